@@ -1,0 +1,194 @@
+#include "app/app.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "dice/dice.h"
+#include "files/disk_utilities.h"
+#include "treasure/treasure_menu.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::uint8_t BOX_TOP_LEFT = 0xC9, BOX_TOP_RIGHT = 0xBB, BOX_BOTTOM_LEFT = 0xC8,
+                       BOX_BOTTOM_RIGHT = 0xBC, BOX_HORIZONTAL = 0xCD, BOX_VERTICAL = 0xBA;
+constexpr int TITLE_SECONDS = 40;
+
+struct Placed {
+    int column;
+    int line;
+    const char* text;
+};
+
+void write_at(console::Console& con, int column, int line, const std::string& text) {
+    con.goto_xy(column, line);
+    con.out_text(text);
+}
+
+std::string centred(const std::string& text, std::size_t width) {
+    std::size_t left = (width - text.size()) / 2;
+    return std::string(left, ' ') + text + std::string(width - text.size() - left, ' ');
+}
+
+}  // namespace
+
+std::string current_directory_path() {
+    std::vector<char> buf(PATH_MAX);
+    if (getcwd(buf.data(), buf.size()) == nullptr) return "/";
+    return buf.data();
+}
+
+void program_init(Session& s) {
+    s.con.saved_attribute = s.screen.attribute();
+    s.con.random_seed();
+}
+
+void program_shutdown(Session& s) {
+    s.buffer.free();
+    s.con.cursor_show();
+    s.con.present();
+}
+
+void title_screen(Session& s) {
+    console::Console& con = s.con;
+    con.cursor_hide();
+    con.clear_screen();
+
+    static constexpr Placed lines[] = {
+        {38, 2, "*TW*"},
+        {31, 4, "A REFEREE'S AID FOR"},
+        {25, 6, "FIRST EDITION FANTASY ADVENTURE"},
+        {33, 7, "TABLETOP GAMING"},
+        {22, 22, "A TOOL MADE BY REFEREES FOR REFEREES."},
+        {22, 23, "ROLL FAIR, RULE WISELY, PLAY OFTEN."},
+        {32, 24, "MADE IN THE OPEN."},
+    };
+    for (const auto& l : lines) write_at(con, l.column, l.line, l.text);
+
+    constexpr int box_column = 27, box_width = 27, inner = box_width - 2;
+    write_at(con, box_column, 9,
+             std::string(1, static_cast<char>(BOX_TOP_LEFT)) + std::string(inner, static_cast<char>(BOX_HORIZONTAL)) +
+                 static_cast<char>(BOX_TOP_RIGHT));
+    static constexpr Placed title[] = {
+        {0, 11, "TALEWRIGHT #2"}, {0, 13, "CHARACTERS"}, {0, 15, "TREASURE"}, {0, 17, "AND DICE"}};
+    for (int line = 10; line <= 18; ++line) {
+        std::string middle(inner, ' ');
+        for (const auto& t : title) {
+            if (t.line == line) middle = centred(t.text, inner);
+        }
+        write_at(con, box_column, line,
+                 std::string(1, static_cast<char>(BOX_VERTICAL)) + middle + static_cast<char>(BOX_VERTICAL));
+    }
+    write_at(con, box_column, 19,
+             std::string(1, static_cast<char>(BOX_BOTTOM_LEFT)) + std::string(inner, static_cast<char>(BOX_HORIZONTAL)) +
+                 static_cast<char>(BOX_BOTTOM_RIGHT));
+
+    // Waits without stirring the generator, and without spinning.
+    std::int64_t start = s.terminal.monotonic_ms() / 1000;
+    for (;;) {
+        if (con.key_pressed_within(100)) return;
+        if (s.terminal.monotonic_ms() / 1000 - start >= TITLE_SECONDS) return;
+    }
+}
+
+void credits_screen(Session& s) {
+    console::Console& con = s.con;
+    con.clear_screen();
+    static constexpr Placed lines[] = {
+        {37, 1, "CREDITS"},
+        {37, 4, "DESIGN"},
+        {28, 5, "THE TALEWRIGHT RULES TABLE"},
+        {30, 8, "ORIGINAL PROGRAMMING"},
+        {30, 9, "THE FIRST CODING CREW"},
+        {33, 12, "PC PROGRAMMING"},
+        {32, 13, "THE PORTING CREW"},
+        {35, 16, "DEVELOPMENT"},
+        {30, 17, "THE WEEKLY PLAYTESTERS"},
+        {35, 20, "Version 1.2"},
+        {28, 25, "PRESS ANY KEY TO CONTINUE"},
+    };
+    for (const auto& l : lines) write_at(con, l.column, l.line, l.text);
+    con.read_key();
+}
+
+void main_menu(Session& s) {
+    console::Console& con = s.con;
+    con.clear_screen();
+    bool running = true;
+    while (running) {
+        write_at(con, 21, 8, "(C)HARACTER GENERATION");
+        write_at(con, 21, 9, "(T)REASURE GENERATION");
+        write_at(con, 21, 10, "(R)OLL DICE");
+        con.input_text = console::format("(U)SE VORNHALT:%c", s.use_vornhalt ? 'Y' : 'N');
+        write_at(con, 21, 11, con.input_text);
+        write_at(con, 21, 12, "(F)ORMAT DATA DISK");
+        con.input_text = console::format("(X) EXTRA LINE FEED:%c", s.extra_line_feed ? 'Y' : 'N');
+        write_at(con, 21, 13, con.input_text);
+        write_at(con, 21, 14, "(D) CHANGE SAVE DIRECTORY");
+        write_at(con, 21, 15, "(Q)UIT TALEWRIGHT #2");
+
+        switch (con.read_key_upper()) {
+        case 'T':
+            s.result_kind = 1;
+            treasure::treasure_menu(s);
+            con.clear_screen();
+            break;
+        case 'R':
+            dice::roll_dice_dialog(s);
+            con.clear_screen();
+            break;
+        case 'U':
+            s.use_vornhalt = !s.use_vornhalt;
+            break;
+        case 'F':
+            files::format_data_disk(s);
+            con.clear_screen();
+            break;
+        case 'X':
+            s.extra_line_feed = !s.extra_line_feed;
+            break;
+        case 'D':
+            files::change_save_directory(s);
+            con.clear_screen();
+            break;
+        case 'Q':
+            running = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int run_program(const TerminalFactory& make_terminal, platform::Printer& printer, std::FILE* out,
+                const StartOptions& options) {
+    output::ResultBuffer buffer;
+    if (!buffer.alloc(options.fail_buffer_allocation)) {
+        // The message carries one line end and the output routine adds another.
+        std::fputs("CAN'T ALLOCATE EDIT BUFFER\n", out);
+        std::fputs("\n", out);
+        std::fflush(out);
+        return EXIT_NO_BUFFER;
+    }
+
+    std::unique_ptr<platform::Terminal> terminal = make_terminal();
+    Session s(*terminal, printer,
+              options.start_directory.empty() ? current_directory_path() : options.start_directory);
+    s.buffer = std::move(buffer);
+    program_init(s);
+    try {
+        title_screen(s);
+        credits_screen(s);
+        main_menu(s);
+    } catch (const platform::TerminalClosed&) {
+        // The terminal went away or we were asked to stop: end as after (Q).
+    }
+    program_shutdown(s);
+    return 0;
+}
+
+}  // namespace app

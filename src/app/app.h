@@ -1,0 +1,40 @@
+// The program frame: start-up, the title and credits screens, the main menu
+// and shutdown.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/session.h"
+
+namespace app {
+
+inline constexpr int EXIT_NO_BUFFER = 4;
+
+struct StartOptions {
+    bool fail_buffer_allocation = false;  // the machine without memory, for tests
+    std::string start_directory;          // empty: the process's current directory
+};
+
+using TerminalFactory = std::function<std::unique_ptr<platform::Terminal>()>;
+
+// The whole run, from allocating the result buffer to the exit code. The
+// terminal is made only once the buffer is had, so the one fatal message
+// goes to `out` with no screen drawn.
+int run_program(const TerminalFactory& make_terminal, platform::Printer& printer, std::FILE* out,
+                const StartOptions& options = {});
+
+// Start-up steps after the buffer: attribute, directory, seed.
+void program_init(Session& s);
+void program_shutdown(Session& s);
+void title_screen(Session& s);
+void credits_screen(Session& s);
+// Returns when (Q) is pressed.
+void main_menu(Session& s);
+
+// The full path of the process's current directory.
+std::string current_directory_path();
+
+}  // namespace app

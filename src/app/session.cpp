@@ -1,0 +1,15 @@
+#include "app/session.h"
+
+#include <utility>
+
+namespace app {
+
+Session::Session(platform::Terminal& term, platform::Printer& prn, std::string start_directory)
+    : terminal(term),
+      printer(prn),
+      con(screen, term, buffer),
+      editor(con, buffer),
+      save_directory(start_directory),
+      current_directory(std::move(start_directory)) {}
+
+}  // namespace app

@@ -1,0 +1,247 @@
+#include "console/console.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace console {
+
+namespace {
+
+// How long one wait on the terminal lasts before the loop looks again. The
+// PC polled the keyboard about once a millisecond and drew one number each
+// time; we sleep in the terminal instead and draw one number for every
+// millisecond that passed, so the user's timing still stirs the generator.
+constexpr int POLL_MS = 100;
+
+int upper(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
+
+}  // namespace
+
+std::string format(const char* fmt, ...) {
+    char buf[512];
+    va_list args;
+    va_start(args, fmt);
+    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    va_start(args, fmt);
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    va_end(args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+Console::Console(platform::Screen& screen, platform::Terminal& terminal, output::ResultBuffer& buffer)
+    : screen_(screen), terminal_(terminal), buffer_(buffer) {}
+
+// --- Output -----------------------------------------------------------------
+
+void Console::out_text(std::string_view text) {
+    if (!screen_mode_) {
+        buffer_.append_text(text);
+        return;
+    }
+    for (char c : text) {
+        if (c == '\0') break;
+        screen_.write_char(static_cast<std::uint8_t>(c));
+    }
+}
+
+void Console::out_char(char c) {
+    if (!screen_mode_) {
+        buffer_.append_char(c);
+        return;
+    }
+    if (c == '\n') screen_.write_char('\r');
+    screen_.write_char(static_cast<std::uint8_t>(c));
+}
+
+void Console::buffer_begin() {
+    buffer_.begin();
+    screen_mode_ = false;
+}
+
+void Console::buffer_finish() {
+    buffer_.finish();
+    screen_mode_ = true;
+}
+
+void Console::clear_screen() { screen_.clear(); }
+void Console::goto_xy(int column, int line) { screen_.set_cursor(column, line); }
+void Console::clear_to_end_of_line() { screen_.clear_to_end_of_line(); }
+
+void Console::screen_text(std::string_view text) {
+    for (char c : text) screen_.write_char(static_cast<std::uint8_t>(c));
+}
+
+void Console::attr_reverse() {
+    auto a = static_cast<unsigned>(saved_attribute);
+    screen_.set_attribute(static_cast<std::uint8_t>(((a << 4) & 0x7F) | (a >> 4)));
+}
+
+void Console::attr_normal() { screen_.set_attribute(saved_attribute); }
+void Console::cursor_show() { screen_.set_cursor_visible(true); }
+void Console::cursor_hide() { screen_.set_cursor_visible(false); }
+
+void Console::status_clear() {
+    screen_.set_cursor(1, 21);
+    screen_text(std::string(80, RULE_CHAR));
+    for (int line = 25; line >= 22; --line) {
+        screen_.set_cursor(1, line);
+        screen_.clear_to_end_of_line();
+    }
+    screen_.set_cursor(1, 22);
+}
+
+int Console::wait_continue() {
+    attr_reverse();
+    screen_.set_cursor(76, 25);
+    screen_text("<CR>");
+    attr_normal();
+    int key;
+    do key = read_key_upper(); while (key != KEY_ENTER && key != KEY_ESCAPE);
+    screen_.set_cursor(76, 25);
+    screen_text("    ");
+    return key == KEY_ESCAPE ? -1 : 0;
+}
+
+// --- Keys -------------------------------------------------------------------
+
+void Console::present() {
+    if (screen_.generation() == presented_generation_) return;
+    terminal_.present(screen_);
+    presented_generation_ = screen_.generation();
+}
+
+int Console::read_key() {
+    for (;;) {
+        random_below(100);
+        present();
+        std::int64_t before = terminal_.monotonic_ms();
+        auto key = terminal_.wait_key(POLL_MS);
+        for (std::int64_t waited = terminal_.monotonic_ms() - before; waited > 0; --waited) {
+            random_below(100);
+        }
+        if (!key) continue;
+        if (key->ascii >= 1 && key->ascii <= 127) return key->ascii;
+        if (key->ascii != 0) continue;  // characters 128-255 are swallowed
+        switch (key->scan) {
+        case platform::SCAN_HOME: return KEY_HOME;
+        case platform::SCAN_UP: return KEY_UP;
+        case platform::SCAN_PGUP: return KEY_PGUP;
+        case platform::SCAN_LEFT: return KEY_LEFT;
+        case platform::SCAN_RIGHT: return KEY_RIGHT;
+        case platform::SCAN_END: return KEY_END;
+        case platform::SCAN_DOWN: return KEY_DOWN;
+        case platform::SCAN_PGDN: return KEY_PGDN;
+        case platform::SCAN_DELETE: return KEY_DEL;
+        default: continue;
+        }
+    }
+}
+
+int Console::read_key_upper() { return upper(read_key()); }
+
+bool Console::key_pressed() { return key_pressed_within(0); }
+
+bool Console::key_pressed_within(int timeout_ms) {
+    present();
+    return terminal_.wait_key(timeout_ms).has_value();
+}
+
+// --- Text entry ---------------------------------------------------------------
+
+int Console::line_input(int max) {
+    attr_reverse();
+    cursor_show();
+    input_text.clear();
+    if (max & 0x80) {
+        max &= 0x7F;
+        input_text = name_text.substr(0, static_cast<std::size_t>(max));
+        for (char c : input_text) out_char(c);
+    }
+    for (;;) {
+        int key = read_key();
+        if (key == KEY_ENTER || key == KEY_ESCAPE) {
+            attr_normal();
+            cursor_hide();
+            return key == KEY_ESCAPE ? -1 : 0;
+        }
+        if (key == KEY_BACKSPACE) {
+            if (!input_text.empty()) {
+                input_text.pop_back();
+                attr_normal();
+                screen_text("\b \b");
+                attr_reverse();
+            }
+            continue;
+        }
+        if (key < 0x20 || key > 0x7E) continue;
+        if (static_cast<int>(input_text.size()) >= max) continue;
+        if (file_name_mode && (key == '/' || key == '"' || key == ':')) continue;
+        input_text.push_back(static_cast<char>(key));
+        out_char(static_cast<char>(key));
+    }
+}
+
+int Console::name_input(bool prefill) {
+    file_name_mode = true;
+    int result = line_input(prefill ? 12 + 0x80 : 12);
+    file_name_mode = false;
+    name_text.clear();
+    for (char c : input_text) name_text.push_back(static_cast<char>(upper(static_cast<unsigned char>(c))));
+    return result;
+}
+
+std::size_t Console::parse_number(std::string_view text, std::size_t pos) {
+    std::uint16_t value = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(text[pos] - '0'));
+        ++pos;
+    }
+    parsed_number = value;
+    return pos;
+}
+
+// --- Lettered menus and questions ----------------------------------------------
+
+void Console::letter_menu_entry(int index, std::string_view text) {
+    input_text = format("(%c) %.*s", 'A' + index, static_cast<int>(text.size()), text.data());
+    out_text(input_text);
+}
+
+int Console::letter_menu_select() {
+    status_clear();
+    out_text("ENTER SELECTION:");
+    for (;;) {
+        int key = read_key_upper();
+        if (key == KEY_ESCAPE) return -1;
+        if (key >= 'A' && key <= 'Z' && letter_enabled[static_cast<std::size_t>(key - 'A')]) return key - 'A';
+    }
+}
+
+int Console::ask_yes_no() {
+    for (;;) {
+        int key = read_key_upper();
+        if (key == KEY_ESCAPE) return -1;
+        if (key == 'Y' || key == 'N') return key;
+    }
+}
+
+// --- Random numbers -------------------------------------------------------------
+
+void Console::random_seed() {
+    random.seed(static_cast<std::uint16_t>(terminal_.time_of_day_seconds() & 0xFFFF));
+}
+
+int Console::random_below(int n) { return random.draw() % n; }
+
+std::int32_t Console::roll_dice(int count, int sides, int bonus) {
+    std::int32_t sum = bonus;
+    for (int i = 0; i < count; ++i) sum += roll_die(sides);
+    return sum;
+}
+
+}  // namespace console

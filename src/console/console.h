@@ -1,0 +1,118 @@
+// The console every dialog talks through: output to the screen or, while a
+// result is composed, into the result buffer; the status area and continue
+// prompt; key reading that stirs the random generator; line entry; lettered
+// menus; the yes/no question; random numbers. Escape means back: every
+// waiting operation returns -1 when Escape ended it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/keys.h"
+#include "console/percent.h"
+#include "console/random.h"
+#include "output/result_buffer.h"
+#include "platform/screen.h"
+#include "platform/terminal.h"
+
+namespace console {
+
+// printf-style formatting into a std::string (the messages are formatted
+// before they are written, as into input_text).
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// The code page 437 double horizontal line of the status rule.
+inline constexpr char RULE_CHAR = static_cast<char>(0xCD);
+
+class Console {
+public:
+    Console(platform::Screen& screen, platform::Terminal& terminal, output::ResultBuffer& buffer);
+
+    // --- Output -----------------------------------------------------------
+    bool screen_mode() const { return screen_mode_; }
+    // Screen mode: the text at the cursor, unchanged. Capture: into the buffer.
+    void out_text(std::string_view text);
+    // Screen mode: the character, LF as CR LF. Capture: into the buffer.
+    void out_char(char c);
+    // Start and finish composing a result (capture mode on and off).
+    void buffer_begin();
+    void buffer_finish();
+    void buffer_pad_to(int column) { buffer_.pad_to(column); }
+
+    // Always on the screen, whatever the mode.
+    void clear_screen();
+    void goto_xy(int column, int line);
+    void clear_to_end_of_line();
+    void screen_text(std::string_view text);  // teletype write to the screen
+    void attr_reverse();
+    void attr_normal();
+    void cursor_show();
+    void cursor_hide();
+
+    // Rule on line 21, lines 25 to 22 cleared, cursor at column 1 of line 22.
+    void status_clear();
+    // "<CR>" at column 76 of line 25; Enter gives 0, Escape -1.
+    int wait_continue();
+
+    // --- Keys -------------------------------------------------------------
+    int read_key();
+    int read_key_upper();
+    // Takes and discards a waiting key; does not wait and does not stir.
+    bool key_pressed();
+    // As key_pressed, but waits up to `timeout_ms` for the key; no stirring.
+    bool key_pressed_within(int timeout_ms);
+    // Paints the screen model on the terminal if it changed.
+    void present();
+
+    // --- Text entry -------------------------------------------------------
+    // max up to 0x7F characters; bit 0x80 pre-fills the entry with name_text.
+    int line_input(int max);
+    int name_input(bool prefill);
+    // Reads decimal digits of `text` from `pos` into parsed_number (16-bit,
+    // wrapping); returns the position of the first non-digit.
+    std::size_t parse_number(std::string_view text, std::size_t pos);
+
+    // --- Lettered menus and questions --------------------------------------
+    void letter_menu_clear() { letter_enabled.fill(false); }
+    // Writes "(%c) %s" for entry `index` at the cursor through out_text.
+    void letter_menu_entry(int index, std::string_view text);
+    int letter_menu_select();
+    int ask_yes_no();
+
+    // --- Random numbers -----------------------------------------------------
+    void random_seed();
+    void random_seed(std::uint16_t seed) { random.seed(seed); }
+    int random_below(int n);
+    int roll_die(int n) { return random_below(n) + 1; }
+    std::int32_t roll_dice(int count, int sides, int bonus);
+    int percent_index(std::span<const std::int8_t> bounds) {
+        return percent_lookup(bounds, random_below(100));
+    }
+    int percent_value(std::span<const std::int8_t> pairs) {
+        return percent_lookup_pairs(pairs, random_below(100));
+    }
+
+    // --- Shared text areas and flags ---------------------------------------
+    std::string input_text;                  // the last entry, and formatted messages
+    std::string name_text;                   // last name entered, upper case, at most 12
+    std::uint16_t parsed_number = 0;
+    std::array<bool, 26> letter_enabled{};
+    std::uint8_t saved_attribute = 0x07;
+    bool file_name_mode = false;
+    Random random;
+
+    platform::Screen& screen() { return screen_; }
+    platform::Terminal& terminal() { return terminal_; }
+
+private:
+    platform::Screen& screen_;
+    platform::Terminal& terminal_;
+    output::ResultBuffer& buffer_;
+    bool screen_mode_ = true;
+    std::uint64_t presented_generation_ = ~std::uint64_t{0};
+};
+
+}  // namespace console

@@ -1,0 +1,54 @@
+// Percentile tables: cumulative upper bounds of a d100 roll, rising to 100 in
+// the last entry. A draw r of 0-99 takes the first entry whose bound is
+// greater than r. Two layouts: bounds alone (the result is the entry's
+// index) and bound/value pairs (the result is the value).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace console {
+
+// Index of the entry that draw `r` (0-99) takes.
+constexpr int percent_lookup(std::span<const std::int8_t> bounds, int r) {
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        if (bounds[i] > r) return static_cast<int>(i);
+    }
+    return static_cast<int>(bounds.size()) - 1;  // unreachable for a table ending in 100
+}
+
+// The value byte of the pair that draw `r` takes; `pairs` holds bound, value, bound, value...
+constexpr int percent_lookup_pairs(std::span<const std::int8_t> pairs, int r) {
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        if (pairs[i] > r) return pairs[i + 1];
+    }
+    return pairs[pairs.size() - 1];
+}
+
+// Compile-time checks for rule tables: bounds never fall and end at 100.
+template <typename Range>
+constexpr bool bounds_rise_to_100(const Range& bounds) {
+    int previous = 0;
+    int last = -1;
+    for (auto b : bounds) {
+        if (static_cast<int>(b) < previous || static_cast<int>(b) > 100) return false;
+        previous = last = static_cast<int>(b);
+    }
+    return last == 100;
+}
+
+// The same for rows of structs: `bound` picks the bound out of a row.
+template <typename Range, typename Bound>
+constexpr bool rows_rise_to_100(const Range& rows, Bound bound) {
+    int previous = 0;
+    int last = -1;
+    for (const auto& row : rows) {
+        int b = static_cast<int>(bound(row));
+        if (b < previous || b > 100) return false;
+        previous = last = b;
+    }
+    return last == 100;
+}
+
+}  // namespace console

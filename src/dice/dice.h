@@ -1,0 +1,31 @@
+// The dice roller: typed dice expressions such as 3D6+2 or 10*1D20, rolled
+// on the screen.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace app {
+struct Session;
+}
+
+namespace console {
+class Console;
+}
+
+namespace dice {
+
+struct DiceExpression {
+    int repeat = 0;  // 0: a single roll
+    int count = 0;
+    int sides = 0;
+    int bonus = 0;
+    friend bool operator==(const DiceExpression&, const DiceExpression&) = default;
+};
+
+// "<#*>#D#<+#>" with every number 1-255; nothing else may stand in it.
+std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::string_view text);
+
+void roll_dice_dialog(app::Session& s);
+
+}  // namespace dice

@@ -1,0 +1,52 @@
+#include "output/offer.h"
+
+#include <cstring>
+
+#include "app/session.h"
+#include "files/result_files.h"
+
+namespace output {
+
+const char* kind_word(const app::Session& s) { return files::KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
+
+void offer_result(app::Session& s) {
+    console::Console& con = s.con;
+    s.editor.text_end = s.buffer.text_length() + 1;
+    for (;;) {
+        s.editor.run();
+
+        con.status_clear();
+        con.input_text = console::format("DO YOU WANT TO KEEP THIS %s(Y/N)?", kind_word(s));
+        con.out_text(con.input_text);
+        int answer = con.ask_yes_no();
+        if (answer == -1) continue;
+        if (answer == 'Y') {
+            int saved;
+            for (;;) {
+                con.status_clear();
+                con.input_text = console::format("SAVE %s AS:\r\n", kind_word(s));
+                con.out_text(con.input_text);
+                saved = con.name_input(true);
+                if (saved == -1 || !con.name_text.empty()) break;
+            }
+            if (saved == -1) continue;
+            if (files::save_result(s) == -1) continue;
+        }
+
+        con.status_clear();
+        con.input_text = console::format("PRINT THIS %s(Y/N)?", kind_word(s));
+        con.out_text(con.input_text);
+        answer = con.ask_yes_no();
+        if (answer == -1) continue;
+        if (answer == 'Y') print_result(s);
+        return;
+    }
+}
+
+void printer_error(app::Session& s) {
+    s.con.status_clear();
+    s.con.out_text("PRINTER ERROR!");
+    s.con.wait_continue();
+}
+
+}  // namespace output

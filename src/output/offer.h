@@ -1,0 +1,26 @@
+// The road every result takes once composed or loaded: the editor, then
+// keep, save and print.
+#pragma once
+
+namespace app {
+struct Session;
+}
+
+namespace output {
+
+// The editor, then "DO YOU WANT TO KEEP THIS ...", "SAVE ... AS:" and
+// "PRINT THIS ..."; Escape at any question goes back to the editor.
+void offer_result(app::Session& s);
+
+// Prints the whole text as the editor's display lines; -1 after a printer
+// error (already reported).
+int print_result(app::Session& s);
+// CR LF, twice with the extra line feed; -1 after a printer error (reported).
+int print_line_end(app::Session& s);
+// "PRINTER ERROR!" in the status area with the continue prompt.
+void printer_error(app::Session& s);
+
+// The word of the current result kind: "CHARACTER" or "TREASURE".
+const char* kind_word(const app::Session& s);
+
+}  // namespace output

@@ -1,0 +1,396 @@
+// The ncursesw backend. The screen model is the truth; this file only paints
+// its cells (code page 437 glyphs as Unicode, PC colours) and turns the
+// terminal's keys into PC keys (ASCII code, or 0 and a scan code).
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/curses_terminal.h"
+
+namespace platform {
+
+namespace {
+
+// --- Signals ------------------------------------------------------------------
+// Signal handlers can only reach static storage. These are the backend's
+// alone: a stop request, and what a crash handler needs to give the terminal
+// back with async-signal-safe calls.
+
+volatile sig_atomic_t stop_signal = 0;
+struct termios saved_termios;
+bool have_saved_termios = false;
+char reset_sequence[256];
+std::size_t reset_length = 0;
+
+extern "C" void on_stop_signal(int sig) { stop_signal = sig; }
+
+extern "C" void on_crash_signal(int sig) {
+    if (have_saved_termios) tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
+    if (reset_length > 0) {
+        ssize_t ignored = ::write(STDOUT_FILENO, reset_sequence, reset_length);
+        (void)ignored;
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void install_signal_handlers() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_stop_signal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    sa.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &sa, nullptr);
+    sa.sa_handler = on_crash_signal;
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &sa, nullptr);
+}
+
+void append_reset(const char* capability) {
+    const char* s = tigetstr(const_cast<char*>(capability));
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+    std::size_t n = std::strlen(s);
+    if (reset_length + n >= sizeof reset_sequence) return;
+    std::memcpy(reset_sequence + reset_length, s, n);
+    reset_length += n;
+}
+
+// --- Keys -----------------------------------------------------------------------
+
+struct Fallback {
+    const char* sequence;
+    int code;
+};
+
+// Sequences a TERM that does not match the terminal may leave undecoded.
+const Fallback FALLBACKS[] = {
+    {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+    {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+    {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
+};
+
+std::optional<RawKey> map_function_key(int code) {
+    switch (code) {
+    case KEY_HOME: case KEY_A1: case KEY_FIND: return RawKey{0, SCAN_HOME};
+    case KEY_UP: return RawKey{0, SCAN_UP};
+    case KEY_PPAGE: case KEY_A3: return RawKey{0, SCAN_PGUP};
+    case KEY_LEFT: return RawKey{0, SCAN_LEFT};
+    case KEY_RIGHT: return RawKey{0, SCAN_RIGHT};
+    case KEY_END: case KEY_C1: case KEY_SELECT: return RawKey{0, SCAN_END};
+    case KEY_DOWN: return RawKey{0, SCAN_DOWN};
+    case KEY_NPAGE: case KEY_C3: return RawKey{0, SCAN_PGDN};
+    case KEY_IC: return RawKey{0, SCAN_INSERT};
+    case KEY_DC: return RawKey{0, SCAN_DELETE};
+    case KEY_BACKSPACE: return RawKey{8, 0};
+    case KEY_ENTER: return RawKey{13, 0};
+    default: break;
+    }
+    if (code >= KEY_F(1) && code <= KEY_F(10)) {
+        return RawKey{0, static_cast<std::uint8_t>(SCAN_F1 + (code - KEY_F(1)))};
+    }
+    return std::nullopt;  // keypad 5, shifted keys and the rest: swallowed
+}
+
+// --- Colours ----------------------------------------------------------------------
+
+// The PC numbers its colours with blue and red swapped against curses.
+short curses_colour(int pc) {
+    return static_cast<short>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2) | (pc & 8));
+}
+
+// --- Glyphs in a non-UTF-8 locale ----------------------------------------------------
+
+chtype narrow_glyph(std::uint8_t b) {
+    if (b >= 0x20 && b < 0x7F) return b;
+    switch (b) {
+    case 0x00: return ' ';
+    case 0xCD: case 0xC4: return ACS_HLINE;
+    case 0xBA: case 0xB3: return ACS_VLINE;
+    case 0xC9: case 0xDA: case 0xD5: case 0xD6: return ACS_ULCORNER;
+    case 0xBB: case 0xBF: case 0xB8: case 0xB7: return ACS_URCORNER;
+    case 0xC8: case 0xC0: case 0xD4: case 0xD3: return ACS_LLCORNER;
+    case 0xBC: case 0xD9: case 0xBE: case 0xBD: return ACS_LRCORNER;
+    case 0x18: case 0x1E: return ACS_UARROW;
+    case 0x19: case 0x1F: return ACS_DARROW;
+    case 0x1A: case 0x10: return ACS_RARROW;
+    case 0x1B: case 0x11: return ACS_LARROW;
+    case 0xDB: return ACS_BLOCK;
+    case 0xB0: case 0xB1: case 0xB2: return ACS_CKBOARD;
+    case 0xF8: return ACS_DEGREE;
+    case 0xF1: return ACS_PLMINUS;
+    case 0xFA: case 0xF9: case 0x07: return ACS_BULLET;
+    default: break;
+    }
+    char32_t u = CP437_UNICODE[b];
+    // Accented letters show as their base letters.
+    static constexpr struct { char32_t from, to; char base; } latin[] = {
+        {0xC0, 0xC5, 'A'}, {0xC7, 0xC7, 'C'}, {0xC8, 0xCB, 'E'}, {0xCC, 0xCF, 'I'}, {0xD1, 0xD1, 'N'},
+        {0xD2, 0xD6, 'O'}, {0xD9, 0xDC, 'U'}, {0xE0, 0xE5, 'a'}, {0xE7, 0xE7, 'c'}, {0xE8, 0xEB, 'e'},
+        {0xEC, 0xEF, 'i'}, {0xF1, 0xF1, 'n'}, {0xF2, 0xF6, 'o'}, {0xF9, 0xFC, 'u'}, {0xFF, 0xFF, 'y'},
+    };
+    for (const auto& l : latin) {
+        if (u >= l.from && u <= l.to) return static_cast<chtype>(l.base);
+    }
+    return '?';
+}
+
+// --- The terminal ------------------------------------------------------------------------
+
+constexpr int CLOSED_AFTER_EMPTY_READS = 10;
+
+class CursesTerminal : public Terminal {
+public:
+    CursesTerminal();
+    ~CursesTerminal() override;
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+    void present(const Screen& screen) override;
+    std::optional<RawKey> wait_key(int timeout_ms) override;
+    std::int64_t monotonic_ms() override;
+    std::int64_t time_of_day_seconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+    int run_program(const std::string& path, const std::vector<std::string>& argv,
+                    const std::string& cwd) override;
+
+private:
+    bool big_enough() const { return LINES >= Screen::LINES && COLS >= Screen::COLUMNS; }
+    void show_size_message();
+    void paint(bool everything);
+    attr_t attributes_for(std::uint8_t attr, short& pair) const;
+    void check_stop() const;
+
+    SCREEN* screen_ = nullptr;
+    bool utf8_ = false;
+    enum class Colours { none, eight, sixteen } colours_ = Colours::none;
+    Screen model_;           // the last screen handed to present
+    Screen painted_;         // what the terminal shows
+    bool repaint_all_ = true;
+    int empty_reads_ = 0;
+    int cursor_mode_ = -2;   // last curs_set value given
+};
+
+CursesTerminal::CursesTerminal() {
+    std::setlocale(LC_ALL, "");
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        throw std::runtime_error("talewright needs a terminal on its standard input and output");
+    }
+    have_saved_termios = tcgetattr(STDIN_FILENO, &saved_termios) == 0;
+    install_signal_handlers();
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) throw std::runtime_error("talewright cannot drive this terminal (check TERM)");
+    set_term(screen_);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    for (const auto& f : FALLBACKS) {
+        if (key_defined(f.sequence) == 0) define_key(f.sequence, f.code);
+    }
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+    if (has_colors() && start_color() == OK) {
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+        if (COLORS >= 16 && COLOR_PAIRS >= 129) colours_ = Colours::sixteen;
+        else if (COLORS >= 8 && COLOR_PAIRS >= 64) colours_ = Colours::eight;
+        int fgs = colours_ == Colours::sixteen ? 16 : 8;
+        if (colours_ != Colours::none) {
+            for (int bg = 0; bg < 8; ++bg) {
+                for (int fg = 0; fg < fgs; ++fg) {
+                    int index = bg * fgs + fg;
+                    if (index == 7) continue;  // pair 0 is light grey on black
+                    short pair = static_cast<short>(index == 0 ? 7 : index);
+                    init_pair(pair, curses_colour(fg), curses_colour(bg));
+                }
+            }
+        }
+    }
+
+    append_reset("sgr0");
+    append_reset("cnorm");
+    append_reset("rmkx");
+    append_reset("rmcup");
+    painted_.clear();
+    if (!big_enough()) show_size_message();
+}
+
+CursesTerminal::~CursesTerminal() {
+    if (screen_ != nullptr) {
+        if (!isendwin()) {
+            curs_set(1);
+            endwin();
+        }
+        delscreen(screen_);
+    }
+    reset_length = 0;
+}
+
+void CursesTerminal::check_stop() const {
+    if (stop_signal != 0) throw TerminalClosed("stopped by a signal");
+}
+
+std::int64_t CursesTerminal::monotonic_ms() {
+    struct timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void CursesTerminal::show_size_message() {
+    erase();
+    std::string message = "TALEWRIGHT #2 NEEDS A TERMINAL OF AT LEAST 80 COLUMNS AND 25 LINES; THIS ONE HAS " +
+                          std::to_string(COLS) + "x" + std::to_string(LINES) + ". PLEASE ENLARGE IT.";
+    attrset(A_NORMAL);
+    mvaddnstr(0, 0, message.c_str(), static_cast<int>(message.size()));
+    curs_set(0);
+    cursor_mode_ = 0;
+    refresh();
+}
+
+attr_t CursesTerminal::attributes_for(std::uint8_t attr, short& pair) const {
+    int fg = attr & 0x0F;
+    int bg = (attr >> 4) & 0x07;
+    attr_t a = (attr & 0x80) ? A_BLINK : A_NORMAL;
+    switch (colours_) {
+    case Colours::sixteen: {
+        int index = bg * 16 + fg;
+        pair = static_cast<short>(index == 7 ? 0 : index == 0 ? 7 : index);
+        break;
+    }
+    case Colours::eight: {
+        int index = bg * 8 + (fg & 7);
+        pair = static_cast<short>(index == 7 ? 0 : index == 0 ? 7 : index);
+        if (fg & 8) a |= A_BOLD;
+        break;
+    }
+    case Colours::none:
+        pair = 0;
+        if (bg != 0) a |= A_REVERSE;
+        if (fg & 8) a |= A_BOLD;
+        break;
+    }
+    return a;
+}
+
+void CursesTerminal::paint(bool everything) {
+    for (int line = 1; line <= Screen::LINES; ++line) {
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            const Cell& c = model_.cell(column, line);
+            if (!everything && c == painted_.cell(column, line)) continue;
+            short pair = 0;
+            attr_t a = attributes_for(c.attr, pair);
+            if (utf8_) {
+                wchar_t glyph[2] = {static_cast<wchar_t>(CP437_UNICODE[c.ch]), L'\0'};
+                cchar_t cc;
+                setcchar(&cc, glyph, a, pair, nullptr);
+                mvadd_wch(line - 1, column - 1, &cc);  // the bottom-right cell reports ERR but draws
+            } else {
+                mvaddch(line - 1, column - 1, narrow_glyph(c.ch) | a | static_cast<chtype>(COLOR_PAIR(pair)));
+            }
+        }
+    }
+    painted_ = model_;
+    int wanted = model_.cursor_visible() ? 1 : 0;
+    if (wanted != cursor_mode_) {
+        curs_set(wanted);
+        cursor_mode_ = wanted;
+    }
+    move(model_.cursor_line() - 1, std::min(model_.cursor_column(), Screen::COLUMNS) - 1);
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CursesTerminal::present(const Screen& screen) {
+    model_ = screen;
+    if (!big_enough()) return;
+    paint(repaint_all_);
+    repaint_all_ = false;
+}
+
+std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
+    check_stop();
+    wint_t ch = 0;
+    wtimeout(stdscr, 0);
+    int rc = wget_wch(stdscr, &ch);
+    if (rc == ERR) {
+        struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
+        int n = poll(&pfd, 1, timeout_ms);
+        check_stop();
+        if (n < 0) return std::nullopt;  // interrupted: the caller looks again
+        if (n == 0) {
+            empty_reads_ = 0;
+            return std::nullopt;
+        }
+        if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) {
+            throw TerminalClosed("the terminal went away");
+        }
+        rc = wget_wch(stdscr, &ch);
+        if (rc == ERR) {
+            // Readable yet nothing to read: end of input.
+            if (++empty_reads_ >= CLOSED_AFTER_EMPTY_READS || (pfd.revents & POLLHUP)) {
+                throw TerminalClosed("end of input");
+            }
+            return std::nullopt;
+        }
+    }
+    empty_reads_ = 0;
+
+    if (rc == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) {
+            if (!big_enough()) {
+                show_size_message();
+            } else {
+                clearok(curscr, TRUE);
+                erase();
+                paint(true);
+            }
+            return std::nullopt;
+        }
+        if (!big_enough()) return std::nullopt;
+        return map_function_key(static_cast<int>(ch));
+    }
+    if (!big_enough()) return std::nullopt;  // keys are held back until the screen fits
+    if (ch == 0x7F || ch == 0x08) return RawKey{8, 0};
+    if (ch >= 1 && ch < 0x80) return RawKey{static_cast<std::uint8_t>(ch), 0};
+    return std::nullopt;  // typed non-ASCII characters are swallowed whole
+}
+
+int CursesTerminal::run_program(const std::string& path, const std::vector<std::string>& argv,
+                                const std::string& cwd) {
+    def_prog_mode();
+    endwin();
+    int status = spawn_and_wait(path, argv, cwd);
+    reset_prog_mode();
+    flushinp();
+    clearok(curscr, TRUE);
+    cursor_mode_ = -2;
+    repaint_all_ = true;
+    return status;
+}
+
+}  // namespace
+
+std::unique_ptr<Terminal> make_terminal() { return std::make_unique<CursesTerminal>(); }
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// The PC text screen as the program sees it: 80x25 cells of character and
+// attribute, a cursor with a shape, and the attribute new text is written in.
+// All screen behaviour lives here; terminal backends only paint it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct Cell {
+    std::uint8_t ch = ' ';     // code page 437 byte
+    std::uint8_t attr = 0x07;  // low nibble foreground, high nibble background, bit 7 blink
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class Screen {
+public:
+    static constexpr int COLUMNS = 80;
+    static constexpr int LINES = 25;
+
+    Screen();
+
+    // Positions are 1-based: column 1..80, line 1..25.
+    const Cell& cell(int column, int line) const;
+    // The 80 character bytes of a line, trailing blanks kept.
+    std::string line_text(int line) const;
+    // The characters of a line from column `column`, `length` of them.
+    std::string text_at(int column, int line, int length) const;
+
+    // Blank every cell in the current attribute; cursor to column 1, line 1.
+    void clear();
+    // Blank from the cursor to column 80 of its line; the cursor stays.
+    void clear_to_end_of_line();
+    // Out-of-range positions are clamped to the screen.
+    void set_cursor(int column, int line);
+    int cursor_column() const { return column_; }
+    int cursor_line() const { return line_; }
+
+    // Teletype output: BEL, BS, LF and CR act, every other byte is a glyph.
+    void write_char(std::uint8_t ch);
+    void write_text(const std::string& text);
+    // Puts a glyph into a cell without moving the cursor or acting on controls.
+    void put_glyph(int column, int line, std::uint8_t ch);
+
+    std::uint8_t attribute() const { return attribute_; }
+    void set_attribute(std::uint8_t attr) { attribute_ = attr; }
+    bool cursor_visible() const { return cursor_visible_; }
+    void set_cursor_visible(bool visible) { cursor_visible_ = visible; }
+    int bell_count() const { return bells_; }
+
+    // Raised on every change, so a backend can tell whether to repaint.
+    std::uint64_t generation() const { return generation_; }
+
+private:
+    Cell& at(int column, int line);
+    void scroll_up_one();
+
+    std::array<Cell, COLUMNS * LINES> cells_{};
+    int column_ = 1;
+    int line_ = 1;
+    std::uint8_t attribute_ = 0x07;
+    bool cursor_visible_ = true;
+    int bells_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace platform
