@@ -1,0 +1,139 @@
+"""Drives the built program in a real terminal through tmux.
+
+Each Session runs the program in its own tmux server (its own socket), so
+tests never see each other. Screens are polled until the expected text
+appears, with a time limit; on failure the screen is shown.
+"""
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+
+DEFAULT_TIMEOUT = 10.0
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    def __init__(self, program, cwd=None, env=None, width=80, height=25, term="tmux-256color"):
+        self.socket = "tw-test-%d-%d" % (os.getpid(), int(time.time() * 1000) % 100000)
+        self.status_file = tempfile.NamedTemporaryFile(prefix="tw-exit-", delete=False).name
+        self.stty_file = self.status_file + ".stty"
+        os.unlink(self.status_file)
+        variables = {"TERM": term, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        variables.update(env or {})
+        assignments = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in variables.items())
+        # After the program ends, record its exit status and the terminal's
+        # modes, then keep the pane open so the test can read them.
+        command = (
+            "cd %s && env %s %s; echo $? > %s; stty -a > %s 2>&1; sleep 600"
+            % (shlex.quote(cwd or os.getcwd()), assignments, shlex.quote(os.path.abspath(program)),
+               shlex.quote(self.status_file), shlex.quote(self.stty_file))
+        )
+        self._tmux("new-session", "-d", "-x", str(width), "-y", str(height), command)
+
+    def _tmux(self, *args, check=True):
+        result = subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
+                                capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure("tmux %s failed: %s" % (args[0], result.stderr))
+        return result.stdout
+
+    def keys(self, *keys):
+        """tmux key names (Enter, Escape, Up, C-q, NPage, DC ...) or plain words."""
+        self._tmux("send-keys", *keys)
+
+    def type(self, text):
+        self._tmux("send-keys", "-l", text)
+
+    def screen(self):
+        return self._tmux("capture-pane", "-p").rstrip("\n").split("\n")
+
+    def screen_with_colours(self):
+        return self._tmux("capture-pane", "-p", "-e")
+
+    def line(self, n):
+        """Screen line n (1-25), trailing blanks removed."""
+        lines = self.screen()
+        return lines[n - 1].rstrip() if n - 1 < len(lines) else ""
+
+    def cursor(self):
+        x, y, flag = self._tmux("display", "-p", "#{cursor_x},#{cursor_y},#{cursor_flag}").strip().split(",")
+        return int(x) + 1, int(y) + 1, flag == "1"
+
+    def dump(self):
+        return "\n".join("%2d|%s" % (i + 1, l) for i, l in enumerate(self.screen()))
+
+    def wait_for(self, predicate, what, timeout=DEFAULT_TIMEOUT):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if predicate():
+                return
+            time.sleep(0.05)
+        raise Failure("timed out waiting for %s; screen:\n%s" % (what, self.dump()))
+
+    def wait_text(self, line, column, text, timeout=DEFAULT_TIMEOUT):
+        """Waits until `text` stands at (column, line), both 1-based."""
+        def found():
+            l = self.screen()
+            return line - 1 < len(l) and l[line - 1][column - 1:column - 1 + len(text)] == text
+        self.wait_for(found, "%r at column %d, line %d" % (text, column, line), timeout)
+
+    def wait_anywhere(self, text, timeout=DEFAULT_TIMEOUT):
+        self.wait_for(lambda: any(text in l for l in self.screen()), repr(text), timeout)
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if os.path.exists(self.status_file) and os.path.exists(self.stty_file):
+                with open(self.status_file) as f:
+                    status = f.read().strip()
+                if status:
+                    time.sleep(0.2)
+                    return int(status)
+            time.sleep(0.05)
+        raise Failure("the program did not end; screen:\n%s" % self.dump())
+
+    def stty(self):
+        with open(self.stty_file) as f:
+            return f.read()
+
+    def close(self):
+        self._tmux("kill-server", check=False)
+        for f in (self.status_file, self.stty_file):
+            if os.path.exists(f):
+                os.unlink(f)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def run(tests):
+    """Runs test functions, prints a closing count, exits non-zero on failure."""
+    passed = failed = 0
+    for test in tests:
+        try:
+            test()
+            passed += 1
+            print("ok   %s" % test.__name__)
+        except Exception as e:  # report every failure, go on with the rest
+            failed += 1
+            print("FAIL %s: %s" % (test.__name__, e))
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
+
+
+def to_main_menu(s):
+    """From a fresh start: past the title and credits screens to the main menu."""
+    s.wait_text(11, 33, "TALEWRIGHT #2")
+    s.keys("Space")
+    s.wait_text(1, 37, "CREDITS")
+    s.keys("Space")
+    s.wait_text(8, 21, "(C)HARACTER GENERATION")
