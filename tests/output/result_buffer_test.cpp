@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "output/result_buffer.h"
+
+namespace {
+
+using output::PARAGRAPH_END;
+using output::ResultBuffer;
+
+class ResultBufferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(buf.alloc());
+        std::memset(buf.data(), 'Z', ResultBuffer::BLOCK_SIZE);  // old content behind the new text
+        buf.begin();
+    }
+    std::string finished() {
+        buf.finish();
+        return buf.text();
+    }
+    ResultBuffer buf;
+};
+
+TEST_F(ResultBufferTest, ParagraphEndLeavesExactlyOneEmptyLine) {
+    struct Case { std::string before; std::string after; };
+    const Case cases[] = {{"ABC", "ABC\n\n"}, {"ABC\n", "ABC\n\n"}, {"", "\n"}};
+    for (const auto& c : cases) {
+        buf.begin();
+        buf.append_text(c.before);
+        buf.append_char(PARAGRAPH_END);
+        EXPECT_EQ(finished(), c.after) << c.before;
+        EXPECT_EQ(buf.append_col(), 0);
+    }
+}
+
+TEST_F(ResultBufferTest, PadToColumn) {
+    buf.append_text("STR: 18");
+    buf.pad_to(20);
+    EXPECT_EQ(buf.append_col(), 20);
+    buf.pad_to(5);  // already past
+    buf.append_text("X");
+    EXPECT_EQ(finished(), "STR: 18" + std::string(13, ' ') + "X");
+}
+
+TEST_F(ResultBufferTest, ColumnCountsCharactersNotCells) {
+    buf.append_text("\tA\x01");
+    EXPECT_EQ(buf.append_col(), 3);
+    buf.append_char('\n');
+    EXPECT_EQ(buf.append_col(), 0);
+}
+
+TEST_F(ResultBufferTest, CaptureStopsAt4094AndFinishZeroFillsToTheEnd) {
+    buf.append_text(std::string(4000, 'A'));
+    buf.append_text(std::string(200, 'B'));  // reaches the limit mid-string
+    EXPECT_TRUE(buf.capture_full());
+    buf.append_char(PARAGRAPH_END);
+    buf.append_char('C');
+    buf.pad_to(100);
+    std::string text = finished();
+    EXPECT_EQ(text.size(), 4094u);
+    EXPECT_EQ(text, std::string(4000, 'A') + std::string(94, 'B'));
+    EXPECT_EQ(buf[4094], 0);
+    EXPECT_EQ(buf[4095], 0);
+}
+
+TEST_F(ResultBufferTest, ParagraphEndAtTheLimitStoresOnlyWhatFits) {
+    buf.append_text(std::string(4093, 'A'));
+    buf.append_char(PARAGRAPH_END);  // the first LF fills the buffer; the second is dropped
+    EXPECT_EQ(finished(), std::string(4093, 'A') + "\n");
+}
+
+TEST_F(ResultBufferTest, FinishClearsOldContentButNotTheProbeByte) {
+    buf.append_text("NEW");
+    buf.finish();
+    for (std::size_t i = 3; i < ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(buf[i], 0) << i;
+    EXPECT_EQ(buf[ResultBuffer::TEXT_SIZE], 'Z');
+}
+
+TEST(ResultBufferAlloc, CanBeMadeToFail) {
+    ResultBuffer b;
+    EXPECT_FALSE(b.alloc(true));
+    EXPECT_FALSE(b.allocated());
+    EXPECT_TRUE(b.alloc());
+    b.free();
+    EXPECT_FALSE(b.allocated());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "platform/headless.h"
+#include "platform/screen.h"
+
+namespace {
+
+using platform::Screen;
+
+struct TeletypeCase {
+    const char* name;
+    int column, line;     // start
+    std::string bytes;
+    int end_column, end_line;
+    int check_column, check_line;
+    std::string expect;   // text at the check position
+};
+
+TEST(ScreenTeletype, ConsoleRules) {
+    const TeletypeCase cases[] = {
+        {"plain text", 1, 1, "AB", 3, 1, 1, 1, "AB"},
+        {"LF goes down keeping the column", 5, 2, "A\nB", 7, 3, 6, 3, "B"},
+        {"CR returns to column 1", 5, 2, "AB\rC", 2, 2, 1, 2, "C"},
+        {"BS moves left without erasing", 5, 2, "AB\b", 6, 2, 5, 2, "AB"},
+        {"BS stops at column 1", 1, 2, "\b\bX", 2, 2, 1, 2, "X"},
+        {"past column 80 wraps", 79, 4, "ABC", 2, 5, 79, 4, "AB"},
+        {"wrapped character on next line", 79, 4, "ABC", 2, 5, 1, 5, "C"},
+        {"BEL is not drawn", 1, 1, "\aA", 2, 1, 1, 1, "A"},
+        {"other controls are glyphs", 1, 1, std::string("\x01\x1b\x18", 3), 4, 1, 1, 1, "\x01\x1b\x18"},
+        {"zero byte is a cell", 1, 1, std::string("A\0B", 3), 4, 1, 3, 1, "B"},
+    };
+    for (const auto& c : cases) {
+        Screen s;
+        s.set_cursor(c.column, c.line);
+        s.write_text(c.bytes);
+        EXPECT_EQ(s.cursor_column(), c.end_column) << c.name;
+        EXPECT_EQ(s.cursor_line(), c.end_line) << c.name;
+        EXPECT_EQ(s.text_at(c.check_column, c.check_line, static_cast<int>(c.expect.size())), c.expect) << c.name;
+    }
+}
+
+TEST(ScreenTeletype, OutputBelowLine25Scrolls) {
+    Screen s;
+    s.set_cursor(1, 1);
+    s.write_text("TOP");
+    s.set_cursor(1, 25);
+    s.write_text("LAST\n");
+    EXPECT_EQ(s.text_at(1, 24, 4), "LAST");
+    EXPECT_EQ(s.text_at(1, 1, 3), "   ");
+    EXPECT_EQ(s.cursor_line(), 25);
+    EXPECT_EQ(s.cursor_column(), 5);
+
+    Screen w;  // wrapping off the last cell scrolls too
+    w.set_cursor(80, 25);
+    w.write_text("XY");
+    EXPECT_EQ(w.text_at(80, 24, 1), "X");
+    EXPECT_EQ(w.text_at(1, 25, 1), "Y");
+}
+
+TEST(ScreenCells, WritesUseTheCurrentAttributeAndClearsBlankToLineEnd) {
+    Screen s;
+    s.set_attribute(0x1E);
+    s.set_cursor(1, 3);
+    s.write_text("HI THERE");
+    EXPECT_EQ(s.cell(1, 3).attr, 0x1E);
+    s.set_attribute(0x07);
+    s.set_cursor(3, 3);
+    s.clear_to_end_of_line();
+    EXPECT_EQ(s.line_text(3), "HI" + std::string(78, ' '));
+    EXPECT_EQ(s.cursor_column(), 3);
+}
+
+TEST(ScreenCells, PutGlyphNeverMovesTheCursorOrActsOnControls) {
+    Screen s;
+    s.set_cursor(10, 10);
+    s.put_glyph(1, 1, '\n');
+    s.put_glyph(2, 1, '\r');
+    s.put_glyph(81, 1, 'X');  // outside: ignored
+    EXPECT_EQ(s.cursor_column(), 10);
+    EXPECT_EQ(s.cursor_line(), 10);
+    EXPECT_EQ(s.text_at(1, 1, 2), "\n\r");
+}
+
+TEST(Cp437, ControlGlyphsAndReverseMap) {
+    EXPECT_EQ(platform::CP437_UNICODE[0x18], U'\u2191');
+    EXPECT_EQ(platform::CP437_UNICODE[0x1B], U'\u2190');
+    EXPECT_EQ(platform::CP437_UNICODE[0xCD], U'\u2550');
+    EXPECT_EQ(platform::CP437_UNICODE[0xFF], U'\u00A0');
+    EXPECT_EQ(platform::CP437_UNICODE[0x7F], U'\u2302');
+    // Every byte but 0x00 (a blank) has a glyph of its own.
+    for (int b = 1; b < 256; ++b) {
+        auto back = platform::cp437_from_unicode(platform::CP437_UNICODE[static_cast<std::size_t>(b)]);
+        ASSERT_TRUE(back.has_value()) << b;
+        EXPECT_EQ(*back, b);
+    }
+}
+
+TEST(Cp437, Utf8ConversionKeepsLineControls) {
+    EXPECT_EQ(platform::cp437_to_utf8("A\r\n\xCD\x81"), "A\r\n\xE2\x95\x90\xC3\xBC");
+}
+
+TEST(HeadlessTerminal, KeysArriveAfterTheirDelayAndTheClockAdvances) {
+    platform::HeadlessTerminal t;
+    t.type("A", 250);
+    EXPECT_FALSE(t.wait_key(100).has_value());
+    EXPECT_EQ(t.monotonic_ms(), 100);
+    EXPECT_FALSE(t.wait_key(100).has_value());
+    auto k = t.wait_key(100);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->ascii, 'A');
+    EXPECT_EQ(t.monotonic_ms(), 250);
+    EXPECT_THROW(t.wait_key(100), platform::ScriptExhausted);
+    t.close_when_done(true);
+    EXPECT_THROW(t.wait_key(100), platform::TerminalClosed);
+}
+
+TEST(Spawn, RunsProgramWithArgumentsInDirectoryAndReportsFailureToStart) {
+    EXPECT_EQ(platform::spawn_and_wait("/bin/sh", {"sh", "-c", "test \"$(pwd)\" = /tmp && exit 3"}, "/tmp"), 3);
+    EXPECT_EQ(platform::spawn_and_wait("/nonexistent/program", {"x"}, "/tmp"), -1);
+}
+
+}  // namespace
