@@ -259,10 +259,15 @@ std::int64_t CursesTerminal::monotonic_ms() {
 
 void CursesTerminal::show_size_message() {
     erase();
-    std::string message = "TALEWRIGHT #2 NEEDS A TERMINAL OF AT LEAST 80 COLUMNS AND 25 LINES; THIS ONE HAS " +
-                          std::to_string(COLS) + "x" + std::to_string(LINES) + ". PLEASE ENLARGE IT.";
+    const std::string lines[] = {
+        "TALEWRIGHT #2 NEEDS A TERMINAL",
+        "OF 80 COLUMNS AND 25 LINES.",
+        "THIS ONE HAS " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+        "PLEASE ENLARGE IT.",
+    };
     attrset(A_NORMAL);
-    mvaddnstr(0, 0, message.c_str(), static_cast<int>(message.size()));
+    int row = 0;
+    for (const auto& l : lines) mvaddnstr(row++, 0, l.c_str(), COLS);
     curs_set(0);
     cursor_mode_ = 0;
     refresh();

@@ -132,7 +132,7 @@ def run(tests):
 
 def to_main_menu(s):
     """From a fresh start: past the title and credits screens to the main menu."""
-    s.wait_text(11, 33, "TALEWRIGHT #2")
+    s.wait_text(11, 34, "TALEWRIGHT #2")
     s.keys("Space")
     s.wait_text(1, 37, "CREDITS")
     s.keys("Space")
