@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/colour.h"
 #include "platform/cp437.h"
 #include "platform/curses_terminal.h"
 
@@ -111,13 +112,6 @@ std::optional<RawKey> map_function_key(int code) {
     return std::nullopt;  // keypad 5, shifted keys and the rest: swallowed
 }
 
-// --- Colours ----------------------------------------------------------------------
-
-// The PC numbers its colours with blue and red swapped against curses.
-short curses_colour(int pc) {
-    return static_cast<short>(((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2) | (pc & 8));
-}
-
 // --- Glyphs in a non-UTF-8 locale ----------------------------------------------------
 
 chtype narrow_glyph(std::uint8_t b) {
@@ -181,7 +175,7 @@ private:
 
     SCREEN* screen_ = nullptr;
     bool utf8_ = false;
-    enum class Colours { none, eight, sixteen } colours_ = Colours::none;
+    ColourDepth colours_ = ColourDepth::none;
     Screen model_;           // the last screen handed to present
     Screen painted_;         // what the terminal shows
     bool repaint_all_ = true;
@@ -213,17 +207,14 @@ CursesTerminal::CursesTerminal() {
 
     if (has_colors() && start_color() == OK) {
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-        if (COLORS >= 16 && COLOR_PAIRS >= 129) colours_ = Colours::sixteen;
-        else if (COLORS >= 8 && COLOR_PAIRS >= 64) colours_ = Colours::eight;
-        int fgs = colours_ == Colours::sixteen ? 16 : 8;
-        if (colours_ != Colours::none) {
-            for (int bg = 0; bg < 8; ++bg) {
-                for (int fg = 0; fg < fgs; ++fg) {
-                    int index = bg * fgs + fg;
-                    if (index == 7) continue;  // pair 0 is light grey on black
-                    short pair = static_cast<short>(index == 0 ? 7 : index);
-                    init_pair(pair, curses_colour(fg), curses_colour(bg));
-                }
+        if (COLORS >= 16 && COLOR_PAIRS >= pairs_needed(ColourDepth::sixteen)) colours_ = ColourDepth::sixteen;
+        else if (COLORS >= 8 && COLOR_PAIRS >= pairs_needed(ColourDepth::eight)) colours_ = ColourDepth::eight;
+        if (colours_ != ColourDepth::none) {
+            int foregrounds = colours_ == ColourDepth::sixteen ? 16 : 8;
+            for (int attr = 0; attr < 128; ++attr) {
+                if ((attr & 0x0F) >= foregrounds) continue;
+                CursesStyle style = curses_style(static_cast<std::uint8_t>(attr), colours_);
+                if (style.pair != 0) init_pair(style.pair, style.foreground, style.background);
             }
         }
     }
@@ -274,27 +265,12 @@ void CursesTerminal::show_size_message() {
 }
 
 attr_t CursesTerminal::attributes_for(std::uint8_t attr, short& pair) const {
-    int fg = attr & 0x0F;
-    int bg = (attr >> 4) & 0x07;
-    attr_t a = (attr & 0x80) ? A_BLINK : A_NORMAL;
-    switch (colours_) {
-    case Colours::sixteen: {
-        int index = bg * 16 + fg;
-        pair = static_cast<short>(index == 7 ? 0 : index == 0 ? 7 : index);
-        break;
-    }
-    case Colours::eight: {
-        int index = bg * 8 + (fg & 7);
-        pair = static_cast<short>(index == 7 ? 0 : index == 0 ? 7 : index);
-        if (fg & 8) a |= A_BOLD;
-        break;
-    }
-    case Colours::none:
-        pair = 0;
-        if (bg != 0) a |= A_REVERSE;
-        if (fg & 8) a |= A_BOLD;
-        break;
-    }
+    CursesStyle style = curses_style(attr, colours_);
+    pair = style.pair;
+    attr_t a = A_NORMAL;
+    if (style.blink) a |= A_BLINK;
+    if (style.bold) a |= A_BOLD;
+    if (style.reverse) a |= A_REVERSE;
     return a;
 }
 

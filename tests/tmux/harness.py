@@ -102,6 +102,20 @@ class Session:
         with open(self.stty_file) as f:
             return f.read()
 
+    def program_pids(self):
+        """Processes started from the pane's shell (the program under test)."""
+        shell = self._tmux("display", "-p", "#{pane_pid}").strip()
+        out = subprocess.run(["pgrep", "-P", shell], capture_output=True, text=True).stdout
+        pids = []
+        for p in out.split():
+            try:
+                with open("/proc/%s/cmdline" % p, "rb") as f:
+                    if b"sleep" not in f.read().split(b"\0")[0]:
+                        pids.append(int(p))
+            except OSError:
+                pass
+        return pids
+
     def close(self):
         self._tmux("kill-server", check=False)
         for f in (self.status_file, self.stty_file):

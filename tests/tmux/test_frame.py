@@ -2,8 +2,8 @@
 switches, a dice roll, quitting, and the terminal given back sane."""
 import os
 import signal
-import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -77,17 +77,49 @@ def test_extended_keys_and_escape_are_ignored_at_the_menu():
 def test_sigterm_ends_cleanly_and_restores_the_terminal():
     with harness.Session(PROGRAM) as s:
         harness.to_main_menu(s)
-        pid = s._tmux("display", "-p", "#{pane_pid}").strip()
-        children = subprocess.run(["pgrep", "-P", pid, "-f", "talewright"], capture_output=True, text=True)
-        targets = [int(p) for p in children.stdout.split()]
-        if not targets:
-            children = subprocess.run(["pgrep", "-f", PROGRAM], capture_output=True, text=True)
-            targets = [int(p) for p in children.stdout.split()]
+        targets = s.program_pids()
         assert targets, "program not found"
         for p in targets:
             os.kill(p, signal.SIGTERM)
         assert s.wait_exit() == 0
         assert modes_restored(s.stty()), s.stty()
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def test_idle_menu_uses_next_to_no_processor_time():
+    with harness.Session(PROGRAM) as s:
+        harness.to_main_menu(s)
+        pid = s.program_pids()[0]
+        before = cpu_ticks(pid)
+        time.sleep(3)
+        used = cpu_ticks(pid) - before
+        ticks_per_second = os.sysconf("SC_CLK_TCK")
+        assert used <= ticks_per_second * 3 // 20, "used %d ticks in 3 s" % used  # under 5 %
+
+
+def test_hang_up_ends_the_program():
+    s = harness.Session(PROGRAM)
+    try:
+        harness.to_main_menu(s)
+        pid = s.program_pids()[0]
+    finally:
+        s.close()
+    deadline = time.time() + 5
+    while time.time() < deadline and os.path.exists("/proc/%d" % pid):
+        with open("/proc/%d/stat" % pid) as f:
+            if f.read().rsplit(")", 1)[1].split()[0] == "Z":
+                break
+        time.sleep(0.05)
+    alive = os.path.exists("/proc/%d" % pid)
+    if alive:
+        with open("/proc/%d/stat" % pid) as f:
+            alive = f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    assert not alive, "the program still runs after its terminal went away"
 
 
 def test_small_terminal_waits_for_a_resize():
@@ -105,4 +137,5 @@ def test_small_terminal_waits_for_a_resize():
 
 if __name__ == "__main__":
     harness.run([test_menu_switches_dice_and_quit, test_extended_keys_and_escape_are_ignored_at_the_menu,
-                 test_sigterm_ends_cleanly_and_restores_the_terminal, test_small_terminal_waits_for_a_resize])
+                 test_sigterm_ends_cleanly_and_restores_the_terminal, test_idle_menu_uses_next_to_no_processor_time,
+                 test_hang_up_ends_the_program, test_small_terminal_waits_for_a_resize])
