@@ -22,6 +22,7 @@
 
 #include "platform/colour.h"
 #include "platform/cp437.h"
+#include "platform/curses_keys.h"
 #include "platform/curses_terminal.h"
 
 namespace platform {
@@ -89,28 +90,6 @@ const Fallback FALLBACKS[] = {
     {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
     {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
 };
-
-std::optional<RawKey> map_function_key(int code) {
-    switch (code) {
-    case KEY_HOME: case KEY_A1: case KEY_FIND: return RawKey{0, SCAN_HOME};
-    case KEY_UP: return RawKey{0, SCAN_UP};
-    case KEY_PPAGE: case KEY_A3: return RawKey{0, SCAN_PGUP};
-    case KEY_LEFT: return RawKey{0, SCAN_LEFT};
-    case KEY_RIGHT: return RawKey{0, SCAN_RIGHT};
-    case KEY_END: case KEY_C1: case KEY_SELECT: return RawKey{0, SCAN_END};
-    case KEY_DOWN: return RawKey{0, SCAN_DOWN};
-    case KEY_NPAGE: case KEY_C3: return RawKey{0, SCAN_PGDN};
-    case KEY_IC: return RawKey{0, SCAN_INSERT};
-    case KEY_DC: return RawKey{0, SCAN_DELETE};
-    case KEY_BACKSPACE: return RawKey{8, 0};
-    case KEY_ENTER: return RawKey{13, 0};
-    default: break;
-    }
-    if (code >= KEY_F(1) && code <= KEY_F(10)) {
-        return RawKey{0, static_cast<std::uint8_t>(SCAN_F1 + (code - KEY_F(1)))};
-    }
-    return std::nullopt;  // keypad 5, shifted keys and the rest: swallowed
-}
 
 // --- Glyphs in a non-UTF-8 locale ----------------------------------------------------
 
@@ -349,12 +328,10 @@ std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
             return std::nullopt;
         }
         if (!big_enough()) return std::nullopt;
-        return map_function_key(static_cast<int>(ch));
+        return curses_function_key(static_cast<int>(ch));
     }
     if (!big_enough()) return std::nullopt;  // keys are held back until the screen fits
-    if (ch == 0x7F || ch == 0x08) return RawKey{8, 0};
-    if (ch >= 1 && ch < 0x80) return RawKey{static_cast<std::uint8_t>(ch), 0};
-    return std::nullopt;  // typed non-ASCII characters are swallowed whole
+    return curses_character_key(ch);
 }
 
 int CursesTerminal::run_program(const std::string& path, const std::vector<std::string>& argv,
