@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +27,21 @@ std::vector<std::string> split_lines(const std::string& text) {
     while (std::getline(in, line)) lines.push_back(line);
     if (!text.empty() && text.back() == '\n') lines.push_back("");
     return lines;
+}
+
+// One itemised line "<first> <second> - <value> GP" where <first> is one of
+// `firsts` and <second> one of `seconds`; the value, or -1 when the line has
+// another form.
+long item_value(const std::string& line, const std::set<std::string>& firsts, const std::set<std::string>& seconds) {
+    std::size_t dash = line.rfind(" - ");
+    if (dash == std::string::npos || line.size() < dash + 7 || line.substr(line.size() - 3) != " GP") return -1;
+    std::string digits = line.substr(dash + 3, line.size() - 3 - (dash + 3));
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    std::string words = line.substr(0, dash);
+    for (const auto& first : firsts) {
+        if (words.rfind(first + " ", 0) == 0 && seconds.count(words.substr(first.size() + 1))) return std::stol(digits);
+    }
+    return -1;
 }
 
 class TreasureMenu : public testing::Test {
@@ -117,13 +131,11 @@ TEST_F(TreasureMenu, DetailedGemsGoToTheEditorWithLinesBlankAndTotal) {
     ASSERT_EQ(lines.size(), 4u) << ts.s().buffer.text();
     std::set<std::string> sizes(data::gem_sizes.begin(), data::gem_sizes.end());
     std::set<std::string> names(data::gem_names.begin(), data::gem_names.end());
-    const std::regex gem_line("(VERY SMALL|SMALL|MEDIUM|LARGE|VERY LARGE|HUGE) (.+) - ([0-9]+) GP");
     long sum = 0;
-    for (int i = 0; i < 2; ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[static_cast<std::size_t>(i)], m, gem_line)) << lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(names.count(m[2]), 1u) << m[2];
-        sum += std::stol(m[3]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        long value = item_value(lines[i], sizes, names);
+        ASSERT_GE(value, 1) << lines[i];
+        sum += value;
     }
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "2 GEMS - TOTAL VALUE " + std::to_string(sum) + " GP");
@@ -142,14 +154,14 @@ TEST_F(TreasureMenu, DetailedJewelleryGoesToTheEditor) {
     ASSERT_EQ(lines.size(), 5u) << ts.s().buffer.text();
     std::set<std::string> kinds;
     for (const auto& k : data::jewellery_kinds) kinds.insert(k.name);
-    const std::regex piece_line("(SILVER|SILVER & GOLD|GOLD|PLATINUM|BEJEWELLED SILVER|BEJEWELLED GOLD|"
-                                "BEJEWELLED PLATINUM) ([A-Z ]+) - ([0-9]+) GP");
+    std::set<std::string> materials;
+    for (const auto& m : data::jewellery_materials) materials.insert(m.name);
     long sum = 0;
-    for (int i = 0; i < 3; ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[static_cast<std::size_t>(i)], m, piece_line)) << lines[static_cast<std::size_t>(i)];
-        EXPECT_EQ(kinds.count(m[2]), 1u) << m[2];
-        sum += std::stol(m[3]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        long value = item_value(lines[i], materials, kinds);
+        ASSERT_GE(value, 100) << lines[i];
+        EXPECT_EQ(value % 100, 0) << lines[i];
+        sum += value;
     }
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "3 JEWELRY - TOTAL VALUE " + std::to_string(sum) + " GP");
