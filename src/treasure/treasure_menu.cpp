@@ -1,10 +1,151 @@
-// Placeholder until the treasure menu lands.
 #include "treasure/treasure_menu.h"
 
+#include <array>
+
 #include "app/session.h"
+#include "files/result_files.h"
+#include "output/offer.h"
+#include "treasure/gems.h"
 
 namespace treasure {
 
-void treasure_menu(app::Session&) {}
+namespace {
+
+constexpr int MENU_COLUMN = 21;
+constexpr int MENU_FIRST_LINE = 8;
+constexpr std::array<const char*, 7> MENU_ENTRIES = {
+    "(T)REASURE GENERATOR", "(M)AGIC ITEMS", "(G)EMSTONES", "(J)EWELRY",
+    "(D)ELETE TREASURE",    "(E)DIT TREASURE", "(Q)UIT",
+};
+
+constexpr std::int16_t DETAILED_LIMIT = 100;
+constexpr std::int16_t BRIEF_LIMIT = 1000;
+// Enough characters for the largest count and no more, so the count can
+// never wrap the console's 16-bit number reading.
+constexpr int DETAILED_DIGITS = 3;
+constexpr int BRIEF_DIGITS = 4;
+
+constexpr int VALUABLE_GEMS = 0;
+constexpr int VALUABLE_JEWELLERY = 1;
+constexpr std::array<const char*, 2> COUNT_STEMS = {"HOW MANY GEMS (1-", "HOW MANY JEWELRY (1-"};
+constexpr std::array<const char*, 2> TOTAL_WORDS = {"GEMS - TOTAL VALUE", "JEWELRY - TOTAL VALUE"};
+
+int valuable_generator(app::Session& s, int kind) {
+    if (ask_detail_mode(s) == -1) return -1;
+    s.treasure.valuable_kind = static_cast<std::int16_t>(kind);
+    if (ask_valuable_count(s) == -1) return -1;
+    if (kind == VALUABLE_GEMS) {
+        list_gems(s);
+    } else {
+        list_jewellery(s);
+    }
+    if (s.treasure.detailed == 1) {
+        s.con.buffer_finish();
+        output::offer_result(s);
+    } else {
+        show_brief_total(s);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void treasure_menu(app::Session& s) {
+    console::Console& con = s.con;
+    bool redraw = true;
+    for (;;) {
+        if (redraw) con.clear_screen();
+        for (std::size_t i = 0; i < MENU_ENTRIES.size(); ++i) {
+            con.goto_xy(MENU_COLUMN, MENU_FIRST_LINE + static_cast<int>(i));
+            con.out_text(MENU_ENTRIES[i]);
+        }
+        // A result generated from here is saved under a name typed afresh.
+        con.name_text.clear();
+
+        redraw = true;
+        switch (con.read_key_upper()) {
+        case 'G':
+            gem_generator(s);
+            break;
+        case 'J':
+            jewellery_generator(s);
+            break;
+        case 'D':
+            files::delete_result(s);
+            break;
+        case 'E':
+            files::edit_result(s);
+            break;
+        case 'Q':
+            return;
+        default:
+            // T and M included, until their generators exist: nothing ran,
+            // so the screen is left as it is.
+            redraw = false;
+            break;
+        }
+    }
+}
+
+int ask_detail_mode(app::Session& s) {
+    console::Console& con = s.con;
+    con.status_clear();
+    con.out_text("D)ETAILED OR B)RIEF?");
+    for (;;) {
+        switch (con.read_key_upper()) {
+        case 'D':
+            s.treasure.detailed = 1;
+            s.treasure.count_limit = DETAILED_LIMIT;
+            return 0;
+        case 'B':
+            s.treasure.detailed = 0;
+            s.treasure.count_limit = BRIEF_LIMIT;
+            return 0;
+        case console::KEY_ESCAPE:
+            return -1;
+        default:
+            break;
+        }
+    }
+}
+
+int ask_valuable_count(app::Session& s) {
+    console::Console& con = s.con;
+    TreasureRequest& t = s.treasure;
+    int value = 0;
+    for (;;) {
+        con.status_clear();
+        con.input_text = console::format("%s%d)?", COUNT_STEMS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
+                                         static_cast<int>(t.count_limit));
+        con.out_text(con.input_text);
+        if (con.line_input(t.detailed == 1 ? DETAILED_DIGITS : BRIEF_DIGITS) == -1) return -1;
+        const std::string& answer = con.input_text;
+        std::size_t end = con.parse_number(answer, 0);
+        value = con.parsed_number;
+        if (end > 0 && end == answer.size() && value >= 1 && value <= t.count_limit) break;
+    }
+    t.item_count = static_cast<std::int16_t>(value);
+    t.remaining = static_cast<std::int16_t>(value);
+    if (t.detailed == 1) con.buffer_begin();
+    t.total_value = 0;
+    return 0;
+}
+
+void print_value_total(app::Session& s) {
+    const TreasureRequest& t = s.treasure;
+    s.con.input_text = console::format("%d %s %ld GP", static_cast<int>(t.item_count),
+                                       TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
+                                       static_cast<long>(t.total_value));
+    s.con.out_text(s.con.input_text);
+}
+
+void show_brief_total(app::Session& s) {
+    s.con.status_clear();
+    print_value_total(s);
+    s.con.wait_continue();
+}
+
+int gem_generator(app::Session& s) { return valuable_generator(s, VALUABLE_GEMS); }
+int jewellery_generator(app::Session& s) { return valuable_generator(s, VALUABLE_JEWELLERY); }
 
 }  // namespace treasure

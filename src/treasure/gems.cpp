@@ -1,0 +1,150 @@
+#include "treasure/gems.h"
+
+#include <algorithm>
+
+#include "app/session.h"
+#include "data/gems.h"
+#include "data/jewellery.h"
+#include "treasure/treasure_menu.h"
+
+namespace treasure {
+
+namespace {
+
+// Up and down steps a gem may take through the base values.
+constexpr int MAX_STEPS_UP = 7;
+constexpr int MAX_STEPS_DOWN = 5;
+
+// The row of a table of (bound, ...) rows that percentile draw r (0-99) takes.
+template <typename Rows>
+int row_for_draw(const Rows& rows, int r) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].bound > r) return static_cast<int>(i);
+    }
+    return static_cast<int>(rows.size()) - 1;  // unreachable: the last bound is 100
+}
+
+}  // namespace
+
+std::int32_t Draws::roll_dice(int count, int sides, int bonus) {
+    std::int32_t sum = bonus;
+    for (int i = 0; i < count; ++i) sum += roll_die(sides);
+    return sum;
+}
+
+int ConsoleDraws::random_below(int n) { return con_.random_below(n); }
+int ConsoleDraws::roll_die(int n) { return con_.roll_die(n); }
+
+GemRoll roll_gem(Draws& draws) {
+    GemRoll gem;
+    gem.band = console::percent_lookup(data::gem_bands, draws.random_below(100));
+    int index = gem.band + data::GEM_BAND_BASE_OFFSET;
+    int steps = 0;
+    bool up = false;
+    bool down = false;
+    // Every pass starts from the base value of the index reached, so a gem
+    // that stepped is varied from its new base. A gem moves one way only.
+    for (;;) {
+        std::int32_t value = data::gem_base_values[static_cast<std::size_t>(index)];
+        switch (draws.roll_die(10)) {
+        case 1:
+            if (!down && steps < MAX_STEPS_UP) {
+                if (index < data::GEM_TOP_INDEX) {
+                    ++index;
+                    ++steps;
+                }
+                up = true;
+            }
+            continue;
+        case 2:
+            gem.value = value * 2;
+            return gem;
+        case 3:
+            gem.value = value + (value / 10) * draws.roll_die(6);
+            return gem;
+        case 9:
+            if (up) continue;
+            gem.value = value - (value / 10) * draws.roll_die(4);
+            return gem;
+        case 10:
+            if (!up && steps < MAX_STEPS_DOWN) {
+                if (index > 0) {
+                    --index;
+                    ++steps;
+                }
+                down = true;
+            }
+            continue;
+        default:  // 4 to 8
+            gem.value = value;
+            return gem;
+        }
+    }
+}
+
+int gem_name_band(int band, int size) {
+    return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
+}
+
+JewelleryRoll roll_jewellery(Draws& draws) {
+    JewelleryRoll piece;
+    piece.material = row_for_draw(data::jewellery_materials, draws.random_below(100));
+    const auto& m = data::jewellery_materials[static_cast<std::size_t>(piece.material)];
+    piece.value = static_cast<std::int32_t>(m.multiplier * data::JEWELLERY_MULTIPLIER_SCALE) *
+                  draws.roll_dice(m.dice_count, m.die_size, 0);
+    return piece;
+}
+
+void list_gems(app::Session& s) {
+    ConsoleDraws draws(s.con);
+    list_gems(s, draws);
+}
+
+void list_gems(app::Session& s, Draws& draws) {
+    TreasureRequest& t = s.treasure;
+    console::Console& con = s.con;
+    for (; t.remaining > 0; --t.remaining) {
+        GemRoll gem = roll_gem(draws);
+        if (t.detailed == 1) {
+            int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
+            const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
+            int pick = draws.random_below(names.rows);
+            con.input_text = console::format("%s %s - %ld GP\n", data::gem_sizes[static_cast<std::size_t>(size)],
+                                             data::gem_names[static_cast<std::size_t>(names.first + pick)],
+                                             static_cast<long>(gem.value));
+            con.out_text(con.input_text);
+        }
+        t.total_value += gem.value;
+    }
+    if (t.detailed == 1) {
+        con.out_char(output::PARAGRAPH_END);
+        print_value_total(s);
+    }
+}
+
+void list_jewellery(app::Session& s) {
+    ConsoleDraws draws(s.con);
+    list_jewellery(s, draws);
+}
+
+void list_jewellery(app::Session& s, Draws& draws) {
+    TreasureRequest& t = s.treasure;
+    console::Console& con = s.con;
+    for (; t.remaining > 0; --t.remaining) {
+        JewelleryRoll piece = roll_jewellery(draws);
+        t.total_value += piece.value;
+        if (t.detailed == 1) {
+            int kind = row_for_draw(data::jewellery_kinds, draws.random_below(100));
+            con.input_text = console::format(
+                "%s %s - %ld GP\n", data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
+                data::jewellery_kinds[static_cast<std::size_t>(kind)].name, static_cast<long>(piece.value));
+            con.out_text(con.input_text);
+        }
+    }
+    if (t.detailed == 1) {
+        con.out_char(output::PARAGRAPH_END);
+        print_value_total(s);
+    }
+}
+
+}  // namespace treasure
