@@ -1,15 +1,128 @@
-// Placeholder until result files land.
 #include "files/result_files.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
 #include "app/session.h"
+#include "files/host_paths.h"
+#include "output/offer.h"
 
 namespace files {
 
-int choose_file_name(app::Session&, int) { return -1; }
-void show_catalog(app::Session&) {}
-int save_result(app::Session&) { return 0; }
-void save_failed(app::Session&) {}
-void edit_result(app::Session&) {}
-void delete_result(app::Session&) {}
+namespace {
+
+constexpr int CATALOG_COLUMNS = 4;
+constexpr int CATALOG_COLUMN_WIDTH = 20;
+constexpr int CATALOG_PAGE = 80;
+
+const char* kind_word(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
+const char* extension(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
+
+void show_message(app::Session& s, const std::string& message) {
+    s.con.status_clear();
+    s.con.input_text = message;
+    s.con.out_text(s.con.input_text);
+    s.con.wait_continue();
+}
+
+// A loaded file keeps the buffer's form: the text ends at its first zero and
+// everything after it is zero. A file without any zero byte loses its last
+// character to the terminator, so the text is at most 4095 characters, the
+// longest the editor keeps.
+void load_into_buffer(output::ResultBuffer& buffer, const std::string& bytes) {
+    std::uint8_t* data = buffer.data();
+    std::memcpy(data, bytes.data(), output::ResultBuffer::TEXT_SIZE);
+    data[output::ResultBuffer::TEXT_SIZE - 1] = 0;
+    std::size_t end = buffer.text_length();
+    std::fill(data + end, data + output::ResultBuffer::BLOCK_SIZE, std::uint8_t{0});
+}
+
+}  // namespace
+
+std::string make_file_name(const app::Session& s) {
+    const std::string& name = s.con.name_text;
+    std::string ext = extension(s);
+    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return name;
+    return name + ext;
+}
+
+int choose_file_name(app::Session& s, int operation) {
+    console::Console& con = s.con;
+    for (;;) {
+        con.status_clear();
+        con.input_text = console::format("ENTER NAME OF %s TO %s, OR (C)ATALOG", kind_word(s),
+                                         KIND_WORDS[operation == OPERATION_EDIT ? 7 : 6]);
+        con.out_text(con.input_text);
+        con.out_char('\n');
+        if (con.name_input(false) == -1) return -1;
+        if (con.name_text == "C") {
+            show_catalog(s);
+            continue;
+        }
+        if (con.name_text.empty()) continue;
+        return 0;
+    }
+}
+
+void show_catalog(app::Session& s) {
+    console::Console& con = s.con;
+    con.clear_screen();
+    std::vector<std::string> names = files_with_extension(s.current_directory, extension(s));
+    int slot = 0;
+    for (const std::string& name : names) {
+        if (slot == CATALOG_PAGE) {
+            if (con.wait_continue() == -1) return;
+            con.clear_screen();
+            slot = 0;
+        }
+        con.goto_xy((slot % CATALOG_COLUMNS) * CATALOG_COLUMN_WIDTH + 1, slot / CATALOG_COLUMNS + 1);
+        // Names are shown as the target system reports them, in upper case,
+        // and cut to their column so that a long host name cannot spill
+        // into the next one.
+        con.out_text(upper_case(name).substr(0, CATALOG_COLUMN_WIDTH - 1));
+        ++slot;
+    }
+}
+
+int save_result(app::Session& s) {
+    std::string path = find_entry(s.current_directory, make_file_name(s));
+    std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), output::ResultBuffer::TEXT_SIZE);
+    if (!replace_file(path, bytes)) {
+        save_failed(s);
+        return -1;
+    }
+    return 0;
+}
+
+void save_failed(app::Session& s) {
+    show_message(s, console::format("DOS ERROR! %s NOT SAVED.", kind_word(s)));
+}
+
+void edit_result(app::Session& s) {
+    if (choose_file_name(s, OPERATION_EDIT) == -1) return;
+    std::string path = find_entry(s.current_directory, make_file_name(s));
+    std::optional<std::string> bytes = read_file(path, output::ResultBuffer::BLOCK_SIZE);
+    if (!bytes) {
+        show_message(s, console::format("DOS ERROR! CANNOT EDIT %s.", kind_word(s)));
+        return;
+    }
+    if (bytes->size() != output::ResultBuffer::TEXT_SIZE) {
+        show_message(s, console::format("%s DOES NOT APPEAR TO BE A %s FILE.", s.con.name_text.c_str(), kind_word(s)));
+        return;
+    }
+    load_into_buffer(s.buffer, *bytes);
+    output::offer_result(s);
+}
+
+void delete_result(app::Session& s) {
+    if (choose_file_name(s, OPERATION_DELETE) == -1) return;
+    std::string path = find_entry(s.current_directory, make_file_name(s));
+    // Only ordinary files are result files; a directory of that name is not
+    // removed.
+    bool removed = is_regular_file(path) && ::remove(path.c_str()) == 0;
+    show_message(s, console::format(removed ? "%s DELETED!" : "%s DOESN'T EXIST!", kind_word(s)));
+}
 
 }  // namespace files

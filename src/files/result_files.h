@@ -2,6 +2,8 @@
 // characters and "*.TRS" for treasure, in the current directory.
 #pragma once
 
+#include <string>
+
 namespace app {
 struct Session;
 }
@@ -17,6 +19,9 @@ inline constexpr int OPERATION_EDIT = 1;
 // Asks for a name into name_text, C showing the catalogue; -1 on Escape.
 int choose_file_name(app::Session& s, int operation);
 void show_catalog(app::Session& s);
+// The file name for name_text: the kind's extension appended unless the
+// name already ends in it.
+std::string make_file_name(const app::Session& s);
 // Writes the result buffer under name_text; -1 after a reported failure.
 int save_result(app::Session& s);
 void save_failed(app::Session& s);

@@ -1,17 +1,213 @@
-// Placeholder until printing lands: a printer that refuses every job.
+#include "platform/printers.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/cp437.h"
 #include "platform/curses_terminal.h"
 
 namespace platform {
 
 namespace {
-class NoPrinter : public Printer {
+
+// Writes all of `bytes` to `fd`. A reader that has gone away gives EPIPE
+// here, never a SIGPIPE that would end the program: the signal is blocked
+// for the write and a pending one is taken back before it is unblocked.
+bool write_all(int fd, std::string_view bytes) {
+    sigset_t pipe_only, old_mask;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    pthread_sigmask(SIG_BLOCK, &pipe_only, &old_mask);
+    sigpending(&pending);
+    bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+
+    bool ok = true;
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (n == 0) {
+            ok = false;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+
+    if (!ok && errno == EPIPE && !was_pending) {
+        struct timespec zero {};
+        while (sigtimedwait(&pipe_only, nullptr, &zero) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    return ok;
+}
+
+class DevicePrinter : public Printer {
 public:
-    bool start_job() override { return false; }
-    bool write(std::string_view) override { return false; }
-    bool end_job() override { return false; }
+    explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
+    ~DevicePrinter() override { close_device(); }
+
+    bool start_job() override {
+        close_device();
+        failed_ = false;
+        do fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
+        while (fd_ < 0 && errno == EINTR);
+        failed_ = fd_ < 0;
+        return !failed_;
+    }
+
+    bool write(std::string_view bytes) override {
+        if (failed_ || fd_ < 0) return false;
+        if (!write_all(fd_, bytes)) failed_ = true;
+        return !failed_;
+    }
+
+    bool end_job() override {
+        bool ok = !failed_ && fd_ >= 0;
+        if (!close_device()) ok = false;
+        return ok;
+    }
+
+private:
+    bool close_device() {
+        if (fd_ < 0) return true;
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    bool failed_ = false;
 };
+
+class SpoolerPrinter : public Printer {
+public:
+    explicit SpoolerPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
+    ~SpoolerPrinter() override { finish(); }
+
+    bool start_job() override {
+        finish();
+        failed_ = !spawn();
+        return !failed_;
+    }
+
+    bool write(std::string_view bytes) override {
+        if (failed_ || to_spooler_ < 0) return false;
+        if (!write_all(to_spooler_, cp437_to_utf8(std::string(bytes)))) failed_ = true;
+        return !failed_;
+    }
+
+    bool end_job() override {
+        bool ok = !failed_ && pid_ > 0;
+        if (finish() != 0) ok = false;
+        return ok;
+    }
+
+private:
+    bool spawn() {
+        if (argv_.empty()) return false;
+        int data[2], status[2];
+        if (pipe2(data, O_CLOEXEC) != 0) return false;
+        if (pipe2(status, O_CLOEXEC) != 0) {
+            ::close(data[0]);
+            ::close(data[1]);
+            return false;
+        }
+        std::vector<char*> args;
+        for (auto& a : argv_) args.push_back(a.data());
+        args.push_back(nullptr);
+
+        pid_t pid = fork();
+        if (pid == 0) {
+            struct sigaction dfl {};
+            dfl.sa_handler = SIG_DFL;
+            sigemptyset(&dfl.sa_mask);
+            sigaction(SIGPIPE, &dfl, nullptr);
+            sigaction(SIGINT, &dfl, nullptr);
+            sigaction(SIGQUIT, &dfl, nullptr);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            int null_fd = ::open("/dev/null", O_WRONLY);
+            if (dup2(data[0], STDIN_FILENO) >= 0 && null_fd >= 0 && dup2(null_fd, STDOUT_FILENO) >= 0 &&
+                dup2(null_fd, STDERR_FILENO) >= 0) {
+                execvp(args[0], args.data());
+            }
+            int err = errno;
+            ssize_t ignored = ::write(status[1], &err, sizeof err);
+            (void)ignored;
+            _exit(127);
+        }
+        ::close(data[0]);
+        ::close(status[1]);
+        if (pid < 0) {
+            ::close(data[1]);
+            ::close(status[0]);
+            return false;
+        }
+        int err = 0;
+        ssize_t n;
+        do n = ::read(status[0], &err, sizeof err); while (n < 0 && errno == EINTR);
+        ::close(status[0]);
+        pid_ = pid;
+        to_spooler_ = data[1];
+        if (n > 0) {
+            finish();
+            return false;
+        }
+        return true;
+    }
+
+    // Closes the spooler's input and waits for it; its exit status, or -1
+    // when it was killed or none was running.
+    int finish() {
+        if (to_spooler_ >= 0) {
+            ::close(to_spooler_);
+            to_spooler_ = -1;
+        }
+        if (pid_ <= 0) return -1;
+        int status = 0;
+        pid_t w;
+        do w = waitpid(pid_, &status, 0); while (w < 0 && errno == EINTR);
+        pid_ = -1;
+        if (w < 0 || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+    std::vector<std::string> argv_;
+    pid_t pid_ = -1;
+    int to_spooler_ = -1;
+    bool failed_ = false;
+};
+
 }  // namespace
 
-std::unique_ptr<Printer> make_printer() { return std::make_unique<NoPrinter>(); }
+std::unique_ptr<Printer> make_device_printer(std::string path) {
+    return std::make_unique<DevicePrinter>(std::move(path));
+}
+
+std::unique_ptr<Printer> make_spooler_printer(std::vector<std::string> argv) {
+    return std::make_unique<SpoolerPrinter>(std::move(argv));
+}
+
+std::unique_ptr<Printer> make_printer_for(const char* setting) {
+    if (setting != nullptr && *setting != '\0') return make_device_printer(setting);
+    return make_spooler_printer({"lp"});
+}
+
+std::unique_ptr<Printer> make_printer() { return make_printer_for(std::getenv("TALEWRIGHT_PRINTER")); }
 
 }  // namespace platform

@@ -1,0 +1,162 @@
+#include "files/host_paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace files {
+
+namespace {
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Lists the entry names of `directory`; empty when it cannot be read.
+std::vector<std::string> entries(const std::string& directory) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string_view n = e->d_name;
+        if (n != "." && n != "..") names.emplace_back(n);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+std::string upper_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = upper(c);
+    return out;
+}
+
+std::string join_path(const std::string& directory, const std::string& name) {
+    if (!name.empty() && name.front() == '/') return name;
+    if (directory.empty() || directory.back() == '/') return directory + name;
+    return directory + "/" + name;
+}
+
+std::string find_entry(const std::string& directory, const std::string& name) {
+    std::string path = join_path(directory, name);
+    if (exists(path)) return path;
+    std::size_t slash = path.rfind('/');
+    std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+    std::string last = path.substr(slash + 1);
+    if (last.empty()) return path;
+    for (const std::string& entry : entries(parent)) {
+        if (equal_ignoring_case(entry, last)) return join_path(parent, entry);
+    }
+    return path;
+}
+
+std::vector<std::string> files_with_extension(const std::string& directory, std::string_view extension) {
+    std::vector<std::string> found;
+    for (const std::string& entry : entries(directory)) {
+        if (entry.front() == '.' || entry.size() < extension.size()) continue;
+        if (!equal_ignoring_case(std::string_view(entry).substr(entry.size() - extension.size()), extension)) continue;
+        if (is_regular_file(join_path(directory, entry))) found.push_back(entry);
+    }
+    return found;
+}
+
+bool is_regular_file(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool replace_file(const std::string& path, std::string_view bytes) {
+    std::size_t slash = path.rfind('/');
+    std::string directory = slash == 0 ? "/" : path.substr(0, slash);
+
+    // The new file keeps the permissions of the one it replaces; a new one
+    // gets the usual ones (0666 less the umask, applied by open).
+    struct stat old {};
+    bool had_old = ::stat(path.c_str(), &old) == 0;
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, ".talewright-%ld-%d.tmp", static_cast<long>(::getpid()), attempt);
+        temp = join_path(directory, suffix);
+        do fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    bool ok = write_all(fd, bytes);
+    if (ok && had_old && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok) ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the directory.
+    int dir_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        ::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+    return true;
+}
+
+std::optional<std::string> read_file(const std::string& path, std::size_t max) {
+    // Non-blocking, so a name that turns out to be a pipe cannot hang the open.
+    int fd;
+    do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string data(max, '\0');
+    std::size_t got = 0;
+    while (got < max) {
+        ssize_t n = ::read(fd, data.data() + got, max - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    data.resize(got);
+    return data;
+}
+
+}  // namespace files

@@ -1,0 +1,43 @@
+// Names on the host's file system seen the way the target system sees them:
+// a name finds an existing file whatever its letter case, and relative names
+// are taken from the session's current directory (the process never changes
+// its own).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+std::string upper_case(std::string_view text);
+
+// `name` as a full path: unchanged when it starts with '/', else under
+// `directory`.
+std::string join_path(const std::string& directory, const std::string& name);
+
+// The full path of `name` (relative to `directory`). When the last part of
+// the path names no entry as spelt, an entry of its directory that matches
+// it ignoring case is taken instead; with neither, the name stays as given.
+std::string find_entry(const std::string& directory, const std::string& name);
+
+// The names of the ordinary files (not hidden, not directories) of
+// `directory` that end in `extension` whatever its case, in the order the
+// directory lists them.
+std::vector<std::string> files_with_extension(const std::string& directory, std::string_view extension);
+
+bool is_regular_file(const std::string& path);
+
+// Writes `bytes` as the whole content of `path` so that the old content
+// survives any failure: a temporary file in the same directory is written,
+// flushed to disk and renamed over `path`. On failure nothing is left behind
+// and `path` is as it was.
+bool replace_file(const std::string& path, std::string_view bytes);
+
+// Reads at most `max` bytes of the ordinary file `path`; nullopt when it
+// cannot be opened or read (or is not an ordinary file).
+std::optional<std::string> read_file(const std::string& path, std::size_t max);
+
+}  // namespace files

@@ -1,0 +1,28 @@
+// The real printers behind make_printer: a device or file that receives the
+// raw bytes, or a print spooler fed UTF-8 on its standard input.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace platform {
+
+// Opens `path` for each job (appending; created if missing) and writes every
+// byte unbuffered and unconverted, as to a printer port.
+std::unique_ptr<Printer> make_device_printer(std::string path);
+
+// Starts `argv` (argv[0] looked up on PATH, no shell) for each job and feeds
+// its standard input the text converted from code page 437 to UTF-8. The
+// spooler's own output is discarded so it cannot disturb the screen. A
+// spooler that cannot be started, that stops reading or that exits with a
+// status other than 0 fails the job.
+std::unique_ptr<Printer> make_spooler_printer(std::vector<std::string> argv);
+
+// The printer the program uses: the device or file named by `setting` (the
+// value of TALEWRIGHT_PRINTER) when it is set and not empty, else `lp`.
+std::unique_ptr<Printer> make_printer_for(const char* setting);
+
+}  // namespace platform

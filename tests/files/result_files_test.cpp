@@ -1,0 +1,365 @@
+// Result files in temporary directories: saving, loading, the catalogue and
+// deleting.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "files/result_files.h"
+#include "support/test_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string QUIT = "\x11";
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> names_in(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+std::string text_file(const std::string& text) {
+    std::string bytes = text;
+    bytes.resize(4096, '\0');
+    return bytes;
+}
+
+class ResultFiles : public ::testing::Test {
+protected:
+    ResultFiles() : t(dir.path()) {}
+    std::string buffer_bytes() { return std::string(reinterpret_cast<const char*>(t.s().buffer.data()), 4096); }
+    test::TempDir dir;
+    test::TestSession t;
+};
+
+struct NameCase {
+    int kind;
+    const char* typed;
+    const char* file;
+};
+
+TEST(MakeFileName, AppendsTheKindsExtensionUnlessItIsThere) {
+    const NameCase cases[] = {
+        {0, "HERO1", "HERO1.CHR"},     {0, "HERO1.CHR", "HERO1.CHR"}, {0, "HERO1.TRS", "HERO1.TRS.CHR"},
+        {1, "HOARD", "HOARD.TRS"},     {1, "HOARD.TRS", "HOARD.TRS"}, {1, "HOARD.CHR", "HOARD.CHR.TRS"},
+        {0, ".CHR", ".CHR.CHR"},       {0, "A.CHR", "A.CHR"},
+    };
+    test::TestSession t;
+    for (const NameCase& c : cases) {
+        t.s().result_kind = c.kind;
+        t.con().name_text = c.typed;
+        EXPECT_EQ(files::make_file_name(t.s()), c.file) << c.typed;
+    }
+}
+
+TEST_F(ResultFiles, SaveWritesTheWholeTextAreaUnderTheUpperCaseName) {
+    t.s().buffer.set_text("NAME: ARN\nCLASS: FIGHTER\n");
+    t.con().name_text = "ARN";
+    EXPECT_EQ(files::save_result(t.s()), 0);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"ARN.CHR"});
+    EXPECT_EQ(file_bytes(dir.file("ARN.CHR")), text_file("NAME: ARN\nCLASS: FIGHTER\n"));
+}
+
+TEST_F(ResultFiles, SaveLoadAndSaveAgainIsByteForByteTheSame) {
+    std::string text = "GEMS\n\xC9\xCD\xBB\n";
+    text += std::string(300, 'X');
+    t.s().result_kind = 1;
+    t.s().buffer.set_text(text);
+    t.con().name_text = "FIRST";
+    ASSERT_EQ(files::save_result(t.s()), 0);
+
+    t.s().buffer.set_text("SOMETHING ELSE");
+    t.term.type("first\r" + QUIT + "Y" + std::string(5, '\b') + "SECOND\r" + "N");
+    files::edit_result(t.s());
+    EXPECT_EQ(t.term.keys_left(), 0u);
+    EXPECT_EQ(file_bytes(dir.file("FIRST.TRS")), text_file(text));
+    EXPECT_EQ(file_bytes(dir.file("SECOND.TRS")), file_bytes(dir.file("FIRST.TRS")));
+}
+
+TEST_F(ResultFiles, SavingOverAFileReplacesItAndLeavesNoTemporaryFile) {
+    write_bytes(dir.file("ARN.CHR"), std::string(4096, 'O'));
+    fs::permissions(dir.file("ARN.CHR"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    t.s().buffer.set_text("NEW");
+    t.con().name_text = "ARN";
+    EXPECT_EQ(files::save_result(t.s()), 0);
+    EXPECT_EQ(file_bytes(dir.file("ARN.CHR")), text_file("NEW"));
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"ARN.CHR"});
+    EXPECT_EQ(fs::status(dir.file("ARN.CHR")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Names find existing files whatever their letter case; new ones get the
+// name as typed, in upper case.
+TEST_F(ResultFiles, ExistingFileOfAnyCaseIsTheOneSavedLoadedAndDeleted) {
+    write_bytes(dir.file("Hero1.chr"), text_file("OLD HERO"));
+    t.s().buffer.set_text("NEW HERO");
+    t.con().name_text = "HERO1";
+    ASSERT_EQ(files::save_result(t.s()), 0);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"Hero1.chr"});
+    EXPECT_EQ(file_bytes(dir.file("Hero1.chr")), text_file("NEW HERO"));
+
+    t.s().buffer.set_text("");
+    t.term.type("hero1.CHR\r" + QUIT + "NN");
+    files::edit_result(t.s());
+    EXPECT_EQ(t.s().buffer.text(), "NEW HERO");
+
+    t.term.type("C\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    EXPECT_EQ(t.at(1, 1, 9), "HERO1.CHR");
+
+    t.term.type("HERO1\r\r");
+    files::delete_result(t.s());
+    EXPECT_TRUE(names_in(dir.path()).empty());
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    bool accepted;
+    std::string text;  // the text loaded
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class Loading : public ResultFiles, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(Loading, OnlyFilesOfExactly4096BytesAreLoaded) {
+    const LoadCase& c = GetParam();
+    write_bytes(dir.file("HERO1.CHR"), c.bytes);
+    t.s().buffer.set_text("BEFORE");
+    if (c.accepted) {
+        t.term.type("HERO1\r" + QUIT + "NN");
+        files::edit_result(t.s());
+        EXPECT_EQ(t.term.keys_left(), 0u);
+        EXPECT_EQ(t.s().buffer.text(), c.text);
+        // The buffer keeps its form: zeros from the end of the text on,
+        // the probe byte included.
+        for (std::size_t i = c.text.size(); i < output::ResultBuffer::BLOCK_SIZE; ++i) {
+            ASSERT_EQ(t.s().buffer[i], 0) << "at " << i;
+        }
+    } else {
+        t.term.type("HERO1\r");
+        test::run_until_script_ends([&] { files::edit_result(t.s()); });
+        EXPECT_EQ(t.line(22), "HERO1 DOES NOT APPEAR TO BE A CHARACTER FILE.");
+        EXPECT_EQ(t.at(76, 25, 4), "<CR>");
+        EXPECT_EQ(t.s().buffer.text(), "BEFORE") << "a refused file leaves the buffer alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Loading,
+    ::testing::Values(LoadCase{"Text", text_file("ARN\nFIGHTER\n"), true, "ARN\nFIGHTER\n"},
+                      LoadCase{"Empty4096", std::string(4096, '\0'), true, ""},
+                      LoadCase{"GarbageAfterTheText", "ARN" + std::string(1, '\0') + std::string(4092, 'G'), true,
+                               "ARN"},
+                      LoadCase{"NoZeroByte", std::string(4096, 'Z'), true, std::string(4095, 'Z')},
+                      LoadCase{"Short4095", std::string(4095, '\0'), false, ""},
+                      LoadCase{"Long4097", std::string(4097, '\0'), false, ""},
+                      LoadCase{"EmptyFile", "", false, ""}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(ResultFiles, EditingAMissingFileIsADosError) {
+    t.s().result_kind = 1;
+    t.term.type("NOWHERE\r");
+    test::run_until_script_ends([&] { files::edit_result(t.s()); });
+    EXPECT_EQ(t.line(22), "DOS ERROR! CANNOT EDIT TREASURE.");
+    t.term.type("NOWHERE\r\r");
+    files::edit_result(t.s());
+    EXPECT_EQ(t.term.keys_left(), 0u);
+}
+
+TEST_F(ResultFiles, EditingADirectoryIsADosError) {
+    fs::create_directory(dir.file("CAVE.TRS"));
+    t.s().result_kind = 1;
+    t.term.type("CAVE\r");
+    test::run_until_script_ends([&] { files::edit_result(t.s()); });
+    EXPECT_EQ(t.line(22), "DOS ERROR! CANNOT EDIT TREASURE.");
+}
+
+TEST_F(ResultFiles, EscapeAtTheNamePromptDoesNothing) {
+    write_bytes(dir.file("HERO1.CHR"), text_file("ARN"));
+    t.term.type("HER\x1b");
+    files::edit_result(t.s());
+    t.term.type("HERO1\x1b");
+    files::delete_result(t.s());
+    EXPECT_EQ(t.term.keys_left(), 0u);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"HERO1.CHR"});
+}
+
+TEST_F(ResultFiles, DeleteReportsWhatItDid) {
+    write_bytes(dir.file("HERO1.CHR"), text_file("ARN"));
+    t.term.type("HERO1\r");
+    test::run_until_script_ends([&] { files::delete_result(t.s()); });
+    EXPECT_EQ(t.line(22), "CHARACTER DELETED!");
+    EXPECT_TRUE(names_in(dir.path()).empty());
+
+    t.term.type("HERO1\r");
+    test::run_until_script_ends([&] { files::delete_result(t.s()); });
+    EXPECT_EQ(t.line(22), "CHARACTER DOESN'T EXIST!");
+
+    t.s().result_kind = 1;
+    fs::create_directory(dir.file("CAVE.TRS"));
+    t.term.type("CAVE\r");
+    test::run_until_script_ends([&] { files::delete_result(t.s()); });
+    EXPECT_EQ(t.line(22), "TREASURE DOESN'T EXIST!");
+    EXPECT_TRUE(fs::is_directory(dir.file("CAVE.TRS")));
+}
+
+TEST_F(ResultFiles, NamePromptNamesKindAndOperation) {
+    t.s().result_kind = 1;
+    t.term.type("");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    EXPECT_EQ(t.line(22), "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG");
+    t.s().result_kind = 0;
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_DELETE); });
+    EXPECT_EQ(t.line(22), "ENTER NAME OF CHARACTER TO DELETE, OR (C)ATALOG");
+}
+
+TEST_F(ResultFiles, EmptyNameAndCatalogueAskAgainAndCDotChrIsAName) {
+    t.term.type("\r" "c\r" "C.CHR\r");
+    EXPECT_EQ(files::choose_file_name(t.s(), files::OPERATION_EDIT), 0);
+    EXPECT_EQ(t.con().name_text, "C.CHR");
+    EXPECT_EQ(t.term.keys_left(), 0u);
+}
+
+// --- The catalogue -----------------------------------------------------------
+
+class Catalogue : public ResultFiles {
+protected:
+    void make(const std::string& name) { write_bytes(dir.file(name), text_file("X")); }
+    // Every name shown on lines 1-20, in slot order.
+    std::vector<std::string> shown() {
+        std::vector<std::string> names;
+        for (int slot = 0; slot < 80; ++slot) {
+            std::string cell = t.at((slot % 4) * 20 + 1, slot / 4 + 1, 20);
+            while (!cell.empty() && cell.back() == ' ') cell.pop_back();
+            if (!cell.empty()) names.push_back(cell);
+        }
+        return names;
+    }
+};
+
+TEST_F(Catalogue, EmptyDirectoryGivesAnEmptyScreenAndThePromptAgain) {
+    t.term.type("C\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(t.line(22), "ENTER NAME OF CHARACTER TO EDIT, OR (C)ATALOG");
+}
+
+TEST_F(Catalogue, ListsOnlyOrdinaryFilesOfTheKindInFourColumns) {
+    for (const char* n : {"A1.CHR", "B2.CHR", "C3.CHR", "D4.CHR", "e5.chr"}) make(n);
+    make("OTHER.TRS");
+    make(".HIDDEN.CHR");
+    make("NOEXT");
+    fs::create_directory(dir.file("FOLDER.CHR"));
+    t.term.type("C\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    std::vector<std::string> names = shown();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+              (std::set<std::string>{"A1.CHR", "B2.CHR", "C3.CHR", "D4.CHR", "E5.CHR"}));
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_NE(t.at(1, 2, 1), " ") << "the fifth name opens the second line";
+}
+
+TEST_F(Catalogue, EightyOneFilesFillOnePageAndContinueOnTheNext) {
+    std::set<std::string> all;
+    for (int i = 0; i < 81; ++i) {
+        std::string n = "T" + std::to_string(100 + i) + ".TRS";
+        make(n);
+        all.insert(n);
+    }
+    t.s().result_kind = 1;
+    t.term.type("C\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    std::vector<std::string> first = shown();
+    EXPECT_EQ(first.size(), 80u);
+    EXPECT_EQ(t.at(76, 25, 4), "<CR>");
+
+    // Again, this time on past the continue prompt.
+    t.term.type("C\r\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    std::vector<std::string> second = shown();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(t.at(1, 1, 8), second[0]);
+    std::set<std::string> seen(first.begin(), first.end());
+    seen.insert(second[0]);
+    EXPECT_EQ(seen, all);
+    EXPECT_EQ(t.line(22), "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG");
+}
+
+TEST_F(Catalogue, EscapeAtTheContinuePromptStopsTheListing) {
+    for (int i = 0; i < 81; ++i) make("H" + std::to_string(100 + i) + ".CHR");
+    t.term.type("C\r\x1b");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    EXPECT_EQ(shown().size(), 80u);
+    EXPECT_EQ(t.line(22), "ENTER NAME OF CHARACTER TO EDIT, OR (C)ATALOG");
+}
+
+// --- Saving that fails ---------------------------------------------------------
+
+TEST_F(ResultFiles, SaveWhereNoDirectoryIsReportsAndWritesNothing) {
+    write_bytes(dir.file("plain"), "not a directory");
+    t.s().current_directory = dir.file("plain");
+    t.con().name_text = "ARN";
+    t.term.type("\r");
+    EXPECT_EQ(files::save_result(t.s()), -1);
+    EXPECT_EQ(t.line(22), "DOS ERROR! CHARACTER NOT SAVED.");
+    EXPECT_EQ(t.term.keys_left(), 0u);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"plain"});
+}
+
+TEST_F(ResultFiles, SaveThatCannotReplaceLeavesWhatWasThereAndNoTemporaryFile) {
+    fs::create_directory(dir.file("ARN.CHR"));
+    write_bytes(dir.file("ARN.CHR") + "/inside", "kept");
+    t.con().name_text = "ARN";
+    t.term.type("\r");
+    EXPECT_EQ(files::save_result(t.s()), -1);
+    EXPECT_EQ(t.line(22), "DOS ERROR! CHARACTER NOT SAVED.");
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"ARN.CHR"});
+    EXPECT_EQ(file_bytes(dir.file("ARN.CHR") + "/inside"), "kept");
+}
+
+// A disk that fills up part-way, made with a file size limit in a child
+// process (SIGXFSZ ignored, so the write fails with EFBIG).
+TEST_F(ResultFiles, SaveOnAFullDiskKeepsTheOldFile) {
+    std::string old = text_file("THE OLD HERO");
+    write_bytes(dir.file("ARN.CHR"), old);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        t.s().buffer.set_text(std::string(2000, 'N'));
+        t.con().name_text = "ARN";
+        t.term.type("\r");
+        int rc = files::save_result(t.s());
+        bool reported = t.line(22) == "DOS ERROR! CHARACTER NOT SAVED." && t.term.keys_left() == 0;
+        _exit(rc == -1 && reported ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with its message";
+    EXPECT_EQ(file_bytes(dir.file("ARN.CHR")), old);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"ARN.CHR"});
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+"""(D) and (F) from the main menu, in a real terminal."""
+import os
+import stat
+import sys
+import tempfile
+
+import harness
+
+PROGRAM = sys.argv[1]
+
+
+def to_main_menu(s):
+    """Past the title and credits screens to the main menu."""
+    s.wait_anywhere("TALEWRIGHT #2")
+    s.keys("Space")
+    s.wait_text(1, 37, "CREDITS")
+    s.keys("Space")
+    s.wait_text(8, 21, "(C)HARACTER GENERATION")
+
+
+def test_change_save_directory():
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = os.path.realpath(tmp)
+        os.makedirs(os.path.join(tmp, "Data"))
+        with harness.Session(PROGRAM, cwd=tmp) as s:
+            to_main_menu(s)
+            s.keys("d")
+            s.wait_text(22, 1, "OLD DIRECTORY:")
+            s.wait_text(23, 1, tmp)
+            s.wait_text(24, 1, "NEW DIRECTORY:")
+            s.type("Nowhere")
+            s.keys("Enter")
+            s.wait_text(22, 1, "DIRECTORY DOESN'T EXIST!")
+            s.keys("Enter")
+            s.wait_text(14, 21, "(D) CHANGE SAVE DIRECTORY")
+            s.keys("d")
+            s.wait_text(23, 1, tmp)
+            s.type("Data/")
+            s.keys("Enter")
+            s.wait_for(lambda: s.line(22) == "", "the menu after the change")
+            s.wait_text(14, 21, "(D) CHANGE SAVE DIRECTORY")
+            s.keys("d")
+            s.wait_text(22, 1, "OLD DIRECTORY:")
+            s.wait_for(lambda: s.line(23) == "Data", "OLD DIRECTORY showing Data")
+            s.keys("Escape")
+            s.wait_for(lambda: s.line(22) == "", "the menu after Escape")
+            s.keys("q")
+            if s.wait_exit() != 0:
+                raise harness.Failure("exit status not 0")
+
+
+STAND_IN = """#!/bin/sh
+if [ -t 0 ] && [ -t 1 ]; then tty=yes; else tty=no; fi
+printf 'STAND-IN FORMAT %s ON A TERMINAL: %s\\n' "$*" "$tty"
+printf 'PRESS ENTER TO FORMAT'
+read answer
+printf '%s|%s|%s|%s\\n' "$#" "$*" "$answer" "$(pwd)" > "$RECORD"
+"""
+
+
+def test_format_data_disk():
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = os.path.realpath(tmp)
+        dos = os.path.join(tmp, "dos")
+        os.makedirs(dos)
+        program = os.path.join(dos, "FORMAT.COM")
+        with open(program, "w") as f:
+            f.write(STAND_IN)
+        os.chmod(program, stat.S_IRWXU)
+        record = os.path.join(tmp, "record")
+        with harness.Session(PROGRAM, cwd=tmp, env={"RECORD": record}) as s:
+            to_main_menu(s)
+            # Escape at the warning runs nothing.
+            s.keys("f")
+            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
+            s.keys("a")
+            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
+            s.keys("h")
+            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
+            s.type(dos)
+            s.keys("Enter")
+            s.wait_text(14, 9, "DRIVE A. ALL DATA ON THE DISK WILL BE DESTROYED.")
+            s.keys("Escape")
+            s.wait_text(8, 21, "(C)HARACTER GENERATION")
+            if os.path.exists(record):
+                raise harness.Failure("the format program ran after Escape")
+
+            s.keys("f")
+            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
+            s.keys("b")
+            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
+            s.keys("l")
+            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
+            s.type("dos/")
+            s.keys("Enter")
+            s.wait_text(10, 9, "WARNING WARNING WARNING WARNING WARNING WARNING WARNING WARNING")
+            s.wait_text(12, 9, "DO NOT PLACE IMPORTANT INFORMATION (LIKE THE PROGRAM DISKS) INTO")
+            s.wait_text(14, 9, "DRIVE B. ALL DATA ON THE DISK WILL BE DESTROYED.")
+            s.keys("Enter")
+            s.wait_anywhere("STAND-IN FORMAT B:/4 ON A TERMINAL: yes")
+            s.wait_anywhere("PRESS ENTER TO FORMAT")
+            s.type("yes")
+            s.keys("Enter")
+            s.wait_text(8, 21, "(C)HARACTER GENERATION")
+            s.wait_for(lambda: not any("STAND-IN" in l for l in s.screen()), "the menu redrawn on a clean screen")
+            with open(record) as f:
+                got = f.read().strip()
+            if got != "1|B:/4|yes|%s" % tmp:
+                raise harness.Failure("the format program recorded %r" % got)
+
+            # The menu still takes keys.
+            s.keys("x")
+            s.wait_text(13, 21, "(X) EXTRA LINE FEED:Y")
+            s.keys("q")
+            if s.wait_exit() != 0:
+                raise harness.Failure("exit status not 0")
+            if "-icanon" in s.stty() or "-echo " in s.stty():
+                raise harness.Failure("terminal not restored: %s" % s.stty())
+
+
+if __name__ == "__main__":
+    harness.run([test_change_save_directory, test_format_data_disk])
