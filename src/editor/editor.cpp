@@ -274,7 +274,16 @@ void Editor::scroll_down(int col, ScrollMode mode) {
         while (following < 11 && next_display_line() >= 0) ++following;
         n = following < 11 ? following + 1 : 11;  // + 1: the end row
     } else {
-        // scan_ptr is at the start of the cursor's line (row cur_row).
+        // scan_ptr is at the start of the cursor's line (row cur_row). A
+        // cursor found more than one row below the screen first brings the
+        // view down to one row above it.
+        if (cur_row > TEXT_ROWS) {
+            const std::size_t cursor_line = scan_ptr;
+            scan_ptr = top_ptr;
+            for (; cur_row > TEXT_ROWS; --cur_row) next_display_line();
+            top_ptr = scan_ptr;
+            scan_ptr = cursor_line;
+        }
         bool end_on_screen = false;
         for (int row = cur_row; row < TEXT_ROWS; ++row) {
             if (next_display_line() < 0) {
@@ -502,17 +511,19 @@ void Editor::commit_line(bool join) {
         cur_col = static_cast<int>(target - above);
         scan_ptr = above;
     } else {
-        scan_ptr = here;
-        next_display_line();
-        const std::size_t below = scan_ptr;
-        if (target >= below && !fetch_met_end) {
-            ++cur_row;
-            cur_col = static_cast<int>(target - below);
-            scan_ptr = below;
-        } else {
-            cur_col = static_cast<int>(target - here);
+        // Usually the cursor is on `here` or the line after it; a line that
+        // the change cut into more pieces (a leading space or a typed line
+        // feed) can put it further down, so follow it as far as it went.
+        for (;;) {
             scan_ptr = here;
+            next_display_line();
+            const std::size_t below = scan_ptr;
+            if (target < below || fetch_met_end) break;
+            ++cur_row;
+            here = below;
         }
+        cur_col = static_cast<int>(target - here);
+        scan_ptr = here;
     }
 
     // 5. Re-centre the cursor's line on row 9 as far as the text allows.

@@ -309,6 +309,22 @@ TEST_F(EditorFlow, WriteBackNearTheTopCannotRecentre) {
     EXPECT_EQ(cursor(), std::make_pair(11, 3));
 }
 
+TEST_F(EditorFlow, EnterCanCutALineIntoThreeAndTheCursorFollows) {
+    // " WWW...W" is a full line whose separator is the space behind it. A
+    // line feed typed at its end makes it an empty line (its leading space
+    // the separator) and 78 W's: the cursor goes two lines down.
+    load(" " + std::string(78, 'W') + " MORE");
+    ed.start();
+    step({KEY_END});
+    ASSERT_EQ(ed.cur_col, 79);
+    ed.handle_key(KEY_ENTER);
+    EXPECT_EQ(buf.text(), " " + std::string(78, 'W') + "\n MORE");
+    EXPECT_EQ(row(t, 0), "");
+    EXPECT_EQ(row(t, 1), std::string(78, 'W'));
+    EXPECT_EQ(row(t, 2), " MORE");
+    EXPECT_EQ(cursor(), std::make_pair(1, 3));
+}
+
 TEST_F(EditorFlow, WordsPulledUpTakeTheCursorWithThem) {
     std::string text = std::string(70, 'A') + " " + std::string(20, 'B') + "\nNEXT";
     load(text);
