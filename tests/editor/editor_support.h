@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ inline void press(platform::HeadlessTerminal& term, std::initializer_list<int> k
 inline std::string numbered_lines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        char buf[16];
+        char buf[32];
         std::snprintf(buf, sizeof buf, "LINE %02d\n", i);
         text += buf;
     }
