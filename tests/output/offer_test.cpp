@@ -33,9 +33,10 @@ protected:
     test::TestSession t;
 };
 
-// Escape at any question returns to the editor: the keys after it are the
-// editor's (the N's are ignored there until Ctrl-Q), so the whole script is
-// used up only when the flow went back to the editor.
+// Escape at any question returns to the editor, on the text as last
+// edited: the A typed before the question is still there when the editor
+// comes back, and the B typed then lands in front of it (each run of the
+// editor starts at the top).
 struct EscapeCase {
     const char* name;
     std::string to_question;
@@ -52,10 +53,17 @@ TEST_P(EscapeBack, ReturnsToTheEditorWithTheTextKept) {
     test::run_until_script_ends([&] { output::offer_result(t.s()); });
     EXPECT_EQ(t.line(22), c.question);
 
-    t.term.type(c.to_question + ESC + "NN" + QUIT + "NN");
+    t.s().buffer.set_text("GEMS\n3 BLOODSTONES\n");
+    t.term.type("A" + c.to_question + ESC);
+    test::run_until_script_ends([&] { output::offer_result(t.s()); });
+    EXPECT_EQ(t.line(1), "AGEMS") << "the editor is back on the edited text";
+    EXPECT_EQ(t.line(22).substr(0, 6), "   (\x18)") << "with its help lines";
+
+    t.s().buffer.set_text("GEMS\n3 BLOODSTONES\n");
+    t.term.type("A" + c.to_question + ESC + "B" + QUIT + "NN");
     output::offer_result(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
-    EXPECT_EQ(t.s().buffer.text(), "GEMS\n3 BLOODSTONES\n");
+    EXPECT_EQ(t.s().buffer.text(), "BAGEMS\n3 BLOODSTONES\n");
     EXPECT_EQ(t.printer.jobs, 0);
 }
 
