@@ -9,21 +9,12 @@ import harness
 PROGRAM = sys.argv[1]
 
 
-def to_main_menu(s):
-    """Past the title and credits screens to the main menu."""
-    s.wait_anywhere("TALEWRIGHT #2")
-    s.keys("Space")
-    s.wait_text(1, 37, "CREDITS")
-    s.keys("Space")
-    s.wait_text(8, 21, "(C)HARACTER GENERATION")
-
-
 def test_change_save_directory():
     with tempfile.TemporaryDirectory() as tmp:
         tmp = os.path.realpath(tmp)
         os.makedirs(os.path.join(tmp, "Data"))
         with harness.Session(PROGRAM, cwd=tmp) as s:
-            to_main_menu(s)
+            harness.to_main_menu(s)
             s.keys("d")
             s.wait_text(22, 1, "OLD DIRECTORY:")
             s.wait_text(23, 1, tmp)
@@ -69,7 +60,7 @@ def test_format_data_disk():
         os.chmod(program, stat.S_IRWXU)
         record = os.path.join(tmp, "record")
         with harness.Session(PROGRAM, cwd=tmp, env={"RECORD": record}) as s:
-            to_main_menu(s)
+            harness.to_main_menu(s)
             # Escape at the warning runs nothing.
             s.keys("f")
             s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")

@@ -40,12 +40,7 @@ def session(scratch):
 
 
 def to_treasure_menu(s):
-    # Past the title and the credits; the title's exact column is not this test's business.
-    s.wait_anywhere("TALEWRIGHT #2")
-    s.keys("Space")
-    s.wait_text(1, 37, "CREDITS")
-    s.keys("Space")
-    s.wait_text(9, 21, "(T)REASURE GENERATION")
+    harness.to_main_menu(s)
     s.keys("t")
     wait_menu(s)
 
