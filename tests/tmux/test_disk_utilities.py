@@ -99,9 +99,33 @@ def test_format_data_disk():
             if got != "1|B:/4|yes|%s" % tmp:
                 raise harness.Failure("the format program recorded %r" % got)
 
-            # The menu still takes keys.
+            # The menu still takes keys, and the terminal is back in our
+            # modes: cursor keys decoded, Ctrl-Q not taken as flow control.
             s.keys("x")
             s.wait_text(13, 21, "(X) EXTRA LINE FEED:Y")
+            s.keys("t")
+            s.wait_text(14, 21, "(Q)UIT")
+            s.keys("g")
+            s.wait_text(22, 1, "D)ETAILED OR B)RIEF?")
+            s.keys("d")
+            s.wait_text(22, 1, "HOW MANY GEMS (1-100)?")
+            s.type("1")
+            s.keys("Enter")
+            s.wait_text(24, 1, "   (CTRL-Q) QUIT")
+            s.keys("End")
+            s.wait_for(lambda: s.cursor()[0] > 10 and s.cursor()[1] == 1, "End to reach the end of the gem line")
+            s.keys("Down")
+            s.wait_for(lambda: s.cursor()[:2] == (1, 2), "Down to the start of the next line")
+            s.keys("Home")  # at column 1, Home goes up a line
+            s.wait_for(lambda: s.cursor()[:2] == (1, 1), "Home to go up a line")
+            s.keys("C-q")
+            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+            s.keys("n")
+            s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
+            s.keys("n")
+            s.wait_text(14, 21, "(Q)UIT")
+            s.keys("q")
+            s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
             s.keys("q")
             if s.wait_exit() != 0:
                 raise harness.Failure("exit status not 0")
