@@ -3,6 +3,8 @@
 #endif
 #include <curses.h>
 
+#include <cstring>
+
 #include "platform/curses_keys.h"
 
 namespace platform {
@@ -25,6 +27,16 @@ std::optional<RawKey> curses_function_key(int code) {
     }
     if (code >= KEY_F(1) && code <= KEY_F(10)) {
         return RawKey{0, static_cast<std::uint8_t>(SCAN_F1 + (code - KEY_F(1)))};
+    }
+    // The keypad's arrows have no KEY_ constants: ncurses gives them codes
+    // of their own that only their names tell.
+    if (const char* name = keyname(code)) {
+        static constexpr struct { const char* name; std::uint8_t scan; } keypad[] = {
+            {"ka2", SCAN_UP}, {"kb1", SCAN_LEFT}, {"kb3", SCAN_RIGHT}, {"kc2", SCAN_DOWN},
+        };
+        for (const auto& k : keypad) {
+            if (std::strcmp(name, k.name) == 0) return RawKey{0, k.scan};
+        }
     }
     return std::nullopt;  // keypad 5, shifted keys and the rest: swallowed
 }
