@@ -317,6 +317,47 @@ void Editor::scroll_down(int col, ScrollMode mode) {
     redraw_text(col);
 }
 
+Editor::FetchState Editor::save_fetch() const { return {scan_ptr, line_buf, ed_at_end, fetch_met_end}; }
+
+void Editor::restore_fetch(const FetchState& f) {
+    scan_ptr = f.scan_ptr;
+    line_buf = f.line_buf;
+    ed_at_end = f.ed_at_end;
+    fetch_met_end = f.fetch_met_end;
+}
+
+void Editor::align_top() {
+    if (top_ptr == 0) return;
+    const FetchState saved = save_fetch();
+    // A change on the top row can pull its first characters up into the
+    // line above it, off the screen; top_ptr then lies inside that line,
+    // which becomes the top line.
+    scan_ptr = top_ptr;
+    if (prev_display_line() >= 0) {
+        const std::size_t line = scan_ptr;
+        next_display_line();
+        if (scan_ptr > top_ptr) top_ptr = line;
+    }
+    restore_fetch(saved);
+}
+
+int Editor::row_from_top(std::size_t line_start, int estimate) {
+    if (line_start < top_ptr) return estimate;
+    const FetchState saved = save_fetch();
+    int row = estimate;
+    scan_ptr = top_ptr;
+    // One row past the screen at most: further down the estimate serves.
+    for (int r = 0; r <= TEXT_ROWS + 1; ++r) {
+        if (scan_ptr == line_start) {
+            row = r;
+            break;
+        }
+        if (scan_ptr > line_start || next_display_line() < 0) break;
+    }
+    restore_fetch(saved);
+    return row;
+}
+
 // --- Movement actions -------------------------------------------------------------
 
 void Editor::key_up() {
@@ -525,6 +566,15 @@ void Editor::commit_line(bool join) {
         cur_col = static_cast<int>(target - here);
         scan_ptr = here;
     }
+
+    // The estimate above assumes that only the line before the cursor's
+    // could have been re-cut. When the change re-cut lines further up (a
+    // line that grew on the end row behind a long last line gains a row
+    // above the cursor), the estimate is a row off and the cursor would be
+    // shown on a neighbouring line. The view is painted from top_ptr, so the
+    // row is counted from there whenever the cursor's line lies within reach.
+    align_top();
+    cur_row = row_from_top(scan_ptr, cur_row);
 
     // 5. Re-centre the cursor's line on row 9 as far as the text allows.
     if (cur_row == 9) {

@@ -115,6 +115,21 @@ private:
     // damaged buffer without its terminator cannot be read beyond.
     std::uint8_t byte(std::size_t pos) const;
     void put_row_glyph(int col, int row, char ch);
+    // The row on which the display line starting at `line_start` stands when
+    // the view is painted from top_ptr, or `estimate` when that line is not
+    // within a row past the screen.
+    int row_from_top(std::size_t line_start, int estimate);
+    // Makes top_ptr the start of the display line that holds it.
+    void align_top();
+    // What a look-ahead with the line fetches disturbs, kept aside.
+    struct FetchState {
+        std::size_t scan_ptr;
+        std::string line_buf;
+        bool ed_at_end;
+        bool fetch_met_end;
+    };
+    FetchState save_fetch() const;
+    void restore_fetch(const FetchState& f);
     void blank_row(int row);
 
     console::Console& con_;

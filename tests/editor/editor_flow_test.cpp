@@ -475,3 +475,57 @@ TEST_F(EditorFlow, EachRunStartsAtTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typing on the end row behind a last line of 78 characters makes that line
+// longer than a row: it is re-cut into two and gains a row above the cursor,
+// which must still land on the end row, not at the start of the line above.
+TEST_F(EditorFlow, LineGrowingOnTheEndRowKeepsTheCursorOnTheEndRow) {
+    std::string last = std::string(70, 'A') + " " + std::string(7, 'B');
+    ASSERT_EQ(last.size(), 78u);
+    load("TOP\n" + last);
+    ed.start();
+    step({KEY_DOWN, KEY_DOWN});
+    ASSERT_TRUE(ed.ed_at_end);
+    type("XY");
+    ed.commit_line(false);
+    EXPECT_EQ(buf.text(), "TOP\n" + last + "XY");
+    EXPECT_EQ(row(t, 1), std::string(70, 'A'));
+    EXPECT_EQ(row(t, 2), std::string(7, 'B') + "XY");
+    EXPECT_TRUE(ed.ed_at_end);
+    EXPECT_EQ(ed.cur_row, 3);
+    EXPECT_EQ(cursor(), std::make_pair(1, 4));
+    expect_form();
+}
+
+}  // namespace
+
+namespace {
+
+// A line on the top row whose first characters, once a line feed is typed
+// behind them, move up onto the line above it (off the screen): the view
+// must start with that line, and the cursor stays behind the line feed.
+TEST_F(EditorFlow, TopLinePulledUpOffTheScreenKeepsTheCursorInPlace) {
+    const std::string lines = edtest::numbered_lines(30);
+    const std::string first = std::string(60, 'A') + " Z";
+    load(lines + first + " " + std::string(79, 'B') + "C\nEND");
+    ed.start();
+    // The view as scrolling leaves it: the 79 B's on row 0, the line
+    // "A...A Z" just above the screen.
+    const std::size_t b_line = lines.size() + first.size() + 1;
+    ed.top_ptr = b_line;
+    ed.cur_row = 0;
+    ed.redraw_text(0);
+    ASSERT_EQ(row(t, 0), std::string(79, 'B'));
+    step({KEY_RIGHT, KEY_ENTER});
+    EXPECT_EQ(buf.text(), lines + first + " B\n" + std::string(78, 'B') + "C\nEND");
+    EXPECT_EQ(ed.curline_ptr + static_cast<std::size_t>(ed.cur_col), b_line + 2);
+    EXPECT_EQ(ed.cur_row, 9);
+    EXPECT_EQ(row(t, 8), first + " B");
+    EXPECT_EQ(row(t, 9), std::string(78, 'B') + "C");
+    EXPECT_EQ(cursor(), std::make_pair(1, 10));
+    expect_form();
+}
+
+}  // namespace

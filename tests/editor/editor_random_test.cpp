@@ -143,6 +143,7 @@ TEST_F(RandomEditing, ThousandsOfKeysKeepEverythingConsistent) {
                 }
             }
             const bool was_dirty = ed.line_dirty;
+            const int col_before = ed.cur_col;
             const std::string before = buf.text();
 
             const bool going = ed.handle_key(key);
@@ -163,6 +164,17 @@ TEST_F(RandomEditing, ThousandsOfKeysKeepEverythingConsistent) {
                 ASSERT_EQ(buf.text(), before) << "buffer changed without a write-back";
             }
             if (buf.text() != before) ++write_backs;
+            // The cursor stays where the edit left it in the text: behind a
+            // typed character, before a deleted one, whether or not the line
+            // was written back and re-cut.
+            const std::size_t now = ed.curline_ptr + static_cast<std::size_t>(ed.cur_col);
+            if (typed) {
+                ASSERT_EQ(now, pos + 1) << "cursor not behind the typed character";
+            } else if (key == KEY_BACKSPACE) {
+                ASSERT_EQ(now, col_before > 0 ? pos - 1 : pos) << "cursor not where the erased character was";
+            } else if (key == KEY_DEL && !ed.ed_at_end && going) {
+                ASSERT_EQ(now, pos) << "cursor moved by Delete";
+            }
             if (!going) {
                 // Ctrl-Q wrote everything back and hid the cursor.
                 ASSERT_FALSE(t.screen().cursor_visible());
