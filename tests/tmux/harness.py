@@ -151,3 +151,40 @@ def to_main_menu(s):
     s.wait_text(1, 37, "CREDITS")
     s.keys("Space")
     s.wait_text(8, 21, "(C)HARACTER GENERATION")
+
+
+EDITOR_HELP_24 = "   (CTRL-Q) QUIT   (<CR>) LINEFEED   ANYTHING ELSE TO INSERT?"
+
+
+def gems_in_editor(s, count):
+    """From the main menu: the treasure menu, `count` detailed gems, and the
+    editor open on them."""
+    s.keys("t")
+    s.wait_text(14, 21, "(Q)UIT")
+    s.keys("g")
+    s.wait_text(22, 1, "D)ETAILED OR B)RIEF?")
+    s.keys("d")
+    s.wait_text(22, 1, "HOW MANY GEMS (1-100)?")
+    s.type(str(count))
+    s.keys("Enter")
+    s.wait_text(24, 1, EDITOR_HELP_24)
+
+
+def leave_editor_unkept(s):
+    """Ctrl-Q, then No to keeping and to printing: back at the treasure menu."""
+    s.keys("C-q")
+    s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+    s.keys("n")
+    s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
+    s.keys("n")
+    s.wait_text(14, 21, "(Q)UIT")
+
+
+def quit_from_treasure_menu(s):
+    """Q at the treasure menu, Q at the main menu; the program must end with 0."""
+    s.keys("q")
+    s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
+    s.keys("q")
+    status = s.wait_exit()
+    if status != 0:
+        raise Failure("exit status %d" % status)

@@ -13,21 +13,12 @@ PROGRAM = os.path.abspath(sys.argv[1])
 
 HELP_22 = "   (\u2191) CURSOR UP    (PAGE UP)      (\u2190) CURSOR LEFT   (HOME)    (DEL) DELETE"
 HELP_23 = "   (\u2193) CURSOR DOWN  (PAGE DOWN)    (\u2192) CURSOR RIGHT  (END)"
-HELP_24 = "   (CTRL-Q) QUIT   (<CR>) LINEFEED   ANYTHING ELSE TO INSERT?"
 
 
 def open_editor_on_gems(s):
-    """Treasure menu, three detailed gems: the editor opens on them."""
+    """Three detailed gems: the editor opens on them."""
     harness.to_main_menu(s)
-    s.keys("t")
-    s.wait_text(14, 21, "(Q)UIT")
-    s.keys("g")
-    s.wait_text(22, 1, "D)ETAILED OR B)RIEF?")
-    s.keys("d")
-    s.wait_text(22, 1, "HOW MANY GEMS (1-100)?")
-    s.type("3")
-    s.keys("Enter")
-    s.wait_text(24, 1, HELP_24)
+    harness.gems_in_editor(s, 3)
 
 
 def cursor_at(s, column, line):
@@ -102,10 +93,7 @@ def test_help_lines_and_cursor_keys():
             s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
             s.keys("n")
             s.wait_text(14, 21, "(Q)UIT")
-            s.keys("q")
-            s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
-            s.keys("q")
-            assert s.wait_exit() == 0
+            harness.quit_from_treasure_menu(s)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
