@@ -105,15 +105,19 @@ class Session:
     def program_pids(self):
         """Processes started from the pane's shell (the program under test)."""
         shell = self._tmux("display", "-p", "#{pane_pid}").strip()
-        out = subprocess.run(["pgrep", "-P", shell], capture_output=True, text=True).stdout
         pids = []
-        for p in out.split():
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
             try:
-                with open("/proc/%s/cmdline" % p, "rb") as f:
-                    if b"sleep" not in f.read().split(b"\0")[0]:
-                        pids.append(int(p))
+                with open("/proc/%s/stat" % entry) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                with open("/proc/%s/cmdline" % entry, "rb") as f:
+                    command = f.read().split(b"\0")[0]
             except OSError:
-                pass
+                continue
+            if fields[1] == shell and not command.endswith(b"sleep"):
+                pids.append(int(entry))
         return pids
 
     def close(self):
