@@ -85,6 +85,16 @@ def test_sigterm_ends_cleanly_and_restores_the_terminal():
         assert modes_restored(s.stty()), s.stty()
 
 
+def test_crash_gives_the_terminal_back():
+    with harness.Session(PROGRAM) as s:
+        harness.to_main_menu(s)
+        for p in s.program_pids():
+            os.kill(p, signal.SIGSEGV)
+        status = s.wait_exit()
+        assert status == 128 + signal.SIGSEGV, "exit status %d" % status
+        assert modes_restored(s.stty()), s.stty()
+
+
 def cpu_ticks(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -137,5 +147,6 @@ def test_small_terminal_waits_for_a_resize():
 
 if __name__ == "__main__":
     harness.run([test_menu_switches_dice_and_quit, test_extended_keys_and_escape_are_ignored_at_the_menu,
-                 test_sigterm_ends_cleanly_and_restores_the_terminal, test_idle_menu_uses_next_to_no_processor_time,
+                 test_sigterm_ends_cleanly_and_restores_the_terminal, test_crash_gives_the_terminal_back,
+                 test_idle_menu_uses_next_to_no_processor_time,
                  test_hang_up_ends_the_program, test_small_terminal_waits_for_a_resize])
