@@ -26,6 +26,17 @@ constexpr int percent_lookup_pairs(std::span<const std::int8_t> pairs, int r) {
     return pairs[pairs.size() - 1];
 }
 
+// The same lookup for rows of structs: `bound` picks the bound out of a row.
+template <typename Rows, typename Bound>
+constexpr int percent_lookup_rows(const Rows& rows, Bound bound, int r) {
+    int index = 0;
+    for (const auto& row : rows) {
+        if (static_cast<int>(bound(row)) > r) return index;
+        ++index;
+    }
+    return index - 1;  // unreachable for a table ending in 100
+}
+
 // Compile-time checks for rule tables: bounds never fall and end at 100.
 template <typename Range>
 constexpr bool bounds_rise_to_100(const Range& bounds) {

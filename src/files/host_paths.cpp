@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/fd_io.h"
+
 namespace files {
 
 namespace {
@@ -30,16 +32,6 @@ std::vector<std::string> entries(const std::string& directory) {
     }
     ::closedir(dir);
     return names;
-}
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ bool replace_file(const std::string& path, std::string_view bytes) {
     }
     if (fd < 0) return false;
 
-    bool ok = write_all(fd, bytes);
+    bool ok = platform::write_all(fd, bytes);
     if (ok && had_old && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     if (ok) ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;

@@ -17,9 +17,6 @@ constexpr int CATALOG_COLUMNS = 4;
 constexpr int CATALOG_COLUMN_WIDTH = 20;
 constexpr int CATALOG_PAGE = 80;
 
-const char* kind_word(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
-const char* extension(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
-
 void show_message(app::Session& s, const std::string& message) {
     s.con.status_clear();
     s.con.input_text = message;
@@ -41,9 +38,12 @@ void load_into_buffer(output::ResultBuffer& buffer, const std::string& bytes) {
 
 }  // namespace
 
+const char* kind_word(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
+const char* kind_extension(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
+
 std::string make_file_name(const app::Session& s) {
     const std::string& name = s.con.name_text;
-    std::string ext = extension(s);
+    std::string ext = kind_extension(s);
     if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return name;
     return name + ext;
 }
@@ -69,7 +69,7 @@ int choose_file_name(app::Session& s, int operation) {
 void show_catalog(app::Session& s) {
     console::Console& con = s.con;
     con.clear_screen();
-    std::vector<std::string> names = files_with_extension(s.current_directory, extension(s));
+    std::vector<std::string> names = files_with_extension(s.current_directory, kind_extension(s));
     int slot = 0;
     for (const std::string& name : names) {
         if (slot == CATALOG_PAGE) {

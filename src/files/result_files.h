@@ -13,6 +13,11 @@ namespace files {
 inline constexpr const char* KIND_WORDS[8] = {
     "CHARACTER", "TREASURE", "*.CHR", "*.TRS", ".CHR", ".TRS", "DELETE", "EDIT",
 };
+// The kind word ("CHARACTER" or "TREASURE") and file extension of the
+// current result kind.
+const char* kind_word(const app::Session& s);
+const char* kind_extension(const app::Session& s);
+
 inline constexpr int OPERATION_DELETE = 0;
 inline constexpr int OPERATION_EDIT = 1;
 

@@ -7,7 +7,7 @@
 
 namespace output {
 
-const char* kind_word(const app::Session& s) { return files::KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
+using files::kind_word;
 
 void offer_result(app::Session& s) {
     console::Console& con = s.con;

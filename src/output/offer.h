@@ -20,7 +20,4 @@ int print_line_end(app::Session& s);
 // "PRINTER ERROR!" in the status area with the continue prompt.
 void printer_error(app::Session& s);
 
-// The word of the current result kind: "CHARACTER" or "TREASURE".
-const char* kind_word(const app::Session& s);
-
 }  // namespace output

@@ -15,13 +15,12 @@ namespace {
 constexpr int MAX_STEPS_UP = 7;
 constexpr int MAX_STEPS_DOWN = 5;
 
-// The row of a table of (bound, ...) rows that percentile draw r (0-99) takes.
-template <typename Rows>
-int row_for_draw(const Rows& rows, int r) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].bound > r) return static_cast<int>(i);
-    }
-    return static_cast<int>(rows.size()) - 1;  // unreachable: the last bound is 100
+constexpr auto bound_of = [](const auto& row) { return row.bound; };
+
+// After the last piece of a detailed list: an empty line and the total.
+void finish_detailed_list(app::Session& s) {
+    s.con.out_char(output::PARAGRAPH_END);
+    print_value_total(s);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ int gem_name_band(int band, int size) {
 
 JewelleryRoll roll_jewellery(Draws& draws) {
     JewelleryRoll piece;
-    piece.material = row_for_draw(data::jewellery_materials, draws.random_below(100));
+    piece.material = console::percent_lookup_rows(data::jewellery_materials, bound_of, draws.random_below(100));
     const auto& m = data::jewellery_materials[static_cast<std::size_t>(piece.material)];
     piece.value = static_cast<std::int32_t>(m.multiplier * data::JEWELLERY_MULTIPLIER_SCALE) *
                   draws.roll_dice(m.dice_count, m.die_size, 0);
@@ -116,10 +115,7 @@ void list_gems(app::Session& s, Draws& draws) {
         }
         t.total_value += gem.value;
     }
-    if (t.detailed == 1) {
-        con.out_char(output::PARAGRAPH_END);
-        print_value_total(s);
-    }
+    if (t.detailed == 1) finish_detailed_list(s);
 }
 
 void list_jewellery(app::Session& s) {
@@ -134,17 +130,14 @@ void list_jewellery(app::Session& s, Draws& draws) {
         JewelleryRoll piece = roll_jewellery(draws);
         t.total_value += piece.value;
         if (t.detailed == 1) {
-            int kind = row_for_draw(data::jewellery_kinds, draws.random_below(100));
+            int kind = console::percent_lookup_rows(data::jewellery_kinds, bound_of, draws.random_below(100));
             con.input_text = console::format(
                 "%s %s - %ld GP\n", data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
                 data::jewellery_kinds[static_cast<std::size_t>(kind)].name, static_cast<long>(piece.value));
             con.out_text(con.input_text);
         }
     }
-    if (t.detailed == 1) {
-        con.out_char(output::PARAGRAPH_END);
-        print_value_total(s);
-    }
+    if (t.detailed == 1) finish_detailed_list(s);
 }
 
 }  // namespace treasure

@@ -372,14 +372,21 @@ TEST(PercentTable, PairsGiveTheValueByte) {
     EXPECT_EQ(console::percent_lookup_pairs(pairs, 99), 12);
 }
 
-TEST(PercentTable, CompileTimeChecks) {
-    constexpr std::int8_t good[] = {10, 10, 60, 100};
-    constexpr std::int8_t falling[] = {10, 5, 100};
-    constexpr std::int8_t short_of_100[] = {10, 99};
-    static_assert(console::bounds_rise_to_100(good));
-    static_assert(!console::bounds_rise_to_100(falling));
-    static_assert(!console::bounds_rise_to_100(short_of_100));
-    SUCCEED();
+TEST(PercentTable, RowsOfStructsUseTheSameRule) {
+    struct Row { std::int8_t bound; const char* name; };
+    constexpr Row rows[] = {{40, "A"}, {40, "NEVER"}, {90, "B"}, {100, "C"}};
+    constexpr auto bound = [](const Row& row) { return row.bound; };
+    struct Case { int r, index; };
+    const Case cases[] = {{0, 0}, {39, 0}, {40, 2}, {89, 2}, {90, 3}, {99, 3}};
+    for (const auto& c : cases) EXPECT_EQ(console::percent_lookup_rows(rows, bound, c.r), c.index) << c.r;
 }
+
+// The checks rule tables rely on, at compile time.
+constexpr std::int8_t rising_table[] = {10, 10, 60, 100};
+constexpr std::int8_t falling_table[] = {10, 5, 100};
+constexpr std::int8_t short_table[] = {10, 99};
+static_assert(console::bounds_rise_to_100(rising_table));
+static_assert(!console::bounds_rise_to_100(falling_table));
+static_assert(!console::bounds_rise_to_100(short_table));
 
 }  // namespace

@@ -83,8 +83,10 @@ TEST(DiceDialog, ThirtyRollsPageAfter24) {
     t.term.type("\r");  // after the first page
     test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
     // Second page, waiting at its total.
-    int sum_second = 0;
-    for (int line = 1; line <= 6; ++line) sum_second += number(t.line(line));
+    for (int line = 1; line <= 6; ++line) {
+        EXPECT_GE(number(t.line(line)), 1) << line;
+        EXPECT_LE(number(t.line(line)), 6) << line;
+    }
     EXPECT_EQ(t.line(7), "");
     EXPECT_EQ(t.line(8).substr(0, 8), "TOTAL - ");
     EXPECT_EQ(t.at(76, 25, 4), "<CR>");
@@ -94,16 +96,13 @@ TEST(DiceDialog, FirstPageHolds24RollsAndTheLastHasNoLineEnd) {
     TestSession t;
     t.term.type("30*1D6\r");
     test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
-    int total_first = 0;
     for (int line = 1; line <= 24; ++line) {
         int r = number(t.line(line).substr(0, 2));
         EXPECT_GE(r, 1) << line;
         EXPECT_LE(r, 6) << line;
-        total_first += r;
     }
-    EXPECT_EQ(t.screen().cursor_line(), 25);  // the prompt's own writing
+    EXPECT_EQ(t.line(25), std::string(75, ' ') + "<CR>");  // the 24th roll ended no line: nothing scrolled
     EXPECT_EQ(t.at(76, 25, 4), "<CR>");
-    EXPECT_GT(total_first, 0);
 }
 
 TEST(DiceDialog, TotalAddsUpEveryPage) {
