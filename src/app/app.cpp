@@ -9,6 +9,7 @@
 #include "dice/dice.h"
 #include "files/disk_utilities.h"
 #include "treasure/treasure_menu.h"
+#include "treasure/treasure_request.h"
 
 namespace app {
 
@@ -42,18 +43,18 @@ std::string current_directory_path() {
     return buf.data();
 }
 
-void program_init(Session& s) {
+void program_init(run::Session& s) {
     s.con.saved_attribute = s.screen.attribute();
     s.con.random_seed();
 }
 
-void program_shutdown(Session& s) {
+void program_shutdown(run::Session& s) {
     s.buffer.free();
     s.con.cursor_show();
     s.con.present();
 }
 
-void title_screen(Session& s) {
+void title_screen(run::Session& s) {
     console::Console& con = s.con;
     con.cursor_hide();
     con.clear_screen();
@@ -95,7 +96,7 @@ void title_screen(Session& s) {
     }
 }
 
-void credits_screen(Session& s) {
+void credits_screen(run::Session& s) {
     console::Console& con = s.con;
     con.clear_screen();
     static constexpr Placed lines[] = {
@@ -115,8 +116,10 @@ void credits_screen(Session& s) {
     con.read_key();
 }
 
-void main_menu(Session& s) {
+void main_menu(run::Session& s) {
     console::Console& con = s.con;
+    // Each generator's own state, alive for the whole run.
+    treasure::TreasureRequest treasure;
     con.clear_screen();
     bool running = true;
     while (running) {
@@ -134,7 +137,7 @@ void main_menu(Session& s) {
         switch (con.read_key_upper()) {
         case 'T':
             s.result_kind = 1;
-            treasure::treasure_menu(s);
+            treasure::treasure_menu(s, treasure);
             con.clear_screen();
             break;
         case 'R':
@@ -166,7 +169,7 @@ void main_menu(Session& s) {
 
 int run_program(const TerminalFactory& make_terminal, platform::Printer& printer, std::FILE* out,
                 const StartOptions& options) {
-    output::ResultBuffer buffer;
+    console::ResultBuffer buffer;
     if (!buffer.alloc(options.fail_buffer_allocation)) {
         // The message carries one line end and the output routine adds another.
         std::fputs("CAN'T ALLOCATE EDIT BUFFER\n", out);
@@ -176,7 +179,7 @@ int run_program(const TerminalFactory& make_terminal, platform::Printer& printer
     }
 
     std::unique_ptr<platform::Terminal> terminal = make_terminal();
-    Session s(*terminal, printer,
+    run::Session s(*terminal, printer,
               options.start_directory.empty() ? current_directory_path() : options.start_directory);
     s.buffer = std::move(buffer);
     program_init(s);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/session.h"
+#include "run/session.h"
 
 namespace app {
 
@@ -27,12 +27,12 @@ int run_program(const TerminalFactory& make_terminal, platform::Printer& printer
                 const StartOptions& options = {});
 
 // Start-up steps after the buffer: attribute, directory, seed.
-void program_init(Session& s);
-void program_shutdown(Session& s);
-void title_screen(Session& s);
-void credits_screen(Session& s);
+void program_init(run::Session& s);
+void program_shutdown(run::Session& s);
+void title_screen(run::Session& s);
+void credits_screen(run::Session& s);
 // Returns when (Q) is pressed.
-void main_menu(Session& s);
+void main_menu(run::Session& s);
 
 // The full path of the process's current directory.
 std::string current_directory_path();

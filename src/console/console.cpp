@@ -33,7 +33,7 @@ std::string format(const char* fmt, ...) {
     return out;
 }
 
-Console::Console(platform::Screen& screen, platform::Terminal& terminal, output::ResultBuffer& buffer)
+Console::Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer)
     : screen_(screen), terminal_(terminal), buffer_(buffer) {}
 
 // --- Output -----------------------------------------------------------------

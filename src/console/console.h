@@ -14,7 +14,7 @@
 #include "console/keys.h"
 #include "console/percent.h"
 #include "console/random.h"
-#include "output/result_buffer.h"
+#include "console/result_buffer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
 
@@ -29,7 +29,7 @@ inline constexpr char RULE_CHAR = static_cast<char>(0xCD);
 
 class Console {
 public:
-    Console(platform::Screen& screen, platform::Terminal& terminal, output::ResultBuffer& buffer);
+    Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer);
 
     // --- Output -----------------------------------------------------------
     bool screen_mode() const { return screen_mode_; }
@@ -110,7 +110,7 @@ public:
 private:
     platform::Screen& screen_;
     platform::Terminal& terminal_;
-    output::ResultBuffer& buffer_;
+    console::ResultBuffer& buffer_;
     bool screen_mode_ = true;
     std::uint64_t presented_generation_ = ~std::uint64_t{0};
 };

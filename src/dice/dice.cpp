@@ -1,6 +1,6 @@
 #include "dice/dice.h"
 
-#include "app/session.h"
+#include "run/session.h"
 
 namespace dice {
 
@@ -50,7 +50,7 @@ std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::
     return e;
 }
 
-void roll_dice_dialog(app::Session& s) {
+void roll_dice_dialog(run::Session& s) {
     console::Console& con = s.con;
     std::optional<DiceExpression> e;
     while (!e) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace app {
+namespace run {
 struct Session;
 }
 
@@ -26,6 +26,6 @@ struct DiceExpression {
 // "<#*>#D#<+#>" with every number 1-255; nothing else may stand in it.
 std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::string_view text);
 
-void roll_dice_dialog(app::Session& s);
+void roll_dice_dialog(run::Session& s);
 
 }  // namespace dice

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "run/session.h"
 #include "files/host_paths.h"
 
 namespace files {
@@ -39,7 +39,7 @@ int read_choice(console::Console& con, std::string_view wanted) {
 
 }  // namespace
 
-void change_save_directory(app::Session& s) {
+void change_save_directory(run::Session& s) {
     console::Console& con = s.con;
     con.status_clear();
     con.out_text("OLD DIRECTORY:\r\n");
@@ -66,7 +66,7 @@ void change_save_directory(app::Session& s) {
     s.current_directory = resolved;
 }
 
-void format_data_disk(app::Session& s) {
+void format_data_disk(run::Session& s) {
     console::Console& con = s.con;
     con.status_clear();
     con.out_text("PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):");

@@ -1,13 +1,13 @@
 // The main menu's disk utilities: change the save directory, format a disk.
 #pragma once
 
-namespace app {
+namespace run {
 struct Session;
 }
 
 namespace files {
 
-void change_save_directory(app::Session& s);
-void format_data_disk(app::Session& s);
+void change_save_directory(run::Session& s);
+void format_data_disk(run::Session& s);
 
 }  // namespace files

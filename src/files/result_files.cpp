@@ -5,9 +5,8 @@
 #include <cstring>
 #include <optional>
 
-#include "app/session.h"
+#include "run/session.h"
 #include "files/host_paths.h"
-#include "output/offer.h"
 
 namespace files {
 
@@ -17,7 +16,7 @@ constexpr int CATALOG_COLUMNS = 4;
 constexpr int CATALOG_COLUMN_WIDTH = 20;
 constexpr int CATALOG_PAGE = 80;
 
-void show_message(app::Session& s, const std::string& message) {
+void show_message(run::Session& s, const std::string& message) {
     s.con.status_clear();
     s.con.input_text = message;
     s.con.out_text(s.con.input_text);
@@ -28,27 +27,27 @@ void show_message(app::Session& s, const std::string& message) {
 // everything after it is zero. A file without any zero byte loses its last
 // character to the terminator, so the text is at most 4095 characters, the
 // longest the editor keeps.
-void load_into_buffer(output::ResultBuffer& buffer, const std::string& bytes) {
+void load_into_buffer(console::ResultBuffer& buffer, const std::string& bytes) {
     std::uint8_t* data = buffer.data();
-    std::memcpy(data, bytes.data(), output::ResultBuffer::TEXT_SIZE);
-    data[output::ResultBuffer::TEXT_SIZE - 1] = 0;
+    std::memcpy(data, bytes.data(), console::ResultBuffer::TEXT_SIZE);
+    data[console::ResultBuffer::TEXT_SIZE - 1] = 0;
     std::size_t end = buffer.text_length();
-    std::fill(data + end, data + output::ResultBuffer::BLOCK_SIZE, std::uint8_t{0});
+    std::fill(data + end, data + console::ResultBuffer::BLOCK_SIZE, std::uint8_t{0});
 }
 
 }  // namespace
 
-const char* kind_word(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
-const char* kind_extension(const app::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
+const char* kind_word(const run::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
+const char* kind_extension(const run::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
 
-std::string make_file_name(const app::Session& s) {
+std::string make_file_name(const run::Session& s) {
     const std::string& name = s.con.name_text;
     std::string ext = kind_extension(s);
     if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return name;
     return name + ext;
 }
 
-int choose_file_name(app::Session& s, int operation) {
+int choose_file_name(run::Session& s, int operation) {
     console::Console& con = s.con;
     for (;;) {
         con.status_clear();
@@ -66,7 +65,7 @@ int choose_file_name(app::Session& s, int operation) {
     }
 }
 
-void show_catalog(app::Session& s) {
+void show_catalog(run::Session& s) {
     console::Console& con = s.con;
     con.clear_screen();
     std::vector<std::string> names = files_with_extension(s.current_directory, kind_extension(s));
@@ -86,9 +85,9 @@ void show_catalog(app::Session& s) {
     }
 }
 
-int save_result(app::Session& s) {
+int save_result(run::Session& s) {
     std::string path = find_entry(s.current_directory, make_file_name(s));
-    std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), output::ResultBuffer::TEXT_SIZE);
+    std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), console::ResultBuffer::TEXT_SIZE);
     if (!replace_file(path, bytes)) {
         save_failed(s);
         return -1;
@@ -96,27 +95,27 @@ int save_result(app::Session& s) {
     return 0;
 }
 
-void save_failed(app::Session& s) {
+void save_failed(run::Session& s) {
     show_message(s, console::format("DOS ERROR! %s NOT SAVED.", kind_word(s)));
 }
 
-void edit_result(app::Session& s) {
-    if (choose_file_name(s, OPERATION_EDIT) == -1) return;
+int load_result(run::Session& s) {
+    if (choose_file_name(s, OPERATION_EDIT) == -1) return -1;
     std::string path = find_entry(s.current_directory, make_file_name(s));
-    std::optional<std::string> bytes = read_file(path, output::ResultBuffer::BLOCK_SIZE);
+    std::optional<std::string> bytes = read_file(path, console::ResultBuffer::BLOCK_SIZE);
     if (!bytes) {
         show_message(s, console::format("DOS ERROR! CANNOT EDIT %s.", kind_word(s)));
-        return;
+        return -1;
     }
-    if (bytes->size() != output::ResultBuffer::TEXT_SIZE) {
+    if (bytes->size() != console::ResultBuffer::TEXT_SIZE) {
         show_message(s, console::format("%s DOES NOT APPEAR TO BE A %s FILE.", s.con.name_text.c_str(), kind_word(s)));
-        return;
+        return -1;
     }
     load_into_buffer(s.buffer, *bytes);
-    output::offer_result(s);
+    return 0;
 }
 
-void delete_result(app::Session& s) {
+void delete_result(run::Session& s) {
     if (choose_file_name(s, OPERATION_DELETE) == -1) return;
     std::string path = find_entry(s.current_directory, make_file_name(s));
     // Only ordinary files are result files; a directory of that name is not

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace app {
+namespace run {
 struct Session;
 }
 
@@ -15,22 +15,24 @@ inline constexpr const char* KIND_WORDS[8] = {
 };
 // The kind word ("CHARACTER" or "TREASURE") and file extension of the
 // current result kind.
-const char* kind_word(const app::Session& s);
-const char* kind_extension(const app::Session& s);
+const char* kind_word(const run::Session& s);
+const char* kind_extension(const run::Session& s);
 
 inline constexpr int OPERATION_DELETE = 0;
 inline constexpr int OPERATION_EDIT = 1;
 
 // Asks for a name into name_text, C showing the catalogue; -1 on Escape.
-int choose_file_name(app::Session& s, int operation);
-void show_catalog(app::Session& s);
+int choose_file_name(run::Session& s, int operation);
+void show_catalog(run::Session& s);
 // The file name for name_text: the kind's extension appended unless the
 // name already ends in it.
-std::string make_file_name(const app::Session& s);
+std::string make_file_name(const run::Session& s);
 // Writes the result buffer under name_text; -1 after a reported failure.
-int save_result(app::Session& s);
-void save_failed(app::Session& s);
-void edit_result(app::Session& s);
-void delete_result(app::Session& s);
+int save_result(run::Session& s);
+void save_failed(run::Session& s);
+// Asks for a name (EDIT) and loads that file into the result buffer; -1
+// after Escape or a reported failure.
+int load_result(run::Session& s);
+void delete_result(run::Session& s);
 
 }  // namespace files

@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "app/session.h"
+#include "run/session.h"
 #include "files/result_files.h"
 
 namespace output {
 
 using files::kind_word;
 
-void offer_result(app::Session& s) {
+void offer_result(run::Session& s) {
     console::Console& con = s.con;
     s.editor.text_end = s.buffer.text_length() + 1;
     for (;;) {
@@ -43,7 +43,11 @@ void offer_result(app::Session& s) {
     }
 }
 
-void printer_error(app::Session& s) {
+void edit_saved_result(run::Session& s) {
+    if (files::load_result(s) == 0) offer_result(s);
+}
+
+void printer_error(run::Session& s) {
     s.con.status_clear();
     s.con.out_text("PRINTER ERROR!");
     s.con.wait_continue();

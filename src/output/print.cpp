@@ -3,7 +3,7 @@
 // after. The printer is told apart from the screen only by prn_status: a
 // write the printer refuses sets it to -1, the failure is shown once and
 // nothing more is sent.
-#include "app/session.h"
+#include "run/session.h"
 #include "output/offer.h"
 
 namespace output {
@@ -12,7 +12,7 @@ namespace {
 
 // Sends `bytes` unless the printer has already failed; -1 (reported) when
 // the printer refuses them.
-int send(app::Session& s, std::string_view bytes) {
+int send(run::Session& s, std::string_view bytes) {
     if (s.prn_status == -1) return -1;
     if (!bytes.empty() && !s.printer.write(bytes)) s.prn_status = -1;
     if (s.prn_status == -1) {
@@ -22,7 +22,7 @@ int send(app::Session& s, std::string_view bytes) {
     return 0;
 }
 
-int print_lines(app::Session& s) {
+int print_lines(run::Session& s) {
     if (print_line_end(s) == -1) return -1;
     editor::Editor& ed = s.editor;
     ed.scan_ptr = 0;
@@ -38,13 +38,13 @@ int print_lines(app::Session& s) {
 
 }  // namespace
 
-int print_line_end(app::Session& s) {
+int print_line_end(run::Session& s) {
     if (send(s, "\r\n") == -1) return -1;
     if (s.extra_line_feed && send(s, "\r\n") == -1) return -1;
     return 0;
 }
 
-int print_result(app::Session& s) {
+int print_result(run::Session& s) {
     s.prn_status = 0;
     if (!s.printer.start_job()) {
         s.prn_status = -1;

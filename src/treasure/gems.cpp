@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/session.h"
+#include "run/session.h"
 #include "data/gems.h"
 #include "data/jewellery.h"
 #include "treasure/treasure_menu.h"
+#include "treasure/treasure_request.h"
 
 namespace treasure {
 
@@ -18,9 +19,9 @@ constexpr int MAX_STEPS_DOWN = 5;
 constexpr auto bound_of = [](const auto& row) { return row.bound; };
 
 // After the last piece of a detailed list: an empty line and the total.
-void finish_detailed_list(app::Session& s) {
-    s.con.out_char(output::PARAGRAPH_END);
-    print_value_total(s);
+void finish_detailed_list(run::Session& s, TreasureRequest& t) {
+    s.con.out_char(console::PARAGRAPH_END);
+    print_value_total(s, t);
 }
 
 }  // namespace
@@ -94,13 +95,12 @@ JewelleryRoll roll_jewellery(Draws& draws) {
     return piece;
 }
 
-void list_gems(app::Session& s) {
+void list_gems(run::Session& s, TreasureRequest& t) {
     ConsoleDraws draws(s.con);
-    list_gems(s, draws);
+    list_gems(s, t, draws);
 }
 
-void list_gems(app::Session& s, Draws& draws) {
-    TreasureRequest& t = s.treasure;
+void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
     console::Console& con = s.con;
     for (; t.remaining > 0; --t.remaining) {
         GemRoll gem = roll_gem(draws);
@@ -115,16 +115,15 @@ void list_gems(app::Session& s, Draws& draws) {
         }
         t.total_value += gem.value;
     }
-    if (t.detailed == 1) finish_detailed_list(s);
+    if (t.detailed == 1) finish_detailed_list(s, t);
 }
 
-void list_jewellery(app::Session& s) {
+void list_jewellery(run::Session& s, TreasureRequest& t) {
     ConsoleDraws draws(s.con);
-    list_jewellery(s, draws);
+    list_jewellery(s, t, draws);
 }
 
-void list_jewellery(app::Session& s, Draws& draws) {
-    TreasureRequest& t = s.treasure;
+void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
     console::Console& con = s.con;
     for (; t.remaining > 0; --t.remaining) {
         JewelleryRoll piece = roll_jewellery(draws);
@@ -137,7 +136,7 @@ void list_jewellery(app::Session& s, Draws& draws) {
             con.out_text(con.input_text);
         }
     }
-    if (t.detailed == 1) finish_detailed_list(s);
+    if (t.detailed == 1) finish_detailed_list(s, t);
 }
 
 }  // namespace treasure

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace run {
 struct Session;
 }
 
@@ -12,6 +12,8 @@ class Console;
 }
 
 namespace treasure {
+
+struct TreasureRequest;
 
 // Where the treasure rolls take their numbers from: the console's generator
 // in the program, a script in the tests. roll_dice is built on roll_die, so a
@@ -61,9 +63,9 @@ JewelleryRoll roll_jewellery(Draws& draws);
 // Roll `remaining` gems or pieces of the session's treasure request, counting
 // it down to 0 and summing total_value. Detailed requests print one line per
 // piece, then a paragraph break and the total line.
-void list_gems(app::Session& s);
-void list_gems(app::Session& s, Draws& draws);
-void list_jewellery(app::Session& s);
-void list_jewellery(app::Session& s, Draws& draws);
+void list_gems(run::Session& s, TreasureRequest& t);
+void list_gems(run::Session& s, TreasureRequest& t, Draws& draws);
+void list_jewellery(run::Session& s, TreasureRequest& t);
+void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws);
 
 }  // namespace treasure

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "app/session.h"
+#include "run/session.h"
 #include "files/result_files.h"
 #include "output/offer.h"
+#include "treasure/treasure_request.h"
 #include "treasure/gems.h"
 
 namespace treasure {
@@ -30,27 +31,27 @@ constexpr int VALUABLE_JEWELLERY = 1;
 constexpr std::array<const char*, 2> COUNT_STEMS = {"HOW MANY GEMS (1-", "HOW MANY JEWELRY (1-"};
 constexpr std::array<const char*, 2> TOTAL_WORDS = {"GEMS - TOTAL VALUE", "JEWELRY - TOTAL VALUE"};
 
-int valuable_generator(app::Session& s, int kind) {
-    if (ask_detail_mode(s) == -1) return -1;
-    s.treasure.valuable_kind = static_cast<std::int16_t>(kind);
-    if (ask_valuable_count(s) == -1) return -1;
+int valuable_generator(run::Session& s, TreasureRequest& t, int kind) {
+    if (ask_detail_mode(s, t) == -1) return -1;
+    t.valuable_kind = static_cast<std::int16_t>(kind);
+    if (ask_valuable_count(s, t) == -1) return -1;
     if (kind == VALUABLE_GEMS) {
-        list_gems(s);
+        list_gems(s, t);
     } else {
-        list_jewellery(s);
+        list_jewellery(s, t);
     }
-    if (s.treasure.detailed == 1) {
+    if (t.detailed == 1) {
         s.con.buffer_finish();
         output::offer_result(s);
     } else {
-        show_brief_total(s);
+        show_brief_total(s, t);
     }
     return 0;
 }
 
 }  // namespace
 
-void treasure_menu(app::Session& s) {
+void treasure_menu(run::Session& s, TreasureRequest& t) {
     console::Console& con = s.con;
     bool redraw = true;
     for (;;) {
@@ -65,16 +66,16 @@ void treasure_menu(app::Session& s) {
         redraw = true;
         switch (con.read_key_upper()) {
         case 'G':
-            gem_generator(s);
+            gem_generator(s, t);
             break;
         case 'J':
-            jewellery_generator(s);
+            jewellery_generator(s, t);
             break;
         case 'D':
             files::delete_result(s);
             break;
         case 'E':
-            files::edit_result(s);
+            output::edit_saved_result(s);
             break;
         case 'Q':
             return;
@@ -87,19 +88,19 @@ void treasure_menu(app::Session& s) {
     }
 }
 
-int ask_detail_mode(app::Session& s) {
+int ask_detail_mode(run::Session& s, TreasureRequest& t) {
     console::Console& con = s.con;
     con.status_clear();
     con.out_text("D)ETAILED OR B)RIEF?");
     for (;;) {
         switch (con.read_key_upper()) {
         case 'D':
-            s.treasure.detailed = 1;
-            s.treasure.count_limit = DETAILED_LIMIT;
+            t.detailed = 1;
+            t.count_limit = DETAILED_LIMIT;
             return 0;
         case 'B':
-            s.treasure.detailed = 0;
-            s.treasure.count_limit = BRIEF_LIMIT;
+            t.detailed = 0;
+            t.count_limit = BRIEF_LIMIT;
             return 0;
         case console::KEY_ESCAPE:
             return -1;
@@ -109,9 +110,8 @@ int ask_detail_mode(app::Session& s) {
     }
 }
 
-int ask_valuable_count(app::Session& s) {
+int ask_valuable_count(run::Session& s, TreasureRequest& t) {
     console::Console& con = s.con;
-    TreasureRequest& t = s.treasure;
     int value = 0;
     for (;;) {
         con.status_clear();
@@ -131,21 +131,20 @@ int ask_valuable_count(app::Session& s) {
     return 0;
 }
 
-void print_value_total(app::Session& s) {
-    const TreasureRequest& t = s.treasure;
+void print_value_total(run::Session& s, TreasureRequest& t) {
     s.con.input_text = console::format("%d %s %ld GP", static_cast<int>(t.item_count),
                                        TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
                                        static_cast<long>(t.total_value));
     s.con.out_text(s.con.input_text);
 }
 
-void show_brief_total(app::Session& s) {
+void show_brief_total(run::Session& s, TreasureRequest& t) {
     s.con.status_clear();
-    print_value_total(s);
+    print_value_total(s, t);
     s.con.wait_continue();
 }
 
-int gem_generator(app::Session& s) { return valuable_generator(s, VALUABLE_GEMS); }
-int jewellery_generator(app::Session& s) { return valuable_generator(s, VALUABLE_JEWELLERY); }
+int gem_generator(run::Session& s, TreasureRequest& t) { return valuable_generator(s, t, VALUABLE_GEMS); }
+int jewellery_generator(run::Session& s, TreasureRequest& t) { return valuable_generator(s, t, VALUABLE_JEWELLERY); }
 
 }  // namespace treasure

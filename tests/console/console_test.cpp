@@ -35,7 +35,7 @@ TEST(ConsoleOutput, CaptureModeSendsOutputToBufferAndFinishRestoresScreen) {
     t.con().buffer_begin();
     t.con().out_text("GOLD");
     t.con().out_char('\n');
-    t.con().out_char(output::PARAGRAPH_END);
+    t.con().out_char(console::PARAGRAPH_END);
     EXPECT_EQ(t.line(1), "");
     t.con().buffer_finish();
     EXPECT_EQ(t.s().buffer.text(), "GOLD\n\n");

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "files/result_files.h"
+#include "output/offer.h"
 #include "support/test_session.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(ResultFiles, SaveLoadAndSaveAgainIsByteForByteTheSame) {
 
     t.s().buffer.set_text("SOMETHING ELSE");
     t.term.type("first\r" + QUIT + "Y" + std::string(5, '\b') + "SECOND\r" + "N");
-    files::edit_result(t.s());
+    output::edit_saved_result(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
     EXPECT_EQ(file_bytes(dir.file("FIRST.TRS")), text_file(text));
     EXPECT_EQ(file_bytes(dir.file("SECOND.TRS")), file_bytes(dir.file("FIRST.TRS")));
@@ -117,7 +118,7 @@ TEST_F(ResultFiles, ExistingFileOfAnyCaseIsTheOneSavedLoadedAndDeleted) {
 
     t.s().buffer.set_text("");
     t.term.type("hero1.CHR\r" + QUIT + "NN");
-    files::edit_result(t.s());
+    output::edit_saved_result(t.s());
     EXPECT_EQ(t.s().buffer.text(), "NEW HERO");
 
     t.term.type("C\r");
@@ -146,17 +147,17 @@ TEST_P(Loading, OnlyFilesOfExactly4096BytesAreLoaded) {
     t.s().buffer.set_text("BEFORE");
     if (c.accepted) {
         t.term.type("HERO1\r" + QUIT + "NN");
-        files::edit_result(t.s());
+        output::edit_saved_result(t.s());
         EXPECT_EQ(t.term.keys_left(), 0u);
         EXPECT_EQ(t.s().buffer.text(), c.text);
         // The buffer keeps its form: zeros from the end of the text on,
         // the probe byte included.
-        for (std::size_t i = c.text.size(); i < output::ResultBuffer::BLOCK_SIZE; ++i) {
+        for (std::size_t i = c.text.size(); i < console::ResultBuffer::BLOCK_SIZE; ++i) {
             ASSERT_EQ(t.s().buffer[i], 0) << "at " << i;
         }
     } else {
         t.term.type("HERO1\r");
-        test::run_until_script_ends([&] { files::edit_result(t.s()); });
+        test::run_until_script_ends([&] { output::edit_saved_result(t.s()); });
         EXPECT_EQ(t.line(22), "HERO1 DOES NOT APPEAR TO BE A CHARACTER FILE.");
         EXPECT_EQ(t.at(76, 25, 4), "<CR>");
         EXPECT_EQ(t.s().buffer.text(), "BEFORE") << "a refused file leaves the buffer alone";
@@ -178,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResultFiles, EditingAMissingFileIsADosError) {
     t.s().result_kind = 1;
     t.term.type("NOWHERE\r");
-    test::run_until_script_ends([&] { files::edit_result(t.s()); });
+    test::run_until_script_ends([&] { output::edit_saved_result(t.s()); });
     EXPECT_EQ(t.line(22), "DOS ERROR! CANNOT EDIT TREASURE.");
     t.term.type("NOWHERE\r\r");
-    files::edit_result(t.s());
+    output::edit_saved_result(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
 }
 
@@ -189,14 +190,14 @@ TEST_F(ResultFiles, EditingADirectoryIsADosError) {
     fs::create_directory(dir.file("CAVE.TRS"));
     t.s().result_kind = 1;
     t.term.type("CAVE\r");
-    test::run_until_script_ends([&] { files::edit_result(t.s()); });
+    test::run_until_script_ends([&] { output::edit_saved_result(t.s()); });
     EXPECT_EQ(t.line(22), "DOS ERROR! CANNOT EDIT TREASURE.");
 }
 
 TEST_F(ResultFiles, EscapeAtTheNamePromptDoesNothing) {
     write_bytes(dir.file("HERO1.CHR"), text_file("ARN"));
     t.term.type("HER\x1b");
-    files::edit_result(t.s());
+    output::edit_saved_result(t.s());
     t.term.type("HERO1\x1b");
     files::delete_result(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);

@@ -118,7 +118,7 @@ TEST(SpoolerPrinter, PrintsTheResultThroughTheSession) {
     std::string lp = script(dir, "lp", "cat > '" + dir.file("job") + "'");
     auto printer = platform::make_spooler_printer({lp});
     platform::HeadlessTerminal term;
-    app::Session s(term, *printer, dir.path());
+    run::Session s(term, *printer, dir.path());
     ASSERT_TRUE(s.buffer.alloc());
     s.buffer.set_text("\xDB HERO\n");
     EXPECT_EQ(output::print_result(s), 0);

@@ -6,7 +6,7 @@
 namespace test {
 
 TestSession::TestSession(std::string directory, std::uint16_t seed)
-    : session(std::make_unique<app::Session>(term, printer, std::move(directory))) {
+    : session(std::make_unique<run::Session>(term, printer, std::move(directory))) {
     if (!session->buffer.alloc()) throw std::runtime_error("no buffer");
     session->con.saved_attribute = 0x07;
     session->con.random_seed(seed);

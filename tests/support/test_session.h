@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/session.h"
+#include "run/session.h"
 #include "platform/headless.h"
 
 namespace test {
@@ -18,9 +18,9 @@ public:
 
     platform::HeadlessTerminal term;
     platform::MemoryPrinter printer;
-    std::unique_ptr<app::Session> session;
+    std::unique_ptr<run::Session> session;
 
-    app::Session& s() { return *session; }
+    run::Session& s() { return *session; }
     console::Console& con() { return session->con; }
     platform::Screen& screen() { return session->screen; }
 

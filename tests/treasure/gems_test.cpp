@@ -7,6 +7,7 @@
 #include "scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
+#include "treasure/treasure_request.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(GemNameBand, SmallerStonesNameFromDearerBandsWithinRange) {
 class Listing : public testing::Test {
 protected:
     test::TestSession ts;
-    treasure::TreasureRequest& t = ts.s().treasure;
+    treasure::TreasureRequest t;
 
     void request(int count, int detailed) {
         t.item_count = static_cast<std::int16_t>(count);
@@ -99,9 +100,9 @@ protected:
         t.detailed = static_cast<std::int16_t>(detailed);
         t.total_value = 0;
     }
-    std::string composed(void (*list)(app::Session&, treasure::Draws&), test::ScriptedDraws& draws) {
+    std::string composed(void (*list)(run::Session&, treasure::TreasureRequest&, treasure::Draws&), test::ScriptedDraws& draws) {
         ts.con().buffer_begin();
-        list(ts.s(), draws);
+        list(ts.s(), t, draws);
         ts.con().buffer_finish();
         return ts.s().buffer.text();
     }
@@ -146,7 +147,7 @@ TEST_F(Listing, BriefGemsDrawNoNamesAndPrintNothing) {
     request(2, 0);
     ts.s().buffer.set_text("UNTOUCHED");
     test::ScriptedDraws draws(std::vector{below(100, 0), die(10, 2), below(100, 99), die(10, 4)});
-    treasure::list_gems(ts.s(), draws);
+    treasure::list_gems(ts.s(), t, draws);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.total_value, 5020);
     EXPECT_EQ(t.remaining, 0);
@@ -169,7 +170,7 @@ TEST_F(Listing, DetailedJewelleryRollsMaterialValueThenKind) {
 TEST_F(Listing, BriefJewelleryRollsNoKind) {
     request(2, 0);
     test::ScriptedDraws draws(std::vector{below(100, 10), die(6, 1), die(6, 2), below(100, 70), die(4, 1), die(4, 1)});
-    treasure::list_jewellery(ts.s(), draws);
+    treasure::list_jewellery(ts.s(), t, draws);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.total_value, 300 + 2000);
     EXPECT_EQ(ts.line(1), "");

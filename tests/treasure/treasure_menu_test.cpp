@@ -10,6 +10,7 @@
 #include "data/jewellery.h"
 #include "support/test_session.h"
 #include "treasure/treasure_menu.h"
+#include "treasure/treasure_request.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ long item_value(const std::string& line, const std::set<std::string>& firsts, co
 class TreasureMenu : public testing::Test {
 protected:
     test::TestSession ts;
-    treasure::TreasureRequest& t = ts.s().treasure;
+    treasure::TreasureRequest t;
 
     TreasureMenu() { ts.s().result_kind = 1; }
 
-    void run_menu() { treasure::treasure_menu(ts.s()); }
+    void run_menu() { treasure::treasure_menu(ts.s(), t); }
     void run_menu_until_script_ends() { test::run_until_script_ends([&] { run_menu(); }); }
 
     void expect_menu_alone() {
@@ -95,12 +96,13 @@ TEST_F(TreasureMenu, EscapeAtEitherPromptGoesBackToAClearedMenu) {
         test::TestSession fresh;
         fresh.s().result_kind = 1;
         fresh.s().buffer.set_text("EARLIER RESULT");
-        fresh.s().treasure.item_count = 42;
+        treasure::TreasureRequest request;
+        request.item_count = 42;
         fresh.term.type(script);
-        test::run_until_script_ends([&] { treasure::treasure_menu(fresh.s()); });
+        test::run_until_script_ends([&] { treasure::treasure_menu(fresh.s(), request); });
         EXPECT_TRUE(fresh.con().screen_mode()) << script << ": a result was started";
         EXPECT_EQ(fresh.s().buffer.text(), "EARLIER RESULT") << script;
-        EXPECT_EQ(fresh.s().treasure.item_count, 42) << script;
+        EXPECT_EQ(request.item_count, 42) << script;
         EXPECT_EQ(fresh.line(21), "") << script << ": status area left on the screen";
         EXPECT_EQ(fresh.line(22), "") << script;
         EXPECT_EQ(fresh.line(10), std::string(20, ' ') + "(G)EMSTONES") << script;
@@ -114,11 +116,12 @@ TEST_F(TreasureMenu, DetailPromptTakesOnlyDBAndEscape) {
     EXPECT_EQ(ts.at(1, 21, 80), std::string(80, console::RULE_CHAR));
 
     test::TestSession other;
+    treasure::TreasureRequest other_request;
     other.term.type("JXb");
-    test::run_until_script_ends([&] { treasure::treasure_menu(other.s()); });
+    test::run_until_script_ends([&] { treasure::treasure_menu(other.s(), other_request); });
     EXPECT_EQ(other.line(22), "HOW MANY JEWELRY (1-1000)?");
-    EXPECT_EQ(other.s().treasure.detailed, 0);
-    EXPECT_EQ(other.s().treasure.count_limit, 1000);
+    EXPECT_EQ(other_request.detailed, 0);
+    EXPECT_EQ(other_request.count_limit, 1000);
 }
 
 TEST_F(TreasureMenu, DetailedGemsGoToTheEditorWithLinesBlankAndTotal) {
@@ -144,7 +147,7 @@ TEST_F(TreasureMenu, DetailedGemsGoToTheEditorWithLinesBlankAndTotal) {
     EXPECT_EQ(t.remaining, 0);
     // The finished text is zero-padded to the end of the area.
     std::size_t end = ts.s().buffer.text_length();
-    for (std::size_t i = end; i < output::ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(ts.s().buffer[i], 0) << i;
+    for (std::size_t i = end; i < console::ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(ts.s().buffer[i], 0) << i;
 }
 
 TEST_F(TreasureMenu, DetailedJewelleryGoesToTheEditor) {
@@ -205,15 +208,15 @@ class CountPrompt : public testing::TestWithParam<CountCase> {};
 TEST_P(CountPrompt, AcceptsOnlyAPlainNumberWithinTheLimit) {
     const CountCase& c = GetParam();
     test::TestSession ts;
-    treasure::TreasureRequest& t = ts.s().treasure;
+    treasure::TreasureRequest t;
     ts.term.type(c.detailed ? "D" : "B");
-    ASSERT_EQ(treasure::ask_detail_mode(ts.s()), 0);
+    ASSERT_EQ(treasure::ask_detail_mode(ts.s(), t), 0);
     t.valuable_kind = 0;
     t.total_value = 777;
     t.item_count = 42;
     // A refused answer is asked again, and the Escape then ends the prompt.
     ts.term.type(std::string(c.typed) + "\r" + ESC);
-    int result = treasure::ask_valuable_count(ts.s());
+    int result = treasure::ask_valuable_count(ts.s(), t);
     if (c.accepted) {
         EXPECT_EQ(result, 0);
         EXPECT_EQ(t.item_count, c.accepted);
@@ -241,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, CountPrompt,
 
 TEST(CountPromptAgain, ARefusedAnswerIsAskedAgainAndTheNextOneTaken) {
     test::TestSession ts;
-    treasure::TreasureRequest& t = ts.s().treasure;
+    treasure::TreasureRequest t;
     t.detailed = 1;
     t.count_limit = 100;
     t.valuable_kind = 1;
     ts.term.type("0\r\r101\r5\r");
-    EXPECT_EQ(treasure::ask_valuable_count(ts.s()), 0);
+    EXPECT_EQ(treasure::ask_valuable_count(ts.s(), t), 0);
     EXPECT_EQ(t.item_count, 5);
     EXPECT_EQ(ts.line(22), "HOW MANY JEWELRY (1-100)?5");
     ts.con().buffer_finish();
@@ -267,11 +270,12 @@ TEST(ValueTotal, CountWordsAndThirtyTwoBitTotal) {
     };
     for (const auto& c : cases) {
         test::TestSession ts;
-        ts.s().treasure.valuable_kind = static_cast<std::int16_t>(c.kind);
-        ts.s().treasure.item_count = static_cast<std::int16_t>(c.count);
-        ts.s().treasure.total_value = c.total;
+        treasure::TreasureRequest t;
+        t.valuable_kind = static_cast<std::int16_t>(c.kind);
+        t.item_count = static_cast<std::int16_t>(c.count);
+        t.total_value = c.total;
         ts.con().buffer_begin();
-        treasure::print_value_total(ts.s());
+        treasure::print_value_total(ts.s(), t);
         ts.con().buffer_finish();
         EXPECT_EQ(ts.s().buffer.text(), c.line);
     }

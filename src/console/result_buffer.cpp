@@ -1,10 +1,10 @@
-#include "output/result_buffer.h"
+#include "console/result_buffer.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-namespace output {
+namespace console {
 
 bool ResultBuffer::alloc(bool fail) {
     if (fail) return false;
@@ -71,4 +71,4 @@ void ResultBuffer::finish() {
     std::memset(block_.get() + append_ptr_, 0, TEXT_SIZE - append_ptr_);
 }
 
-}  // namespace output
+}  // namespace console

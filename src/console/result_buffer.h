@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace output {
+namespace console {
 
 // Ends a paragraph while composing: the current line ends and one empty line
 // follows. Never part of finished text.
@@ -61,4 +61,4 @@ private:
     bool capture_full_ = false;
 };
 
-}  // namespace output
+}  // namespace console

@@ -7,13 +7,12 @@
 
 #include "console/console.h"
 #include "editor/editor.h"
-#include "output/result_buffer.h"
+#include "console/result_buffer.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
-#include "treasure/treasure_request.h"
 
-namespace app {
+namespace run {
 
 struct Session {
     // `start_directory` is the directory the run starts in (full path); the
@@ -23,10 +22,9 @@ struct Session {
     platform::Terminal& terminal;
     platform::Printer& printer;
     platform::Screen screen;
-    output::ResultBuffer buffer;
+    console::ResultBuffer buffer;
     console::Console con;
     editor::Editor editor;
-    treasure::TreasureRequest treasure;
 
     bool use_vornhalt = false;     // admit the supplement's classes, races, spells and items
     bool extra_line_feed = false;  // printing doubles every line end
@@ -36,4 +34,4 @@ struct Session {
     std::string current_directory; // where result files are read and written (full path)
 };
 
-}  // namespace app
+}  // namespace run

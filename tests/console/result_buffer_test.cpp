@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "output/result_buffer.h"
+#include "console/result_buffer.h"
 
 namespace {
 
-using output::PARAGRAPH_END;
-using output::ResultBuffer;
+using console::PARAGRAPH_END;
+using console::ResultBuffer;
 
 class ResultBufferTest : public ::testing::Test {
 protected:

@@ -1,8 +1,8 @@
-#include "app/session.h"
+#include "run/session.h"
 
 #include <utility>
 
-namespace app {
+namespace run {
 
 Session::Session(platform::Terminal& term, platform::Printer& prn, std::string start_directory)
     : terminal(term),
@@ -12,4 +12,4 @@ Session::Session(platform::Terminal& term, platform::Printer& prn, std::string s
       save_directory(start_directory),
       current_directory(std::move(start_directory)) {}
 
-}  // namespace app
+}  // namespace run
