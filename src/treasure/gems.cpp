@@ -26,15 +26,6 @@ void finish_detailed_list(run::Session& s, TreasureRequest& t) {
 
 }  // namespace
 
-std::int32_t Draws::roll_dice(int count, int sides, int bonus) {
-    std::int32_t sum = bonus;
-    for (int i = 0; i < count; ++i) sum += roll_die(sides);
-    return sum;
-}
-
-int ConsoleDraws::random_below(int n) { return con_.random_below(n); }
-int ConsoleDraws::roll_die(int n) { return con_.roll_die(n); }
-
 GemRoll roll_gem(Draws& draws) {
     GemRoll gem;
     gem.band = console::percent_lookup(data::gem_bands, draws.random_below(100));

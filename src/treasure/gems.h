@@ -3,40 +3,19 @@
 
 #include <cstdint>
 
+#include "console/draws.h"
+
 namespace run {
 struct Session;
 }
 
-namespace console {
-class Console;
-}
 
 namespace treasure {
 
 struct TreasureRequest;
 
-// Where the treasure rolls take their numbers from: the console's generator
-// in the program, a script in the tests. roll_dice is built on roll_die, so a
-// source that scripts roll_die scripts every die of a roll_dice too.
-class Draws {
-public:
-    virtual ~Draws() = default;
-    virtual int random_below(int n) = 0;  // 0 to n - 1
-    virtual int roll_die(int n) = 0;      // 1 to n
-    // bonus plus `count` roll_die(sides), summed in 32 bits.
-    std::int32_t roll_dice(int count, int sides, int bonus);
-};
-
-// The console's generator, draw for draw the same as calling the console.
-class ConsoleDraws final : public Draws {
-public:
-    explicit ConsoleDraws(console::Console& con) : con_(con) {}
-    int random_below(int n) override;
-    int roll_die(int n) override;
-
-private:
-    console::Console& con_;
-};
+using console::ConsoleDraws;
+using console::Draws;
 
 struct GemRoll {
     int band = 0;             // value band 0-5, as first rolled

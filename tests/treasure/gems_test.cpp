@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/gems.h"
-#include "scripted_draws.h"
+#include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
 #include "treasure/treasure_request.h"

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "treasure/gems.h"
+#include "console/draws.h"
 
 namespace test {
 
@@ -31,7 +31,7 @@ inline std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>&
     return a;
 }
 
-class ScriptedDraws : public treasure::Draws {
+class ScriptedDraws : public console::Draws {
 public:
     explicit ScriptedDraws(const std::vector<Draw>& script) : script_(script.begin(), script.end()) {}
 

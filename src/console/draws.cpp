@@ -1,0 +1,16 @@
+#include "console/draws.h"
+
+#include "console/console.h"
+
+namespace console {
+
+std::int32_t Draws::roll_dice(int count, int sides, int bonus) {
+    std::int32_t sum = bonus;
+    for (int i = 0; i < count; ++i) sum += roll_die(sides);
+    return sum;
+}
+
+int ConsoleDraws::random_below(int n) { return con_.random_below(n); }
+int ConsoleDraws::roll_die(int n) { return con_.roll_die(n); }
+
+}  // namespace console
