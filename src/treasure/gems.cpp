@@ -86,6 +86,10 @@ JewelleryRoll roll_jewellery(Draws& draws) {
     return piece;
 }
 
+int roll_jewellery_kind(Draws& draws) {
+    return console::percent_lookup_rows(data::jewellery_kinds, bound_of, draws.random_below(100));
+}
+
 void list_gems(run::Session& s, TreasureRequest& t) {
     ConsoleDraws draws(s.con);
     list_gems(s, t, draws);
@@ -120,7 +124,7 @@ void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
         JewelleryRoll piece = roll_jewellery(draws);
         t.total_value += piece.value;
         if (t.detailed == 1) {
-            int kind = console::percent_lookup_rows(data::jewellery_kinds, bound_of, draws.random_below(100));
+            int kind = roll_jewellery_kind(draws);
             con.input_text = console::format(
                 "%s %s - %ld GP\n", data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
                 data::jewellery_kinds[static_cast<std::size_t>(kind)].name, static_cast<long>(piece.value));

@@ -39,6 +39,9 @@ struct JewelleryRoll {
 // the piece is itemised).
 JewelleryRoll roll_jewellery(Draws& draws);
 
+// The row of jewellery_kinds an itemised piece is; one percentile draw.
+int roll_jewellery_kind(Draws& draws);
+
 // Roll `remaining` gems or pieces of the session's treasure request, counting
 // it down to 0 and summing total_value. Detailed requests print one line per
 // piece, then a paragraph break and the total line.
