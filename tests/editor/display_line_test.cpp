@@ -10,6 +10,10 @@
 
 namespace {
 
+// A literal followed by a text, built by appending: GCC 12 at -O3 warns
+// falsely (-Wrestrict) about the literal + string form.
+std::string lead(const char* literal, const std::string& rest) { return std::string(literal).append(rest); }
+
 std::string rep(std::size_t n, char c) { return std::string(n, c); }
 
 // x-characters with spaces at the given offsets, `length` long.
@@ -32,8 +36,8 @@ TEST(WrapPoint, FollowsEachRule) {
         {"space at 79 beats earlier spaces", with_spaces(90, {10, 40, 79}), 79},
         // Rule 2: no space at offsets 1 to 78.
         {"no space at all: hard cut", rep(100, 'x'), 79},
-        {"only a leading space: empty line", " " + rep(99, 'x'), 0},
-        {"leading space, space at 79 not 78", " " + rep(78, 'x') + " x", 79},
+        {"only a leading space: empty line", lead(" ", rep(99, 'x')), 0},
+        {"leading space, space at 79 not 78", lead(" ", rep(78, 'x')) + " x", 79},
         {"no space in 1-78, LF at 79", rep(79, 'x') + "\n", 79},
         // Rule 3: the last run of spaces, cut before its first space.
         {"single space at 70", with_spaces(100, {70}), 70},
@@ -45,10 +49,10 @@ TEST(WrapPoint, FollowsEachRule) {
         {"run across 78 and 79 starting at 77", with_spaces(100, {77, 78, 79}), 77},
         {"spaces beyond 79 are not looked at", with_spaces(100, {20, 80, 81}), 20},
         // Rule 4: the run reaches back to offset 1.
-        {"run 1-78 and space at 79", "x" + rep(79, ' ') + "x", 79},
-        {"run 1-78, no space at 79", "x" + rep(78, ' ') + "yy", 78},
-        {"run 1-5 then a long word", "x" + rep(5, ' ') + rep(80, 'y'), 5},
-        {"run 1-1 then a long word", "x " + rep(90, 'y'), 1},
+        {"run 1-78 and space at 79", lead("x", rep(79, ' ')) + "x", 79},
+        {"run 1-78, no space at 79", lead("x", rep(78, ' ')) + "yy", 78},
+        {"run 1-5 then a long word", lead("x", rep(5, ' ')) + rep(80, 'y'), 5},
+        {"run 1-1 then a long word", lead("x ", rep(90, 'y')), 1},
         {"leading space and run 1-3", rep(4, ' ') + rep(90, 'y'), 3},
         {"all spaces", rep(100, ' '), 79},
     };
@@ -83,10 +87,10 @@ TEST(NextDisplayLine, CutsLogicalLines) {
         {"80 with a space at 79 only", x79 + " \nNEXT", {x79, "", "NEXT"}},
         {"100 with one space at 70", with_spaces(100, {70}), {rep(70, 'x'), rep(29, 'x')}},
         {"hard cut before a line feed", rep(158, 'x') + "\nA", {x79, x79, "A"}},
-        {"leading space of a long word", " " + rep(100, 'x'), {"", x79, rep(21, 'x')}},
+        {"leading space of a long word", lead(" ", rep(100, 'x')), {"", x79, rep(21, 'x')}},
         {"run of spaces begins the next line", with_spaces(100, {60, 61, 62}),
-         {rep(60, 'x'), "  " + rep(37, 'x')}},
-        {"short line then a long word", "x " + rep(100, 'y'), {"x", rep(79, 'y'), rep(21, 'y')}},
+         {rep(60, 'x'), lead("  ", rep(37, 'x'))}},
+        {"short line then a long word", lead("x ", rep(100, 'y')), {"x", rep(79, 'y'), rep(21, 'y')}},
         {"trailing spaces before the zero", "AB  ", {"AB  "}},
     };
     for (const auto& c : cases) {
