@@ -8,6 +8,8 @@ namespace console {
 class Random {
 public:
     void seed(std::uint16_t seed) { state_ = seed; }
+    // The whole 32-bit state, for runs reproduced from a given seed.
+    void set_state(std::uint32_t state) { state_ = state; }
     // 0 to 32767.
     int draw() {
         state_ = state_ * 214013u + 2531011u;
