@@ -1,0 +1,20 @@
+// Intelligent weapons: one sword or miscellaneous weapon in four gets an
+// intelligence, appended to the weapon's line.
+#pragma once
+
+#include "console/draws.h"
+
+namespace run {
+struct Session;
+}
+
+namespace treasure {
+
+struct TreasureRequest;
+
+// Continues the line of the weapon just named (t.category 6 swords, 7
+// miscellaneous weapons; t.weapon_index its row) with its intelligence, if
+// it rolls one, and ends the item with a paragraph break.
+void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d);
+
+}  // namespace treasure
