@@ -1,0 +1,39 @@
+// Stand-in until the category generators land: one line per item naming the
+// category, so the treasure types can be built and tested meanwhile.
+#include "treasure/magic_items.h"
+
+#include <cstddef>
+
+#include "run/session.h"
+#include "treasure/magic_category.h"
+#include "treasure/treasure_request.h"
+
+namespace treasure {
+
+namespace {
+void standin(run::Session& s, TreasureRequest& t) {
+    for (; t.item_count > 0; --t.item_count) {
+        s.con.out_text(magic_category_words[static_cast<std::size_t>(t.category)]);
+        s.con.out_text(" ITEM");
+        s.con.out_char(console::PARAGRAPH_END);
+    }
+}
+}  // namespace
+
+void generate_potions(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_rings(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_armour(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_swords(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
+
+void generate_magic_category(run::Session& s, TreasureRequest& t, console::Draws&, int category) {
+    t.category = static_cast<std::int16_t>(category);
+    standin(s, t);
+}
+
+void magic_item_menu(run::Session&, TreasureRequest&) {}
+
+}  // namespace treasure
