@@ -1,0 +1,14 @@
+// libFuzzer entry: every dialog from the main menu under any keys.
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz/dialogs_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzz::ProcessSandbox sandbox("dialogs");
+    if (auto fault = fuzz::dialogs_target(data, size, sandbox.path())) {
+        std::fprintf(stderr, "dialogs: %s\n", fault->c_str());
+        std::abort();
+    }
+    return 0;
+}

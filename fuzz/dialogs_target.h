@@ -1,0 +1,81 @@
+// Every dialog through the headless terminal: the input is a key sequence
+// from the start of the program (title, credits, main menu), reaching any
+// depth: treasure with its generators, EDIT and DELETE, the dice roller, the
+// directory and format dialogs (the format program is only recorded, never
+// run). Whenever the program waits for a key, the screen model is sound and
+// shown, and the work done since the last key is bounded; the run ends when
+// the keys do, as when the terminal goes away.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "fuzz/fuzz_support.h"
+#include "run/session.h"
+
+namespace fuzz {
+
+namespace dialogs_detail {
+
+constexpr std::size_t MAX_KEYS = 4000;
+
+struct Run {
+    explicit Run(const std::filesystem::path& directory)
+        : sandbox(std::filesystem::canonical(directory).string()), s(term, printer, sandbox) {}
+
+    std::string sandbox;
+    WatchingTerminal term;
+    platform::MemoryPrinter printer;
+    run::Session s;
+
+    bool inside_sandbox(const std::string& path) const {
+        return path == sandbox || path.starts_with(sandbox + "/");
+    }
+
+    void body(ByteReader& in) {
+        if (!s.buffer.alloc()) throw Violation("no buffer");
+        s.save_directory = sandbox;
+        term.close_when_done(true);
+        // The directory dialog may take the run anywhere; the fuzzer's files
+        // are kept to its sandbox by taking the run back there before the
+        // next key can save or delete anything.
+        term.between_keys = [this](const platform::Screen&) {
+            if (!inside_sandbox(s.current_directory)) {
+                s.current_directory = sandbox;
+                s.save_directory = sandbox;
+            }
+        };
+        for (std::size_t k = 0; k < MAX_KEYS && !in.empty(); ++k) term.raw(key_from_byte(in.take()));
+
+        app::program_init(s);
+        try {
+            app::title_screen(s);
+            app::credits_screen(s);
+            app::main_menu(s);
+        } catch (const platform::TerminalClosed&) {
+            // The keys ran out.
+        }
+        app::program_shutdown(s);
+    }
+};
+
+}  // namespace dialogs_detail
+
+// `directory` is a directory the target may empty and fill.
+inline std::optional<std::string> dialogs_target(const std::uint8_t* data, std::size_t size,
+                                                 const std::filesystem::path& directory) {
+    ByteReader in(data, size);
+    try {
+        prepare_sandbox(directory);
+        auto run = std::make_unique<dialogs_detail::Run>(directory);
+        run->body(in);
+    } catch (const Violation& v) {
+        return v.what();
+    } catch (const std::exception& e) {
+        return std::string("exception: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace fuzz

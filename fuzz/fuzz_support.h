@@ -1,0 +1,185 @@
+// What every fuzz target shares: reading keys and numbers out of the fuzzer's
+// bytes, a headless terminal that watches the program between keys, and the
+// way a broken invariant is reported.
+//
+// Each target body is a plain function returning nullopt when the input left
+// everything sound, or what went wrong. The libFuzzer entry aborts on a
+// message; the ordinary test build replays the kept inputs through the same
+// function and expects no message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+
+#include "console/keys.h"
+#include "platform/headless.h"
+#include "platform/screen.h"
+
+namespace fuzz {
+
+// A broken invariant; caught at the top of a target body.
+class Violation : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] inline void fail(const std::string& what) { throw Violation(what); }
+
+// The message is a literal so that checks in hot loops cost only their test.
+inline void require(bool ok, const char* what) {
+    if (!ok) fail(what);
+}
+
+// The fuzzer's bytes, taken from the front.
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return pos_ >= size_; }
+    std::size_t left() const { return size_ - pos_; }
+    std::uint8_t take() { return empty() ? 0 : data_[pos_++]; }
+    std::uint16_t take16() {
+        std::uint16_t hi = take();
+        return static_cast<std::uint16_t>(hi << 8 | take());
+    }
+    // Up to `n` bytes as they stand.
+    std::string take_bytes(std::size_t n) {
+        n = std::min(n, left());
+        std::string out(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return out;
+    }
+    std::string rest() { return take_bytes(left()); }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// One byte as one key of the PC keyboard. Most bytes are their ASCII key
+// (0 and 128-223 included, which the console must swallow); the top of the
+// range is the extended keys, the ones read_key maps and a few it does not.
+inline platform::RawKey key_from_byte(std::uint8_t b) {
+    static constexpr std::uint8_t scans[] = {
+        platform::SCAN_HOME,  platform::SCAN_UP,   platform::SCAN_PGUP,   platform::SCAN_LEFT,
+        platform::SCAN_RIGHT, platform::SCAN_END,  platform::SCAN_DOWN,   platform::SCAN_PGDN,
+        platform::SCAN_DELETE, platform::SCAN_INSERT, platform::SCAN_F1,  0x4C /* keypad 5 */,
+        0x4A /* grey - */,    0x4E /* grey + */,  0x00,                   0x44 /* F10 */,
+    };
+    if (b >= 0xE0) return platform::RawKey{0, scans[(b - 0xE0) % 16]};
+    return platform::RawKey{b, 0};
+}
+
+// The read_key code a byte stands for, for targets that hand keys to the
+// editor directly: every code read_key can return, and a few it never does.
+inline int editor_key_from_byte(std::uint8_t b) {
+    using namespace console;
+    static constexpr int moves[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_PGUP, KEY_PGDN, KEY_HOME, KEY_END};
+    if (b >= 0xF8) return moves[b - 0xF8];
+    if (b >= 0xF0) return KEY_DEL;
+    if (b >= 0xE8) return KEY_BACKSPACE;
+    if (b >= 0xE0) return KEY_ENTER;
+    if (b >= 0x80) return 0x20 + (b - 0x80) % 0x5F;  // more printable keys
+    return b;  // ASCII as typed, control keys and Ctrl-Q included
+}
+
+// A headless terminal that checks the program each time it waits for a key:
+// the screen it shows is the screen model, the model is sound, and the work
+// done since the last key is bounded. `between_keys` adds a target's own
+// checks at the same moments.
+class WatchingTerminal : public platform::HeadlessTerminal {
+public:
+    // Presents and empty polls allowed between two keys. The title screen's
+    // 40 seconds of 100 ms polls are the longest legitimate wait.
+    static constexpr int STEPS_PER_KEY = 5000;
+
+    std::function<void(const platform::Screen&)> between_keys;
+
+    void present(const platform::Screen& screen) override {
+        HeadlessTerminal::present(screen);
+        shown_ = &screen;
+        step();
+    }
+
+    std::optional<platform::RawKey> wait_key(int timeout_ms) override {
+        if (shown_ != nullptr) {
+            check_screen(*shown_);
+            if (between_keys) between_keys(*shown_);
+        }
+        std::size_t before = keys_left();
+        std::optional<platform::RawKey> key = HeadlessTerminal::wait_key(timeout_ms);
+        if (keys_left() != before) {
+            steps_ = 0;
+            ++keys_taken_;
+        } else {
+            step();
+        }
+        return key;
+    }
+
+    int keys_taken() const { return keys_taken_; }
+
+private:
+    void step() {
+        require(++steps_ <= STEPS_PER_KEY, "no key taken in STEPS_PER_KEY steps");
+    }
+
+    // The model keeps its cursor on the screen, every cell in one of the two
+    // attributes the program writes with, and the terminal shows what it
+    // holds whenever the program waits.
+    void check_screen(const platform::Screen& screen) {
+        require(presented().generation() == screen.generation(), "waiting for a key with the screen not shown");
+        require(screen.cursor_column() >= 1 && screen.cursor_column() <= platform::Screen::COLUMNS &&
+                    screen.cursor_line() >= 1 && screen.cursor_line() <= platform::Screen::LINES,
+                "cursor off the screen");
+        for (int line = 1; line <= platform::Screen::LINES; ++line) {
+            for (int column = 1; column <= platform::Screen::COLUMNS; ++column) {
+                std::uint8_t a = screen.cell(column, line).attr;
+                if (a != 0x07 && a != 0x70) {
+                    fail("cell " + std::to_string(column) + "," + std::to_string(line) + " has attribute " +
+                         std::to_string(a));
+                }
+            }
+        }
+    }
+
+    const platform::Screen* shown_ = nullptr;
+    int steps_ = 0;
+    int keys_taken_ = 0;
+};
+
+// A directory for the file dialogs to work in, emptied and laid out afresh
+// for every input so that one input cannot change what the next one finds.
+inline void prepare_sandbox(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir / "DATA");
+}
+
+// The sandbox of one fuzzing process under the system's temporary
+// directory, removed when the process ends normally.
+class ProcessSandbox {
+public:
+    explicit ProcessSandbox(const std::string& target)
+        : path_(std::filesystem::temp_directory_path() /
+                ("talewright-fuzz-" + target + "-" + std::to_string(::getpid()))) {}
+    ~ProcessSandbox() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ProcessSandbox(const ProcessSandbox&) = delete;
+    ProcessSandbox& operator=(const ProcessSandbox&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace fuzz
