@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -156,11 +157,19 @@ private:
 };
 
 // A directory for the file dialogs to work in, emptied and laid out afresh
-// for every input so that one input cannot change what the next one finds.
+// for every input so that one input cannot change what the next one finds:
+// a subdirectory to change to, stand-ins for the format program in both
+// places it may be found, a treasure file to edit and one of the wrong size.
 inline void prepare_sandbox(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir / "DATA");
+    std::ofstream(dir / "FORMAT.COM") << "stand-in";
+    std::ofstream(dir / "DATA" / "FORMAT.EXE") << "stand-in";
+    std::string text = "A SAVED TREASURE\nOF TWO LINES\n";
+    text.resize(4096, '\0');
+    std::ofstream(dir / "SAVED.TRS", std::ios::binary) << text;
+    std::ofstream(dir / "SHORT.TRS", std::ios::binary) << "TOO SHORT\n";
 }
 
 // The sandbox of one fuzzing process under the system's temporary

@@ -300,12 +300,14 @@ class Run:
 
     def resize_repaints(self, s, settled):
         before, cursor = visible(s.screen_with_colours()), s.cursor()
-        s._tmux("resize-window", "-x", "60", "-y", "20")
-        s.wait_anywhere("PLEASE ENLARGE IT.")
-        s._tmux("resize-window", "-x", "80", "-y", "25")
-        settled()
-        s.wait_for(lambda: visible(s.screen_with_colours()) == before and s.cursor() == cursor,
-                   "the screen repainted as it was", timeout=3)
+        # Smaller both ways, then short of one column, then of one line.
+        for width, height in ((60, 20), (79, 25), (80, 24)):
+            s._tmux("resize-window", "-x", str(width), "-y", str(height))
+            s.wait_anywhere("PLEASE ENLARGE IT.")
+            s._tmux("resize-window", "-x", "80", "-y", "25")
+            settled()
+            s.wait_for(lambda: visible(s.screen_with_colours()) == before and s.cursor() == cursor,
+                       "the screen repainted as it was after %dx%d" % (width, height), timeout=3)
 
 
 session_lock = threading.Lock()
