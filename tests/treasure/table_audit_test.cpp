@@ -1,0 +1,323 @@
+// One audit of the percentile tables the generators read. Each case drives
+// the generator that reads its table many times from a seeded session, with
+// the supplement switch off and on, counts the rows it lands on, and judges
+// the counts against the rows' shares written here from the rules (never
+// read from the tables) by a chi-square test. Rows that only the supplement
+// admits must not appear with the switch off.
+//
+// Tolerance: a case fails when its chi-square statistic passes the critical
+// value at a significance of 1 in 10^7 for its degrees of freedom. Every case
+// also proves, from its own shares and sample size, that moving one table
+// bound by one point next to a row of 5 % or more raises the expected
+// statistic at least four standard deviations past that critical value, and
+// the observed counts judged against such a shifted table do fail.
+//
+// Rows of more tables are added as data: one AuditCase each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/gems.h"
+#include "data/jewellery.h"
+#include "support/test_session.h"
+#include "treasure/gems.h"
+#include "treasure/treasure_request.h"
+
+namespace {
+
+constexpr long DRAWS = 200000;
+constexpr double Z_CRITICAL = 5.199;  // one-sided normal quantile of 1 - 10^-7
+constexpr double SHIFT = 0.01;        // one percentage point
+constexpr double SHIFTED_ROW = 0.05;  // rows this large must show such a shift
+
+// The chi-square quantile for `df` degrees of freedom at the audit's
+// significance (Wilson and Hilferty's cube-root normal approximation, good to
+// well under a percent for the degrees of freedom met here).
+double chi_square_critical(int df) {
+    const double k = df;
+    const double c = 1.0 - 2.0 / (9.0 * k) + Z_CRITICAL * std::sqrt(2.0 / (9.0 * k));
+    return k * c * c * c;
+}
+
+double chi_square(const std::vector<long>& counts, const std::vector<double>& shares, long draws) {
+    double sum = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (shares[i] <= 0) continue;
+        const double e = shares[i] * static_cast<double>(draws);
+        const double d = static_cast<double>(counts[i]) - e;
+        sum += d * d / e;
+    }
+    return sum;
+}
+
+// The generator, driven `draws` times, adds one to the row each result lands on.
+using Sampler = std::function<void(test::TestSession& ts, std::vector<long>& counts, long draws)>;
+
+struct AuditCase {
+    std::string table;
+    std::vector<std::string> rows;  // names for the messages
+    std::vector<double> percent;    // each row's share by the rules, supplement off
+    std::vector<double> percent_supplement;  // with the supplement on; empty: the same
+    std::vector<bool> supplement_only;       // rows the supplement alone admits; empty: none
+    Sampler sample;
+    std::uint16_t seed;
+};
+
+std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.table; }
+
+// --- Driving the generators --------------------------------------------------
+
+// Composes detailed lists of `per_list` items through `list` until `draws`
+// lines have been made, and hands each item line to `line`.
+void compose_lists(test::TestSession& ts, long draws, int per_list,
+                   void (*list)(run::Session&, treasure::TreasureRequest&),
+                   const std::function<void(const std::string&)>& line) {
+    treasure::TreasureRequest t;
+    for (long done = 0; done < draws; done += per_list) {
+        t.detailed = 1;
+        t.remaining = static_cast<std::int16_t>(std::min<long>(per_list, draws - done));
+        t.item_count = t.remaining;
+        t.total_value = 0;
+        ts.con().buffer_begin();
+        list(ts.s(), t);
+        ts.con().buffer_finish();
+        ASSERT_FALSE(ts.s().buffer.capture_full()) << "a list outgrew the buffer";
+        std::istringstream text(ts.s().buffer.text());
+        std::string l;
+        long items = 0;
+        while (std::getline(text, l) && !l.empty()) {
+            line(l);
+            ++items;
+        }
+        ASSERT_EQ(items, std::min<long>(per_list, draws - done));
+    }
+}
+
+// The row of `names` that `text` starts with, followed by a blank; the
+// longest such name (SILVER & GOLD before SILVER), or -1.
+int leading_row(const std::string& text, const std::vector<std::string>& names) {
+    int found = -1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& n = names[i];
+        if (text.size() > n.size() && text.compare(0, n.size(), n) == 0 && text[n.size()] == ' ' &&
+            (found < 0 || n.size() > names[static_cast<std::size_t>(found)].size())) {
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}
+
+std::string before_value(const std::string& text) { return text.substr(0, text.rfind(" - ")); }
+
+// --- The rules' shares -------------------------------------------------------
+
+const std::vector<double> GEM_BAND_PERCENT = {25, 25, 20, 20, 9, 1};
+const std::vector<std::string> GEM_SIZES = {"VERY SMALL", "SMALL", "MEDIUM", "LARGE", "VERY LARGE", "HUGE"};
+struct NameBand {
+    int first, rows;
+};
+const NameBand GEM_NAME_BANDS[6] = {{0, 10}, {10, 13}, {23, 12}, {35, 6}, {41, 9}, {50, 5}};
+
+// The distinct gem names, and each one's share: a gem of value band b and
+// size s is named from band b + 2 - s (kept in 0-5), every name of that band
+// alike; a name standing in two bands gathers both shares.
+std::vector<std::string> gem_name_rows() {
+    std::vector<std::string> names;
+    for (const char* n : data::gem_names) {
+        if (std::find(names.begin(), names.end(), n) == names.end()) names.emplace_back(n);
+    }
+    return names;
+}
+
+std::vector<double> gem_name_percent() {
+    const std::vector<std::string> names = gem_name_rows();
+    std::vector<double> share(names.size(), 0.0);
+    for (int band = 0; band < 6; ++band) {
+        for (int size = 0; size < 6; ++size) {
+            const NameBand& nb = GEM_NAME_BANDS[std::clamp(band + 2 - size, 0, 5)];
+            for (int r = nb.first; r < nb.first + nb.rows; ++r) {
+                auto at = std::find(names.begin(), names.end(), data::gem_names[static_cast<std::size_t>(r)]);
+                share[static_cast<std::size_t>(at - names.begin())] +=
+                    GEM_BAND_PERCENT[static_cast<std::size_t>(band)] / 6.0 / nb.rows;
+            }
+        }
+    }
+    return share;
+}
+
+std::vector<std::string> jewellery_material_rows() {
+    std::vector<std::string> rows;
+    for (const auto& m : data::jewellery_materials) rows.emplace_back(m.name);
+    return rows;
+}
+
+std::vector<std::string> jewellery_kind_rows() {
+    std::vector<std::string> rows;
+    for (const auto& k : data::jewellery_kinds) rows.emplace_back(k.name);
+    return rows;
+}
+
+// --- The cases ---------------------------------------------------------------
+
+std::vector<AuditCase> audit_cases() {
+    std::vector<AuditCase> cases;
+
+    cases.push_back({"gem value bands", {"10 GP", "50 GP", "100 GP", "500 GP", "1000 GP", "5000 GP"},
+                     GEM_BAND_PERCENT, {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         treasure::ConsoleDraws d(ts.con());
+                         for (long i = 0; i < draws; ++i) ++counts.at(static_cast<std::size_t>(treasure::roll_gem(d).band));
+                     },
+                     4321});
+
+    cases.push_back({"gem sizes", GEM_SIZES, std::vector<double>(6, 100.0 / 6), {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         compose_lists(ts, draws, 100, treasure::list_gems, [&](const std::string& l) {
+                             int row = leading_row(l, GEM_SIZES);
+                             ASSERT_GE(row, 0) << l;
+                             ++counts[static_cast<std::size_t>(row)];
+                         });
+                     },
+                     5});
+
+    cases.push_back({"gem names", gem_name_rows(), gem_name_percent(), {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         const std::vector<std::string> names = gem_name_rows();
+                         compose_lists(ts, draws, 100, treasure::list_gems, [&](const std::string& l) {
+                             int size = leading_row(l, GEM_SIZES);
+                             ASSERT_GE(size, 0) << l;
+                             std::string name = before_value(l).substr(GEM_SIZES[static_cast<std::size_t>(size)].size() + 1);
+                             auto at = std::find(names.begin(), names.end(), name);
+                             ASSERT_NE(at, names.end()) << l;
+                             ++counts[static_cast<std::size_t>(at - names.begin())];
+                         });
+                     },
+                     6});
+
+    cases.push_back({"jewellery materials", jewellery_material_rows(), {10, 10, 20, 10, 20, 20, 10}, {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         const std::vector<std::string> rows = jewellery_material_rows();
+                         compose_lists(ts, draws, 80, treasure::list_jewellery, [&](const std::string& l) {
+                             int row = leading_row(l, rows);
+                             ASSERT_GE(row, 0) << l;
+                             ++counts[static_cast<std::size_t>(row)];
+                         });
+                     },
+                     777});
+
+    // ANKLET 2, ARM BAND 4, BELT 3, BOX 3, BRACELET 4, ... TIARA 1.
+    cases.push_back({"jewellery kinds", jewellery_kind_rows(),
+                     {2, 4, 3, 3, 4, 3, 2, 4, 1, 1, 3, 2, 1, 2, 1, 1, 2, 1,
+                      5, 2, 5, 2, 3, 2, 3, 6, 7, 3, 5, 1, 9, 1, 2, 3, 1},
+                     {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         const std::vector<std::string> materials = jewellery_material_rows();
+                         const std::vector<std::string> kinds = jewellery_kind_rows();
+                         compose_lists(ts, draws, 80, treasure::list_jewellery, [&](const std::string& l) {
+                             int material = leading_row(l, materials);
+                             ASSERT_GE(material, 0) << l;
+                             std::string kind = before_value(l).substr(materials[static_cast<std::size_t>(material)].size() + 1);
+                             auto at = std::find(kinds.begin(), kinds.end(), kind);
+                             ASSERT_NE(at, kinds.end()) << l;
+                             ++counts[static_cast<std::size_t>(at - kinds.begin())];
+                         });
+                     },
+                     99});
+
+    return cases;
+}
+
+// The weakest one-point shift of a bound beside a row of 5 % or more: the
+// pair of neighbouring rows whose shares, moved a point apart, give the
+// smallest rise of the statistic. Returns the shifted shares (fractions).
+std::vector<double> weakest_shift(const std::vector<double>& shares, double& rise) {
+    rise = INFINITY;
+    std::vector<double> best;
+    for (std::size_t i = 0; i + 1 < shares.size(); ++i) {
+        const double a = shares[i], b = shares[i + 1];
+        if (std::max(a, b) < SHIFTED_ROW || std::min(a, b) <= 0) continue;
+        // The bound between rows i and i + 1 moves one point, down or up.
+        for (double d : {SHIFT, -SHIFT}) {
+            if (a - d < 0 || b + d < 0) continue;
+            const double r = static_cast<double>(DRAWS) * SHIFT * SHIFT * (1 / a + 1 / b);
+            if (r < rise) {
+                rise = r;
+                best = shares;
+                best[i] = a - d;
+                best[i + 1] = b + d;
+            }
+        }
+    }
+    return best;
+}
+
+class TableAudit : public ::testing::TestWithParam<std::tuple<AuditCase, bool>> {};
+
+TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
+    const auto& [c, supplement] = GetParam();
+    const std::vector<double>& percent = supplement && !c.percent_supplement.empty() ? c.percent_supplement : c.percent;
+    ASSERT_EQ(percent.size(), c.rows.size());
+    double total = 0;
+    for (double p : percent) total += p;
+    ASSERT_NEAR(total, 100.0, 1e-9) << "the rules' shares of " << c.table << " do not sum to 100";
+
+    std::vector<double> shares;
+    for (std::size_t i = 0; i < percent.size(); ++i) {
+        const bool admitted = supplement || c.supplement_only.empty() || !c.supplement_only[i];
+        shares.push_back(admitted ? percent[i] / 100.0 : 0.0);
+    }
+    int df = -1;
+    for (double s : shares) df += s > 0 ? 1 : 0;
+    const double critical = chi_square_critical(df);
+
+    // The sample is large enough to see a bound moved by one point.
+    double rise = 0;
+    const std::vector<double> shifted = weakest_shift(shares, rise);
+    if (!shifted.empty()) {
+        const double mean = df + rise, sd = std::sqrt(2.0 * (df + 2.0 * rise));
+        ASSERT_GT(mean - 4.0 * sd, critical) << c.table << ": too few draws to see a one-point shift";
+    }
+
+    test::TestSession ts("/tmp", c.seed);
+    ts.s().use_vornhalt = supplement;
+    std::vector<long> counts(c.rows.size(), 0);
+    c.sample(ts, counts, DRAWS);
+    if (::testing::Test::HasFatalFailure()) return;
+    long drawn = 0;
+    for (long n : counts) drawn += n;
+    ASSERT_EQ(drawn, DRAWS);
+
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (shares[i] == 0) {
+            EXPECT_EQ(counts[i], 0) << c.table << ": " << c.rows[i] << " has no share but came up";
+        }
+    }
+    const double statistic = chi_square(counts, shares, DRAWS);
+    std::ostringstream detail;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        detail << "\n  " << c.rows[i] << ": " << 100.0 * static_cast<double>(counts[i]) / DRAWS << "% for "
+               << 100.0 * shares[i] << "%";
+    }
+    EXPECT_LT(statistic, critical) << c.table << " (" << df << " degrees of freedom)" << detail.str();
+    if (!shifted.empty()) {
+        EXPECT_GT(chi_square(counts, shifted, DRAWS), critical)
+            << c.table << ": the counts would also pass a table with a bound moved by one point";
+    }
+}
+
+std::string case_name(const ::testing::TestParamInfo<TableAudit::ParamType>& info) {
+    std::string name;
+    for (char ch : std::get<0>(info.param).table) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name + (std::get<1>(info.param) ? "_supplement_on" : "_supplement_off");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableAudit, ::testing::Combine(::testing::ValuesIn(audit_cases()), ::testing::Bool()),
+                         case_name);
+
+}  // namespace
