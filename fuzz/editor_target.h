@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fuzz/fuzz_support.h"
 #include "run/session.h"
@@ -32,11 +33,19 @@ inline std::string effective_text(const console::ResultBuffer& buf, const editor
     return out;
 }
 
-inline std::string row_cells(const platform::Screen& screen, int row) { return screen.line_text(row + 1); }
-
-inline std::string pad80(std::string s) {
-    s.resize(80, ' ');
-    return s;
+// Does text row `row` show `text` from column 1 and then, when `blank_rest`,
+// blanks to the end? Cell by cell, since this runs for every row after
+// every key.
+inline bool row_shows(const platform::Screen& screen, int row, std::string_view text, bool blank_rest = true) {
+    const int n = static_cast<int>(std::min<std::size_t>(text.size(), 80));
+    for (int c = 0; c < n; ++c) {
+        if (screen.cell(c + 1, row + 1).ch != static_cast<std::uint8_t>(text[static_cast<std::size_t>(c)])) return false;
+    }
+    if (!blank_rest) return true;
+    for (int c = n; c < 80; ++c) {
+        if (screen.cell(c + 1, row + 1).ch != ' ') return false;
+    }
+    return true;
 }
 
 struct Run {
@@ -73,7 +82,6 @@ struct Run {
         for (int r = 0; r < 20; ++r) {
             const std::size_t start = ref.scan_ptr;
             const int len = ref.next_display_line();
-            const std::string shown = row_cells(screen, r);
             if (r == ed.cur_row) {
                 require(ed.curline_ptr == start, "cursor's line is not the one on its row");
                 require(ed.ed_at_end == (len < 0), "ed_at_end wrong for the cursor's line");
@@ -81,10 +89,11 @@ struct Run {
             }
             if (r == ed.cur_row && ed.line_dirty) {
                 const auto n = static_cast<std::size_t>(std::min(ed.cur_len, 80));
-                require(shown.substr(0, n) == std::string(ed.edit_line.data(), n), "cursor row does not show the edit line");
-                if (ed.cur_len < 80) require(shown[n] == ' ', "no blank behind the edit line");
+                require(row_shows(screen, r, std::string_view(ed.edit_line.data(), n), false),
+                        "cursor row does not show the edit line");
+                if (ed.cur_len < 80) require(screen.cell(static_cast<int>(n) + 1, r + 1).ch == ' ', "no blank behind the edit line");
             } else {
-                if (shown != pad80(ref.line_buf)) fail("row " + std::to_string(r) + " is not its display line");
+                if (!row_shows(screen, r, ref.line_buf)) fail("row " + std::to_string(r) + " is not its display line");
                 if (r == ed.cur_row) {
                     require(std::string(ed.edit_line.data()) == ref.line_buf, "clean edit line differs from its line");
                     require(ed.cur_len == ed.orig_len, "clean edit line of another length");
@@ -96,7 +105,7 @@ struct Run {
             }
         }
         require(ed.rows_shown == (end_row < 0 ? 20 : end_row + 1), "rows_shown is not the end row's row + 1");
-        for (int r = ed.rows_shown; r < 20; ++r) require(pad80("") == row_cells(screen, r), "row below the end row not blank");
+        for (int r = ed.rows_shown; r < 20; ++r) require(row_shows(screen, r, ""), "row below the end row not blank");
     }
 
     void body(ByteReader& in) {
