@@ -1,5 +1,6 @@
-// Every dialog through the headless terminal: the input is a key sequence
-// from the start of the program (title, credits, main menu), reaching any
+// Every dialog through the headless terminal: the input is a byte of
+// options (printer failures, a title screen left to time out) and a key
+// sequence from the start of the program (title, credits, main menu), reaching any
 // depth: treasure with its generators, EDIT and DELETE, the dice roller, the
 // directory and format dialogs (the format program is only recorded, never
 // run). Whenever the program waits for a key, the screen model is sound and
@@ -46,7 +47,18 @@ struct Run {
                 s.save_directory = sandbox;
             }
         };
-        for (std::size_t k = 0; k < MAX_KEYS && !in.empty(); ++k) term.raw(key_from_byte(in.take()));
+        // The first byte sets how the run meets the world: a printer that
+        // fails to start, to finish or part way through a job, and a user
+        // who leaves the title screen to time out.
+        const std::uint8_t options = in.take();
+        printer.fail_start = options & 0x01;
+        printer.fail_end = options & 0x02;
+        if (options & 0x04) printer.fail_after = (options >> 4) * 40;
+        bool first = true;
+        for (std::size_t k = 0; k < MAX_KEYS && !in.empty(); ++k) {
+            term.raw(key_from_byte(in.take()), first && (options & 0x08) ? 41000 : 0);
+            first = false;
+        }
 
         app::program_init(s);
         try {
