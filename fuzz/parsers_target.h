@@ -185,9 +185,9 @@ struct Run {
         }
         if (result == -1) return;
         require(t.item_count >= 1 && t.item_count <= t.count_limit, "count outside 1 to its limit");
-        require(con.input_text == std::to_string(t.item_count) ||
-                    (!con.input_text.empty() && con.input_text.find_first_not_of('0') != std::string::npos &&
-                     std::stol(con.input_text) == t.item_count),
+        const std::string& entry = con.input_text;
+        require(!entry.empty() && entry.size() <= 4 && entry.find_first_not_of("0123456789") == std::string::npos &&
+                    std::stoi(entry) == t.item_count,
                 "count taken from an entry that is not that plain number");
         if (t.detailed == 1) con.buffer_finish();
     }
