@@ -43,8 +43,10 @@ for t in $targets; do
   [ "$jobs" -gt 1 ] && args+=(-fork="$jobs")
   status=0
   build-fuzz/fuzz/fuzz_"$t" "${args[@]}" "$work" >"$log" 2>&1 || status=$?
-  runs=$(grep -E '^stat::number_of_executed_units:' "$log" | tail -1 | awk '{print $2}')
-  [ -n "$runs" ] || runs=$(grep -E '#[0-9]+' "$log" | tail -1 | sed -E 's/^#([0-9]+).*/\1/')
+  # Executions: the final stats of a single process, or the last status
+  # line of a fork run.
+  runs=$(grep -E '^stat::number_of_executed_units:' "$log" | tail -1 | awk '{print $2}' || true)
+  [ -n "$runs" ] || runs=$(grep -E '^#[0-9]+' "$log" | tail -1 | sed -E 's/^#([0-9]+).*/\1/' || true)
   if [ "$status" -ne 0 ]; then
     failed=1
     echo "FINDING in $t (exit $status):"
