@@ -22,6 +22,7 @@
 #include "treasure/magic_items.h"
 #include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
+#include "treasure/treasure_types.h"
 
 namespace app {
 
@@ -137,12 +138,14 @@ class Sink {
 public:
     Sink(std::FILE* out, std::FILE* err, bool utf8) : out_(out), err_(err), utf8_(utf8) {}
 
-    // One result's text; results after the first are set off by an empty
-    // line. False after an output error (reported).
+    // One result's text. Results contain empty lines of their own, so each
+    // after the first starts after a line holding a form feed, which also
+    // puts each on its own page when printed. False after an output error
+    // (reported).
     bool write_result(const std::string& text) {
         std::string_view body(text);
         while (!body.empty() && body.back() == '\n') body.remove_suffix(1);
-        std::string bytes = written_ > 0 ? "\n" : "";
+        std::string bytes = written_ > 0 ? "\f\n" : "";
         bytes += utf8_ ? platform::cp437_to_utf8(std::string(body)) : std::string(body);
         bytes += '\n';
         ++written_;
@@ -174,9 +177,16 @@ private:
     bool failed_ = false;
 };
 
+// One result: its text, and whether the program would offer to keep it (an
+// empty hoard is only reported).
+struct Result {
+    std::string text;
+    bool keepable = true;
+};
+
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
-    std::function<std::string()> compose;  // the result's text
+    std::function<Result()> compose;
     int result_kind = KIND_TREASURE;
     std::string file_stem;                 // empty: cannot be saved
 };
@@ -220,11 +230,11 @@ int magic_count_limit(int category) {
                : 100;
 }
 
-std::string composed(run::Session& s, const std::function<void()>& compose) {
+Result composed(run::Session& s, const std::function<void()>& compose) {
     s.con.buffer_begin();
     compose();
     s.con.buffer_finish();
-    return s.buffer.text();
+    return {s.buffer.text(), true};
 }
 
 Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws) {
@@ -236,7 +246,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        return {[&s, e] { return dice::roll_text(s.con, *e); }, KIND_TREASURE, ""};
+        return {[&s, e] { return Result{dice::roll_text(s.con, *e), false}; }, KIND_TREASURE, ""};
     }
     if (c == "gems" || c == "jewellery" || c == "jewelry") {
         const bool gems = c == "gems";
@@ -278,6 +288,29 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         static constexpr std::array<const char*, 8> stems = {"POTIONS", "SCROLLS", "RINGS",  "RODS",
                                                               "MAGIC",   "ARMOR",   "SWORDS", "WEAPONS"};
         return {compose, KIND_TREASURE, stems[static_cast<std::size_t>(category)]};
+    }
+    if (c == "hoard") {
+        if (o.operands.empty()) throw Usage{"'hoard' needs treasure-type letters such as A,H,V"};
+        expect_operands(o, 1);
+        treasure::TreasureLetters letters;
+        if (o.operands[0].size() > 39 || !treasure::parse_treasure_letters(o.operands[0], letters)) {
+            throw Usage{"'" + o.operands[0] +
+                        "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
+        }
+        auto compose = [&s, &t, &draws, letters] {
+            // Gems and jewellery of a hoard are totalled, never itemised.
+            t.detailed = 0;
+            s.con.buffer_begin();
+            treasure::Hoard h;
+            for (int i = 0; i < letters.count; ++i) {
+                treasure::roll_treasure_type(letters.rows[static_cast<std::size_t>(i)], h, draws);
+            }
+            const bool generated = treasure::compose_hoard(s, t, h, draws);
+            s.con.buffer_finish();
+            if (!generated) return Result{"NO TREASURE GENERATED\n", false};
+            return Result{s.buffer.text(), true};
+        };
+        return {compose, KIND_TREASURE, "HOARD"};
     }
     throw Usage{"unknown command '" + c + "': roll, gems, jewellery, magic, hoard or character"};
 }
@@ -350,10 +383,13 @@ std::string help_text() {
            "                       rings, rods, misc-magic, armour, swords or\n"
            "                       misc-weapons, or the menu's letters A-H; N 1-25 for\n"
            "                       scrolls, swords and misc-weapons, else 1-100\n"
+           "  hoard LETTERS        a whole hoard of the treasure types typed, single\n"
+           "                       letters A-Z separated by commas (A,H,V); an empty\n"
+           "                       hoard is NO TREASURE GENERATED\n"
            "\n"
            "Options:\n"
-           "      --count N        N results of the kind (1-100000), each set off by an\n"
-           "                       empty line\n"
+           "      --count N        N results of the kind (1-100000), each after the first\n"
+           "                       set off by a line holding a form feed\n"
            "      --seed N         start the random numbers from N (0-4294967295): the\n"
            "                       same seed and arguments give the same output; without\n"
            "                       it the seed used is written to standard error\n"
@@ -431,8 +467,8 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     Sink sink(out, err, env.utf8);
     try {
         for (long i = 0; i < o.count; ++i) {
-            std::string text = job.compose();
-            if (o.save_directory) {
+            Result result = job.compose();
+            if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
                 if (!files::write_result(s)) {
                     std::fprintf(err, "talewright: cannot save %s: %s\n", files::result_file_path(s).c_str(),
@@ -440,7 +476,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                     return BATCH_FAILED;
                 }
             }
-            if (!sink.write_result(text)) return BATCH_FAILED;
+            if (!sink.write_result(result.text)) return BATCH_FAILED;
         }
     } catch (const platform::ScriptExhausted&) {
         // A generator asked the user something: a fault of ours, never a hang.

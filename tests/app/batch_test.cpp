@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"jewellery 2 --seed 1", 0, "2 JEWELRY - TOTAL VALUE 8700 GP"},
         ArgumentCase{"magic H 25 --seed 1", 0, "MISC. WEAPONS ITEM"},
         ArgumentCase{"magic rings 100 --seed 1", 0, "RINGS ITEM"},
+        ArgumentCase{"hoard O --seed 1", 0, "NO TREASURE GENERATED"},
+        ArgumentCase{"hoard j --seed 1", 0, "16 CP"},
+        ArgumentCase{"hoard", 2, "talewright: 'hoard' needs treasure-type letters such as A,H,V"},
+        ArgumentCase{"hoard A,B,", 2,
+                     "talewright: 'A,B,' is not a list of treasure types: single letters A-Z separated by commas, "
+                     "such as A,H,V"},
+        ArgumentCase{"hoard AB", 2,
+                     "talewright: 'AB' is not a list of treasure types: single letters A-Z separated by commas, "
+                     "such as A,H,V"},
         ArgumentCase{"--version", 0, "talewright (TALEWRIGHT #2) 1.0"},
         ArgumentCase{"--help", 0, "Usage: talewright"},
         ArgumentCase{"", 2, "talewright: no command given"},
@@ -162,9 +171,9 @@ TEST(BatchSeed, TheWholeThirtyTwoBitsOfTheSeedCount) {
 
 // --- Result texts ----------------------------------------------------------------
 
-TEST(BatchText, RepeatedRollsEndWithTheirTotalAndResultsAreSetOffByAnEmptyLine) {
+TEST(BatchText, RepeatedRollsEndWithTheirTotalAndResultsAreSetOffByAFormFeedLine) {
     BatchRun r = run({"roll", "3*1D1+1", "--count", "2", "--seed", "0"});
-    EXPECT_EQ(r.out, "2\n2\n2\n\nTOTAL - 6\n\n2\n2\n2\n\nTOTAL - 6\n");
+    EXPECT_EQ(r.out, "2\n2\n2\n\nTOTAL - 6\n\f\n2\n2\n2\n\nTOTAL - 6\n");
 }
 
 // Checked-in outputs of a few seeded runs, byte for byte. With
@@ -216,7 +225,7 @@ TEST(BatchSave, EachResultIsAFileTheProgramLoads) {
     t.s().result_kind = 1;
     t.term.type("gems2\r");
     ASSERT_EQ(files::load_result(t.s()), 0);
-    std::string second = r.out.substr(r.out.find("\n\n", r.out.find("TOTAL VALUE")) + 2);
+    std::string second = r.out.substr(r.out.find("\f\n") + 2);
     EXPECT_EQ(t.s().buffer.text() + "\n", second);
 }
 
@@ -255,6 +264,29 @@ TEST(BatchSave, AReadOnlyDirectoryIsRefusedBeforeAnythingIsGenerated) {
     EXPECT_EQ(r.status, app::BATCH_FAILED);
     EXPECT_EQ(first_line(r.err), "talewright: cannot write in the directory " + dir.path() + ": Permission denied");
     EXPECT_TRUE(r.out.empty());
+}
+
+TEST(BatchSave, AnEmptyHoardIsShownButNotKeptAndTheNumbersGoOn) {
+    test::TempDir dir;
+    BatchRun r = run({"hoard", "O", "--count", "12", "--seed", "1", "--save", dir.path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> results;
+    for (std::size_t start = 0; start < r.out.size();) {
+        std::size_t end = r.out.find("\n\f\n", start);
+        if (end == std::string::npos) end = r.out.size() - 1;  // before the last line end
+        results.push_back(r.out.substr(start, end - start));
+        start = end + 3;
+    }
+    ASSERT_EQ(results.size(), 12u) << r.out;
+    int empty = 0;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const bool none = results[i] == "NO TREASURE GENERATED";
+        empty += none ? 1 : 0;
+        struct stat st {};
+        EXPECT_EQ(::stat(dir.file("HOARD" + std::to_string(i + 1) + ".TRS").c_str(), &st) == 0, !none) << i;
+    }
+    EXPECT_GT(empty, 0) << "type O comes out empty more often than not";
+    EXPECT_LT(empty, 12);
 }
 
 TEST(BatchSave, AFailedSaveEndsTheRunWithNothingShownForThatResult) {
