@@ -256,6 +256,36 @@ TEST_F(RollAbilities, TheScreenShowsThePoolTheNamesAndTheFirstPrompt) {
     EXPECT_EQ(ts.line(22), "ENTER STRENGTH (A=ACCEPT, M=MANUAL):");
 }
 
+// The rolling message stands alone on a cleared screen while the dice roll.
+class ScreenWatchingDraws : public console::Draws {
+public:
+    explicit ScreenWatchingDraws(test::TestSession& ts) : ts_(ts) {}
+    int random_below(int n) override { return n - 1; }
+    int roll_die(int) override {
+        if (lines_.empty()) {
+            for (int line = 1; line <= 25; ++line) lines_.push_back(ts_.line(line));
+        }
+        return 6;
+    }
+    std::vector<std::string> lines_;
+
+private:
+    test::TestSession& ts_;
+};
+
+TEST_F(RollAbilities, RollingIsShownWhileTheDiceRoll) {
+    as(FIGHTER);
+    ts.screen().set_cursor(1, 3);
+    ts.con().screen_text("LEFT OVER");
+    ScreenWatchingDraws d(ts);
+    test::run_until_script_ends([&] { character::roll_abilities(ts.s(), c, d); });
+    ASSERT_EQ(d.lines_.size(), 25u);
+    for (int line = 1; line <= 25; ++line) {
+        EXPECT_EQ(d.lines_[static_cast<std::size_t>(line - 1)], line == 12 ? std::string(33, ' ') + "ROLLING..." : "")
+            << line;
+    }
+}
+
 TEST_F(RollAbilities, AFailingRollIsRolledAgainWhole) {
     as(FIGHTER);
     // STR 8 is below a fighter's 9: all six again.
