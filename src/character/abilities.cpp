@@ -54,6 +54,66 @@ int whole_number(console::Console& con, const std::string& answer) {
     return con.parsed_number;
 }
 
+// What one answer at the assignment screen does.
+enum class Answer { REFUSED, ACCEPT_ALL, MANUAL, SCORE };
+
+Answer read_answer(console::Console& con, int k, bool manual, int& value) {
+    std::string answer = con.input_text;
+    if (!answer.empty()) answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+    if (k == 0 && !manual && answer == "A") return Answer::ACCEPT_ALL;
+    if (k == 0 && !manual && answer == "M") return Answer::MANUAL;
+    value = whole_number(con, answer);
+    if (value == 0) return Answer::REFUSED;
+    if (manual && (value < MANUAL_LOW || value > MANUAL_HIGH)) return Answer::REFUSED;
+    return Answer::SCORE;
+}
+
+// One pass of the assignment screen, from STRENGTH to the screen with all
+// six: accept the roll in order, give each ability a score from the pool, or
+// type them all. -1 on Escape.
+int assign_scores(console::Console& con, Character& c, const Scores& rolled, bool& manual) {
+    c.abilities.fill(NONE);
+    Scores pool = rolled;
+    int k = 0;
+    for (;;) {
+        draw_assignment(con, c, pool, manual, k);
+        if (k == ASSIGNED_ALL) return 0;
+        for (bool asked = false; !asked;) {
+            con.status_clear();
+            con.input_text = console::format("ENTER %s%s:", data::ability_names[at(k)],
+                                             manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
+            con.out_text(con.input_text);
+            if (con.line_input(ANSWER_LENGTH) == -1) return -1;
+            int value = 0;
+            switch (read_answer(con, k, manual, value)) {
+            case Answer::REFUSED:
+                break;
+            case Answer::ACCEPT_ALL:
+                c.abilities = rolled;
+                pool.fill(NONE);
+                k = ASSIGNED_ALL;
+                asked = true;
+                break;
+            case Answer::MANUAL:
+                manual = true;  // STRENGTH again, without the STATS line
+                asked = true;
+                break;
+            case Answer::SCORE:
+                if (!manual) {
+                    // The first unused score of that value, in roll order.
+                    auto slot = std::find(pool.begin(), pool.end(), value);
+                    if (slot == pool.end()) break;
+                    *slot = NONE;
+                }
+                c.abilities[at(k)] = static_cast<std::int16_t>(value);
+                ++k;
+                asked = true;
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int roll_ability(console::Draws& d) {
@@ -123,61 +183,22 @@ void roll_exceptional_strength(Character& c, console::Draws& d) {
 
 int roll_abilities(run::Session& s, Character& c, console::Draws& d) {
     console::Console& con = s.con;
-    bool manual = false;
     con.clear_screen();
     con.goto_xy(34, 12);
     con.out_text("ROLLING...");
     const Scores rolled = roll_passing_scores(c, d);
 
+    // A set that fails the check is reported and given again from the same
+    // roll; typing by hand, once chosen, stays chosen.
+    bool manual = false;
     for (;;) {
-        c.abilities.fill(NONE);
-        Scores pool = rolled;
-        for (int k = 0; k <= ASSIGNED_ALL;) {
-            draw_assignment(con, c, pool, manual, k);
-            if (k == ASSIGNED_ALL) break;
-            for (;;) {
-                con.status_clear();
-                con.input_text = console::format("ENTER %s%s:", data::ability_names[at(k)],
-                                                 manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
-                con.out_text(con.input_text);
-                if (con.line_input(ANSWER_LENGTH) == -1) return -1;
-                std::string answer = con.input_text;
-                if (!answer.empty()) answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
-
-                if (k == 0 && !manual && answer == "A") {
-                    c.abilities = rolled;
-                    pool.fill(NONE);
-                    k = ASSIGNED_ALL;
-                    break;
-                }
-                if (k == 0 && !manual && answer == "M") {
-                    manual = true;
-                    break;  // STRENGTH again, without the STATS line
-                }
-                int value = whole_number(con, answer);
-                if (value == 0) continue;
-                if (manual) {
-                    if (value < MANUAL_LOW || value > MANUAL_HIGH) continue;
-                    c.abilities[at(k)] = static_cast<std::int16_t>(value);
-                    ++k;
-                    break;
-                }
-                auto slot = std::find(pool.begin(), pool.end(), value);
-                if (slot == pool.end()) continue;
-                *slot = NONE;
-                c.abilities[at(k)] = static_cast<std::int16_t>(value);
-                ++k;
-                break;
-            }
-        }
-
+        if (assign_scores(con, c, rolled, manual) == -1) return -1;
         if (check_abilities(c)) break;
         con.status_clear();
         con.input_text = console::format("DOES NOT MEET THE STAT REQUIREMENTS FOR A %s", class_or_combination_name(c));
         con.out_text(con.input_text);
         con.wait_continue();
     }
-
     roll_exceptional_strength(c, d);
     return 0;
 }
