@@ -10,6 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "character/character.h"
+#include "character/sheet.h"
+#include "character/unattended.h"
 #include "console/draws.h"
 #include "dice/dice.h"
 #include "files/host_paths.h"
@@ -53,6 +56,9 @@ struct Options {
     bool force = false;
     std::optional<std::string> save_directory;
     std::optional<std::string> name;
+    // The character wizard's choices.
+    std::optional<std::string> class_name, classes_name, race, subrace, sex, level, alignment, scores;
+    bool accept = false;
     bool help = false;
     bool version = false;
 };
@@ -126,6 +132,24 @@ Options parse_arguments(const std::vector<std::string>& args) {
             if (o.save_directory->empty()) throw Usage{"--save needs a directory"};
         } else if (name == "name") {
             o.name = value();
+        } else if (name == "class") {
+            o.class_name = value();
+        } else if (name == "classes") {
+            o.classes_name = value();
+        } else if (name == "race") {
+            o.race = value();
+        } else if (name == "subrace") {
+            o.subrace = value();
+        } else if (name == "sex") {
+            o.sex = value();
+        } else if (name == "level") {
+            o.level = value();
+        } else if (name == "alignment") {
+            o.alignment = value();
+        } else if (name == "scores") {
+            o.scores = value();
+        } else if (name == "accept") {
+            flag(o.accept);
         } else {
             throw Usage{"unknown option '" + arg + "'"};
         }
@@ -186,7 +210,7 @@ struct Result {
 
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
-    std::function<Result()> compose;
+    std::function<Result(long index)> compose;  // result `index`, from 0
     int result_kind = KIND_TREASURE;
     std::string file_stem;                 // empty: cannot be saved
 };
@@ -237,8 +261,94 @@ Result composed(run::Session& s, const std::function<void()>& compose) {
     return {s.buffer.text(), true};
 }
 
-Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws) {
+// The names results are known by: the --name for a single result, else the
+// name or the kind's stem followed by the result's number.
+std::string result_name(const Options& o, const std::string& stem, long index) {
+    std::string base = o.name ? files::upper_case(*o.name) : stem;
+    return (o.name && o.count == 1) ? base : base + std::to_string(index + 1);
+}
+
+template <typename Lookup>
+std::int16_t named(const std::optional<std::string>& given, Lookup lookup, const char* option, const char* allowed) {
+    if (!given) return character::NONE;
+    int found = lookup(*given);
+    if (found == character::NONE) throw Usage{std::string(option) + " takes " + allowed + ", not '" + *given + "'"};
+    return static_cast<std::int16_t>(found);
+}
+
+// Numbers separated by `separator`, each from low to high, `count` of them
+// (any number when count is 0).
+std::vector<int> numbers(const std::string& text, char separator, int low, int high, std::size_t count,
+                         const char* what) {
+    std::vector<int> out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find(separator, start);
+        std::optional<long> n = parse_decimal(text.substr(start, end == std::string::npos ? end : end - start), low, high);
+        if (!n) throw Usage{std::string(what) + ", not '" + text + "'"};
+        out.push_back(static_cast<int>(*n));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (count != 0 && out.size() != count) throw Usage{std::string(what) + ", not '" + text + "'"};
+    return out;
+}
+
+character::Choices character_choices(const Options& o) {
+    character::Choices ch;
+    if (o.class_name && o.classes_name) throw Usage{"give --class or --classes, not both"};
+    if (o.scores && o.accept) throw Usage{"give --scores or --accept, not both"};
+    ch.class_choice = named(o.class_name, character::class_by_name, "--class",
+                            "CLERIC, DRUID, FIGHTER, PALADIN, RANGER, MAGIC-USER, ILLUSIONIST, THIEF, ASSASSIN, MONK, "
+                            "CAVALIER or BARBARIAN");
+    if (o.classes_name) {
+        ch.multi_classed = true;
+        ch.class_choice = named(o.classes_name, character::combination_by_name, "--classes",
+                                "a combination: CLERIC/FIGHTER, CLERIC/FIGHTER/MAGIC-USER, CLERIC/RANGER, "
+                                "CLERIC/MAGIC-USER, CLERIC/THIEF, CLERIC/ASSASSIN, FIGHTER/MAGIC-USER, "
+                                "FIGHTER/ILLUSIONIST, FIGHTER/THIEF, FIGHTER/ASSASSIN, FIGHTER/MAGIC-USER/THIEF, "
+                                "MAGIC-USER/THIEF or ILLUSIONIST/THIEF");
+    }
+    ch.race = named(o.race, character::race_by_name, "--race",
+                    "DWARF, ELF, GNOME, HALF-ELF, HALFLING, HALF-ORC or HUMAN");
+    ch.subrace = named(o.subrace, character::subrace_by_name, "--subrace",
+                       "HAIRFOOT, TALLFELLOW or STOUT (halflings), DARK, GRAY or HIGH (elven cavaliers)");
+    ch.sex = named(o.sex, character::sex_by_name, "--sex", "MALE or FEMALE");
+    ch.alignment = named(o.alignment, character::alignment_by_name, "--alignment",
+                         "LAWFUL-GOOD, NEUTRAL-GOOD, CHAOTIC-GOOD, LAWFUL-NEUTRAL, NEUTRAL, CHAOTIC-NEUTRAL, "
+                         "LAWFUL-EVIL, NEUTRAL-EVIL, CHAOTIC-EVIL (or LG ... CE)");
+    if (o.level) ch.levels = numbers(*o.level, '/', 1, 99, 0, "--level takes N, N/N or N/N/N");
+    if (o.scores) {
+        std::vector<int> v = numbers(*o.scores, ',', 3, 18, character::ABILITY_COUNT,
+                                     "--scores takes six scores from 3 to 18 as S,I,W,D,C,CH");
+        std::array<std::int16_t, character::ABILITY_COUNT> scores{};
+        for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = static_cast<std::int16_t>(v[i]);
+        ch.scores = scores;
+    }
+    return ch;
+}
+
+bool has_character_choices(const Options& o) {
+    return o.class_name || o.classes_name || o.race || o.subrace || o.sex || o.level || o.alignment || o.scores ||
+           o.accept;
+}
+
+Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws,
+             character::Character& hero) {
     const std::string& c = o.command;
+    if (c != "character" && has_character_choices(o)) throw Usage{"the character options go with 'character' only"};
+    if (c == "character") {
+        expect_operands(o, 0);
+        const character::Choices choices = character_choices(o);
+        auto compose = [&s, &draws, &hero, choices, &o](long index) {
+            std::optional<std::string> refusal = character::generate_unattended(hero, choices, s.use_vornhalt, draws);
+            if (refusal) throw Usage{*refusal};
+            s.con.name_text = result_name(o, "CHARACTER", index);
+            character::compose_sheet(s, hero);
+            return Result{s.buffer.text(), true};
+        };
+        return {compose, KIND_CHARACTER, "CHARACTER"};
+    }
     if (c == "roll") {
         if (o.operands.empty()) throw Usage{"'roll' needs a dice expression such as 3D6 or 10*1D20+2"};
         expect_operands(o, 1);
@@ -246,7 +356,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        return {[&s, e] { return Result{dice::roll_text(s.con, *e), false}; }, KIND_TREASURE, ""};
+        return {[&s, e](long) { return Result{dice::roll_text(s.con, *e), false}; }, KIND_TREASURE, ""};
     }
     if (c == "gems" || c == "jewellery" || c == "jewelry") {
         const bool gems = c == "gems";
@@ -254,7 +364,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&s, &t, &draws, gems, detailed, n, limit] {
+        auto compose = [&s, &t, &draws, gems, detailed, n, limit](long) {
             return composed(s, [&] {
                 t.detailed = detailed ? 1 : 0;
                 t.count_limit = static_cast<std::int16_t>(limit);
@@ -279,7 +389,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int category = magic_category_of(o.operands[0]);
         const int n = count_operand(o, 1, magic_count_limit(category), "the number of items");
         expect_operands(o, 2);
-        auto compose = [&s, &t, &draws, category, n] {
+        auto compose = [&s, &t, &draws, category, n](long) {
             return composed(s, [&] {
                 t.item_count = static_cast<std::int16_t>(n);
                 treasure::generate_magic_category(s, t, draws, category);
@@ -297,7 +407,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
-        auto compose = [&s, &t, &draws, letters] {
+        auto compose = [&s, &t, &draws, letters](long) {
             // Gems and jewellery of a hoard are totalled, never itemised.
             t.detailed = 0;
             s.con.buffer_begin();
@@ -326,10 +436,9 @@ bool valid_name(const std::string& name) {
 // The names the results are saved under: the --name for a single result,
 // else the name or the kind's stem followed by the result's number.
 std::vector<std::string> save_names(const Options& o, const Job& job) {
-    std::string stem = o.name ? files::upper_case(*o.name) : job.file_stem;
     std::vector<std::string> names;
-    for (long i = 1; i <= o.count; ++i) {
-        std::string name = (o.name && o.count == 1) ? stem : stem + std::to_string(i);
+    for (long i = 0; i < o.count; ++i) {
+        std::string name = result_name(o, job.file_stem, i);
         if (name.size() > MAX_NAME) {
             throw Usage{"the file names would be longer than 12 characters: give a shorter --name or a smaller --count"};
         }
@@ -386,6 +495,21 @@ std::string help_text() {
            "  hoard LETTERS        a whole hoard of the treasure types typed, single\n"
            "                       letters A-Z separated by commas (A,H,V); an empty\n"
            "                       hoard is NO TREASURE GENERATED\n"
+           "  character            a character's sheet, each choice the wizard asks given\n"
+           "                       below or drawn at random among what the rules permit:\n"
+           "      --class CLASS    a single class (CAVALIER, BARBARIAN: --supplement)\n"
+           "      --classes C/C[/C]  a multi-classed combination, e.g. FIGHTER/THIEF\n"
+           "      --race RACE      DWARF, ELF, GNOME, HALF-ELF, HALFLING, HALF-ORC, HUMAN\n"
+           "      --subrace WORD   HAIRFOOT, TALLFELLOW, STOUT; DARK, GRAY, HIGH\n"
+           "      --sex SEX        MALE or FEMALE\n"
+           "      --scores S,I,W,D,C,CH  the six scores as typed (3-18), before the\n"
+           "                       racial adjustments\n"
+           "      --accept         accept the scores as rolled (the default)\n"
+           "      --level N[/N[/N]]  the level in each class, in the class list's order\n"
+           "      --alignment A    LAWFUL-GOOD ... CHAOTIC-EVIL, or LG ... CE\n"
+           "                       Named by --name, else CHARACTER1, CHARACTER2, ...\n"
+           "                       A choice the rules refuse is named in one line, with\n"
+           "                       what is allowed, and the exit status is 2.\n"
            "\n"
            "Options:\n"
            "      --count N        N results of the kind (1-100000), each after the first\n"
@@ -396,8 +520,9 @@ std::string help_text() {
            "      --supplement     use the VORNHALT supplement's items\n"
            "      --save DIR       also keep each result in DIR as its 4096-byte .TRS or\n"
            "                       .CHR file, named by --name or numbered (GEMS1.TRS, ...)\n"
-           "      --name NAME      the file name for --save (at most 12 characters; a\n"
-           "                       number is added when --count is more than 1)\n"
+           "      --name NAME      a character's name, and the file name for --save (at\n"
+           "                       most 12 characters, none of them / \" or :); a number\n"
+           "                       is added when --count is more than 1\n"
            "      --force          let --save replace files that exist\n"
            "      --help           show this help and exit\n"
            "      --version        show the version and exit\n"
@@ -437,12 +562,13 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     s.use_vornhalt = o.supplement;
     treasure::TreasureRequest t;
     console::ConsoleDraws draws(s.con);
+    character::Character hero;
 
     Job job;
     std::vector<std::string> names;
     try {
         if (o.command.empty()) throw Usage{"no command given"};
-        job = make_job(o, s, t, draws);
+        job = make_job(o, s, t, draws, hero);
         if (o.name && !valid_name(*o.name)) {
             throw Usage{"--name takes 1 to 12 characters, none of them / \" or :, not '" + *o.name + "'"};
         }
@@ -460,29 +586,42 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         if (!check_save_directory(s, s.current_directory, names, o.force, err)) return BATCH_FAILED;
     }
 
-    std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
-    if (!o.seed) std::fprintf(err, "seed %lu\n", static_cast<unsigned long>(seed));
+    const std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
     s.con.random.set_state(seed);
+    // The seed drawn for the run, so that it can be repeated; after the
+    // results, so that a refusal stays the one line it is.
+    auto report_seed = [&] {
+        if (!o.seed) std::fprintf(err, "seed %lu\n", static_cast<unsigned long>(seed));
+    };
 
     Sink sink(out, err, env.utf8);
     try {
         for (long i = 0; i < o.count; ++i) {
-            Result result = job.compose();
+            Result result = job.compose(i);
             if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
                 if (!files::write_result(s)) {
+                    report_seed();
                     std::fprintf(err, "talewright: cannot save %s: %s\n", files::result_file_path(s).c_str(),
                                  std::strerror(errno));
                     return BATCH_FAILED;
                 }
             }
-            if (!sink.write_result(result.text)) return BATCH_FAILED;
+            if (!sink.write_result(result.text)) {
+                report_seed();
+                return BATCH_FAILED;
+            }
         }
+    } catch (const Usage& u) {
+        // A choice the rules refuse.
+        std::fprintf(err, "talewright: %s\n", u.message.c_str());
+        return BATCH_USAGE;
     } catch (const platform::ScriptExhausted&) {
         // A generator asked the user something: a fault of ours, never a hang.
         std::fputs("talewright: internal error: a generator waited for a key\n", err);
         return BATCH_FAILED;
     }
+    report_seed();
     return sink.finish() ? BATCH_OK : BATCH_FAILED;
 }
 

@@ -14,4 +14,8 @@ namespace character {
 // result buffer and runs the editor, keep, save and print flow on it.
 void compose_and_offer(run::Session& s, const Character& c);
 
+// The whole sheet of `c` into the result buffer, from buffer_begin to
+// buffer_finish. Rolls nothing and asks nothing.
+void compose_sheet(run::Session& s, const Character& c);
+
 }  // namespace character

@@ -5,5 +5,6 @@
 namespace character {
 
 void compose_and_offer(run::Session&, const Character&) {}
+void compose_sheet(run::Session&, const Character&) {}
 
 }  // namespace character

@@ -57,6 +57,7 @@ struct ArgumentCase {
     const char* args;
     int status;
     const char* first_line;  // of standard error for refusals, else of standard output
+    bool rules_refusal = false;  // a choice the rules refuse: that one line alone
 };
 
 void PrintTo(const ArgumentCase& c, std::ostream* os) { *os << "'" << c.args << "'"; }
@@ -69,9 +70,13 @@ TEST_P(Arguments, GiveTheirStatusAndFirstLine) {
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
     const std::string& shown = c.status == app::BATCH_OK ? r.out : r.err;
     EXPECT_EQ(first_line(shown), c.first_line) << c.args;
+    if (c.rules_refusal) {
+        EXPECT_EQ(r.err, std::string(c.first_line) + "\n");
+    } else if (c.status == app::BATCH_USAGE) {
+        EXPECT_NE(r.err.find("usage: talewright"), std::string::npos) << c.args;
+    }
     if (c.status == app::BATCH_USAGE) {
         EXPECT_TRUE(r.out.empty()) << c.args;
-        EXPECT_NE(r.err.find("usage: talewright"), std::string::npos) << c.args;
     }
 }
 
@@ -96,6 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"hoard AB", 2,
                      "talewright: 'AB' is not a list of treasure types: single letters A-Z separated by commas, "
                      "such as A,H,V"},
+        ArgumentCase{"character --class paladin --race halfling", 2,
+                     "talewright: a HALFLING cannot be a PALADIN: a PALADIN may be HUMAN", true},
+        ArgumentCase{"character --race gnome --class fighter --scores 18,10,10,10,10,10 --level 99", 2,
+                     "talewright: a GNOME FIGHTER may have a level from 1 to 6, not 99", true},
+        ArgumentCase{"character --class cavalier", 2,
+                     "talewright: CAVALIER is a class of the VORNHALT supplement: give --supplement", true},
+        ArgumentCase{"character --class wizard", 2,
+                     "talewright: --class takes CLERIC, DRUID, FIGHTER, PALADIN, RANGER, MAGIC-USER, ILLUSIONIST, "
+                     "THIEF, ASSASSIN, MONK, CAVALIER or BARBARIAN, not 'wizard'"},
+        ArgumentCase{"character --class fighter --classes fighter/thief", 2,
+                     "talewright: give --class or --classes, not both"},
+        ArgumentCase{"character --scores 10,10,10 ", 2,
+                     "talewright: --scores takes six scores from 3 to 18 as S,I,W,D,C,CH, not '10,10,10'"},
+        ArgumentCase{"character --scores 10,10,10,10,10,19", 2,
+                     "talewright: --scores takes six scores from 3 to 18 as S,I,W,D,C,CH, not '10,10,10,10,10,19'"},
+        ArgumentCase{"character --scores 10,10,10,10,10,10 --accept", 2,
+                     "talewright: give --scores or --accept, not both"},
+        ArgumentCase{"character --level 0", 2, "talewright: --level takes N, N/N or N/N/N, not '0'"},
+        ArgumentCase{"character extra", 2, "talewright: unexpected argument 'extra'"},
+        ArgumentCase{"gems 3 --race elf", 2, "talewright: the character options go with 'character' only"},
         ArgumentCase{"--version", 0, "talewright (TALEWRIGHT #2) 1.0"},
         ArgumentCase{"--help", 0, "Usage: talewright"},
         ArgumentCase{"", 2, "talewright: no command given"},
