@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "such as A,H,V"},
         ArgumentCase{"character --class paladin --race halfling", 2,
                      "talewright: a HALFLING cannot be a PALADIN: a PALADIN may be HUMAN", true},
-        ArgumentCase{"character --race gnome --class fighter --scores 18,10,10,10,10,10 --level 99", 2,
+        ArgumentCase{"character --race gnome --class fighter --scores 18,10,10,10,10,10 --sex male --level 99", 2,
                      "talewright: a GNOME FIGHTER may have a level from 1 to 6, not 99", true},
         ArgumentCase{"character --class cavalier", 2,
                      "talewright: CAVALIER is a class of the VORNHALT supplement: give --supplement", true},
