@@ -65,7 +65,9 @@ if os.path.exists(man):
     page = open(man).read()
     helptext = run(["--help"]).stdout.decode()
     for word in ["roll", "gems", "jewellery", "magic", "hoard", "character", "--count", "--seed",
-                 "--supplement", "--save", "--name", "--force", "--detailed", "--help", "--version"]:
+                 "--supplement", "--save", "--name", "--force", "--detailed", "--help", "--version",
+                 "--class", "--classes", "--race", "--subrace", "--sex", "--scores", "--accept", "--level",
+                 "--alignment"]:
         if word in helptext:
             check(f"man page has {word}", word.replace("-", "\\-") in page or word in page)
 
