@@ -1,5 +1,6 @@
 #include "character/computation.h"
 
+#include "character/combat.h"
 #include "character/hit_points.h"
 #include "character/modifiers.h"
 
@@ -17,13 +18,13 @@ void compute_character(Character& c, bool use_vornhalt, console::Draws& d) {
     // 5. weapon proficiencies and weapons carried
     // 6. armour worn
     // 7. shield, equipment and armour class
-    // 8. THAC0
-    // 9. saving throws
+    compute_thac0(c);
+    compute_saving_throws(c);
     choose_languages(c, d);
     choose_secondary_skills(c, d);
     // 12. spells per day
     // 13. spellbook
-    // 14. thief skills
+    compute_thief_skills(c);
     // 15. movement
     // 16. money
 }
