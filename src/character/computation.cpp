@@ -3,6 +3,7 @@
 #include "character/combat.h"
 #include "character/hit_points.h"
 #include "character/modifiers.h"
+#include "character/outfit.h"
 
 namespace character {
 
@@ -10,14 +11,13 @@ namespace character {
 // strength_to_hit, the armour class reads the armour and dex_defense, the
 // movement reads the armour.
 void compute_character(Character& c, bool use_vornhalt, console::Draws& d) {
-    (void)use_vornhalt;
     apply_ability_tables(c);
     roll_height(c, d);
     roll_weight(c, d);
     roll_hit_points(c, d);
-    // 5. weapon proficiencies and weapons carried
-    // 6. armour worn
-    // 7. shield, equipment and armour class
+    choose_weapons(c, use_vornhalt, d);
+    choose_armour(c, use_vornhalt, d);
+    fit_out(c, use_vornhalt, d);
     compute_thac0(c);
     compute_saving_throws(c);
     choose_languages(c, d);
@@ -25,8 +25,8 @@ void compute_character(Character& c, bool use_vornhalt, console::Draws& d) {
     // 12. spells per day
     // 13. spellbook
     compute_thief_skills(c);
-    // 15. movement
-    // 16. money
+    compute_movement(c);
+    roll_money(c, d);
 }
 
 }  // namespace character
