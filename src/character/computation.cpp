@@ -4,6 +4,7 @@
 #include "character/hit_points.h"
 #include "character/modifiers.h"
 #include "character/outfit.h"
+#include "character/spells.h"
 
 namespace character {
 
@@ -22,8 +23,8 @@ void compute_character(Character& c, bool use_vornhalt, console::Draws& d) {
     compute_saving_throws(c);
     choose_languages(c, d);
     choose_secondary_skills(c, d);
-    // 12. spells per day
-    // 13. spellbook
+    compute_spell_slots(c);
+    fill_spellbook(c, use_vornhalt, d);
     compute_thief_skills(c);
     compute_movement(c);
     roll_money(c, d);
