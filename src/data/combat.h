@@ -173,4 +173,8 @@ static_assert(thief_skill_base[16] == ThiefRow{125, 99, 99, 99, 99, 55, 99, 80})
 static_assert(thief_race_adjust[0][CLIMB_WALLS] == -10 && thief_race_adjust[5][CLIMB_WALLS] == 5);
 static_assert(thief_dex_adjust[9 - THIEF_DEX_FIRST][3] == -20 && thief_dex_adjust[19 - THIEF_DEX_FIRST][4] == 12);
 
+static_assert(to_hit_table[0][19] == 9 && to_hit_table[1][19] == 4 && to_hit_table[2][19] == 13 &&
+              to_hit_table[3][19] == 12);
+static_assert(combat_group[11] == 1 && combat_group[9] == 0 && first_save_row[11] == 7 && first_save_row[8] == 20);
+
 }  // namespace data

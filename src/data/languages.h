@@ -125,4 +125,8 @@ static_assert(std::string_view(language_names[LANG_SILENT_TONGUE]) == "SILENT TO
 static_assert(std::string_view(language_names[LANG_COMMON]) == "COMMON");
 static_assert(std::string_view(language_names[LANG_TRIBAL]) == "TRIBAL");
 
+static_assert(racial_tongues[4][5] == LANG_ORCISH && racial_tongues[4][6] == -1);
+static_assert(racial_tongues[2][5] == LANG_BURROWING_MAMMALS && racial_tongues[3][6] == LANG_GNOLL);
+static_assert(druidic_tongues[0] == LANG_CENTAUR && druidic_tongues[12] == LANG_TREANTISH);
+
 }  // namespace data

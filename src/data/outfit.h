@@ -241,4 +241,17 @@ constexpr bool cavalier_weapons_distinct() {
 }
 static_assert(cavalier_weapons_distinct());
 
+// The last entry of every class row, so a row left short fails here.
+static_assert(proficiency_initial[11] == 6 && proficiency_levels_per_extra[11] == 2);
+static_assert(proficiency_initial[9] == 1 && proficiency_levels_per_extra[9] == 2);  // MONK
+static_assert(weapon_candidates[0][9] == W_MACE && weapon_candidates[9][9] == W_STAFF);
+static_assert(weapon_candidates[7][9] == W_LONGSWORD && weapon_candidates[8][9] == W_CROSSBOW);
+static_assert(cavalier_weapons[0] == W_LANCE && cavalier_weapons[12] == W_BATTLE_AXE);
+static_assert(barbarian_weapons[0] == W_DAGGER && barbarian_weapons[15] == W_SLING);
+static_assert(armour_move[A_FULL_PLATE] == 6 && armour_move[A_BANDED] == 9 && armour_ac[A_FIELD_PLATE] == 2);
+static_assert(armour_choices[10][5] == A_FULL_PLATE && armour_choices[11][5] == A_LEATHER);
+static_assert(class_shield[1] == E_WOODEN_SHIELD && class_shield[11] == E_SHIELD && class_shield[9] == -1);
+static_assert(money_dice[11] == 5 && money_sides[11] == 4 && money_multiplier[11] == 10);
+static_assert(money_dice[0] == 3 && money_sides[0] == 6 && money_dice[7] == 2 && money_sides[7] == 6);
+
 }  // namespace data

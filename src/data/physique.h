@@ -92,4 +92,7 @@ constexpr bool lightest_and_shortest_above_zero() {
 }
 static_assert(lightest_and_shortest_above_zero());
 
+static_assert(height_table[13].base == 66 && weight_plus_die[13] == 12 && weight_minus_die[13] == 10);
+static_assert(height_thresholds[6].low == 20 && weight_thresholds[6].high == 76);
+
 }  // namespace data

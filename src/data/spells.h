@@ -374,4 +374,7 @@ constexpr bool spellbook_sizes_fit_blocks() {
 static_assert(spellbook_sizes_fit_blocks());
 static_assert(spellbook_list_size[0][0] > READ_MAGIC_SLOT);
 
+static_assert(spell_levels_by_class[6] == 7 && spell_start_level[3] == 9 && spell_start_level[4] == 8);
+static_assert(spell_list_by_class[6] == LIST_ILLUSIONIST && spell_list_by_class[11] == -1);
+
 }  // namespace data
