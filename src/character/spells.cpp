@@ -140,10 +140,7 @@ void fill_spellbook(Character& c, bool use_vornhalt, console::Draws& d) {
             continue;
         }
         x += 1;
-        if (magic_user_names) {
-            if (x % 2 == 1) ++x;
-            x += x / 2;
-        }
+        if (magic_user_names) x += x % 2 + x / 2;  // x times 1.5, rounded up
         x += d.random_below(4);
         x = std::min(x, cap);
         if (x >= count) {

@@ -111,7 +111,8 @@ TEST(Spellbook, AFirstLevelMagicUsersBook) {
     auto mu = test::one(MAGIC_USER, 1);
     mu.c.int_spells_max = 18;
     test::ScriptedDraws d({
-        // level 1: x = (0 + 1) -> 2 -> 3, plus 0: READ MAGIC and three more, one drawn again
+        // level 1: x = 0 + 1, times 1.5 rounded up: 2, plus 0, raised to 3: READ MAGIC and three
+        // more, one drawn again
         below(4, 0), below(30, 21), below(30, 0), below(30, 29), below(30, 0), below(30, 7),
         // level 2, not castable: 50% per spell
         below(100, 49), below(24, 5), below(100, 0), below(24, 5), below(24, 6), below(100, 50),
@@ -135,12 +136,12 @@ TEST(Spellbook, AFirstLevelMagicUsersBook) {
 TEST(Spellbook, UnderTheSupplementTheFirstLevelHasForty) {
     auto mu = test::one(MAGIC_USER, 1);
     mu.c.int_spells_max = 7;
-    // x = 2 + 1, plus 3: READ MAGIC and six more among forty
+    // x = 1 times 1.5 rounded up, plus 3: READ MAGIC and five more among forty
     test::ScriptedDraws d({below(4, 3), below(40, 39), below(40, 38), below(40, 37), below(40, 36), below(40, 35),
-                           below(40, 34), below(100, 99), below(100, 99), below(100, 99)});
+                           below(100, 99), below(100, 99), below(100, 99)});
     fill_spellbook(mu.c, true, d);
     EXPECT_EQ(d.left(), 0u);
-    EXPECT_EQ(in_book(mu.c, 1), (std::set<int>{21, 34, 35, 36, 37, 38, 39}));
+    EXPECT_EQ(in_book(mu.c, 1), (std::set<int>{21, 35, 36, 37, 38, 39}));
 }
 
 TEST(Spellbook, TheCapAndEveryDrawOfAWholeLevel) {
@@ -173,6 +174,50 @@ TEST(Spellbook, TheCapAndEveryDrawOfAWholeLevel) {
     EXPECT_EQ(d2.left(), 0u);
     EXPECT_EQ(in_book(mu.c, 1), (std::set<int>{0, 1, 2, 3, 4, 5, data::READ_MAGIC_SLOT}));
     for (int j = 2; j <= 9; ++j) EXPECT_EQ(in_book(mu.c, j), first_n(6)) << j;
+}
+
+// Draws of 0 for the spell count, no luck with spells not yet castable, and
+// the picks in turn.
+class PlainDraws : public console::Draws {
+public:
+    int random_below(int n) override {
+        if (n == 4) return 0;
+        if (n == 100) return 99;
+        return next_++ % n;
+    }
+    int roll_die(int n) override { return n; }
+
+private:
+    int next_ = 0;
+};
+
+TEST(Spellbook, FirstLevelSpellsByClassLevel) {
+    struct Case {
+        int cls;
+        int level;
+        int cap;
+        int spells;  // in the book at spell level 1
+    };
+    const Case cases[] = {
+        // magic-user: x = level times 1.5 rounded up, at least 3, then READ MAGIC besides
+        {MAGIC_USER, 1, 18, 4},  {MAGIC_USER, 2, 18, 4},   {MAGIC_USER, 3, 18, 6},  {MAGIC_USER, 4, 18, 7},
+        {MAGIC_USER, 5, 18, 9},  {MAGIC_USER, 9, 18, 15},  {MAGIC_USER, 12, 18, 19}, {MAGIC_USER, 12, 9, 10},
+        {MAGIC_USER, 20, 18, 19},
+        // illusionist: x = level, at least 3, no READ MAGIC; the whole list once x reaches it
+        {ILLUSIONIST, 1, 18, 3}, {ILLUSIONIST, 3, 18, 3},  {ILLUSIONIST, 5, 18, 5},  {ILLUSIONIST, 11, 18, 11},
+        {ILLUSIONIST, 12, 18, 12}, {ILLUSIONIST, 12, 11, 11},
+    };
+    for (const auto& k : cases) {
+        auto b = test::one(k.cls, k.level);
+        b.c.int_spells_max = static_cast<std::int16_t>(k.cap);
+        PlainDraws d;
+        fill_spellbook(b.c, false, d);
+        EXPECT_EQ(in_book(b.c, 1).size(), static_cast<std::size_t>(k.spells))
+            << data::spell_list_names[k.cls == MAGIC_USER ? 2 : 3] << " " << k.level << " cap " << k.cap;
+        if (k.cls == MAGIC_USER) {
+            EXPECT_EQ(in_book(b.c, 1).count(data::READ_MAGIC_SLOT), 1u);
+        }
+    }
 }
 
 TEST(Spellbook, IllusionistsHaveNoReadMagicAndNoMultiplier) {
@@ -237,7 +282,7 @@ TEST(Spellbook, ARangerHasABookEvenBeforeItsSpells) {
     EXPECT_EQ(ranger.c.spellbook_kind, data::BOOK_RANGER);
     for (int j = 1; j <= 9; ++j) EXPECT_EQ(in_book(ranger.c, j), std::set<int>{}) << j;
 
-    // At level 9: READ MAGIC and x = 3 + r at level 1; the second level by chance.
+    // At level 9: READ MAGIC and x = 2 + r at level 1; the second level by chance.
     auto ninth = test::one(RANGER, 9);
     ninth.c.int_spells_max = 4;
     std::vector<Draw> s2{below(4, 2), below(30, 1), below(30, 2), below(30, 3), below(30, 4),
