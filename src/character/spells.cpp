@@ -15,8 +15,8 @@ void copy_row(std::array<std::int16_t, SPELL_LEVELS>& slots, const Row& row, int
     for (int k = 0; k < n && k < static_cast<int>(row.size()); ++k) slots[at(k)] = row[at(k)];
 }
 
-// A cleric or druid of high wisdom gains one spell of the level each score
-// up to its own names, where it already has spells of that level.
+// A cleric or druid gains a bonus spell for every wisdom score up to its own
+// that names a spell level, where it already has spells of that level.
 void add_wisdom_bonus(std::array<std::int16_t, SPELL_LEVELS>& slots, int wisdom, int n) {
     for (int s = data::FIRST_SCORE; s <= wisdom && s - data::FIRST_SCORE < static_cast<int>(data::wisdom_table.size());
          ++s) {
@@ -27,6 +27,21 @@ void add_wisdom_bonus(std::array<std::int16_t, SPELL_LEVELS>& slots, int wisdom,
 
 void clear_above(std::array<std::int16_t, SPELL_LEVELS>& slots, int highest) {
     for (int k = std::max(highest, 0); k < SPELL_LEVELS; ++k) slots[at(k)] = 0;
+}
+
+// The row of the shared seven-level table for a cleric, druid or
+// illusionist `e` levels past its first spell level.
+std::size_t seven_level_row(int cls, int e) {
+    int first = data::ILLUSIONIST_ROWS;
+    int rows = static_cast<int>(data::spells_per_day_7.size()) - data::ILLUSIONIST_ROWS;
+    if (cls == CLERIC) {
+        first = data::CLERIC_ROWS;
+        rows = data::DRUID_ROWS - data::CLERIC_ROWS;
+    } else if (cls == DRUID) {
+        first = data::DRUID_ROWS;
+        rows = data::ILLUSIONIST_ROWS - data::DRUID_ROWS;
+    }
+    return at(first) + table_row(e, 0, at(rows));
 }
 
 // Marks one spell not yet in the book, drawn among the level's `count`.
@@ -59,13 +74,7 @@ void compute_spell_slots(Character& c) {
             case CLERIC:
             case DRUID:
             case ILLUSIONIST: {
-                const int first = cls == CLERIC ? data::CLERIC_ROWS : cls == DRUID ? data::DRUID_ROWS
-                                                                                   : data::ILLUSIONIST_ROWS;
-                const int rows = cls == DRUID ? data::ILLUSIONIST_ROWS - data::DRUID_ROWS
-                                              : cls == CLERIC ? data::DRUID_ROWS - data::CLERIC_ROWS
-                                                              : static_cast<int>(data::spells_per_day_7.size()) -
-                                                                    data::ILLUSIONIST_ROWS;
-                copy_row(slots, data::spells_per_day_7[at(first + std::min(e, rows - 1))], n);
+                copy_row(slots, data::spells_per_day_7[seven_level_row(cls, e)], n);
                 if (cls != ILLUSIONIST) add_wisdom_bonus(slots, wisdom, n);
                 // 6th-level spells need WIS 17, 7th-level WIS 18.
                 if (cls == CLERIC) clear_above(slots, 5 + (wisdom >= 18 ? 2 : wisdom == 17 ? 1 : 0));
@@ -103,7 +112,8 @@ void fill_spellbook(Character& c, bool use_vornhalt, console::Draws& d) {
         const int cls = class_at(c, slot);
         if (cls == RANGER) {
             kind = data::BOOK_RANGER;
-        } else if (data::spell_levels_by_class[at(cls)] > 0 && data::spell_list_by_class[at(cls)] == data::LIST_MAGIC_USER) {
+        } else if (data::spell_levels_by_class[at(cls)] > 0 &&
+                   data::spell_list_by_class[at(cls)] == data::LIST_MAGIC_USER) {
             kind = data::BOOK_MAGIC_USER;
         } else if (data::spell_levels_by_class[at(cls)] > 0 &&
                    data::spell_list_by_class[at(cls)] == data::LIST_ILLUSIONIST) {
