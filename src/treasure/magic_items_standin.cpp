@@ -20,20 +20,10 @@ void standin(run::Session& s, TreasureRequest& t) {
 }
 }  // namespace
 
-void generate_potions(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
-void generate_rings(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
-void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_armour(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_swords(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
-
-void generate_magic_category(run::Session& s, TreasureRequest& t, console::Draws&, int category) {
-    t.category = static_cast<std::int16_t>(category);
-    standin(s, t);
-}
-
-void magic_item_menu(run::Session&, TreasureRequest&) {}
 
 }  // namespace treasure

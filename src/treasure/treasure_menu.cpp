@@ -7,6 +7,7 @@
 #include "output/offer.h"
 #include "treasure/treasure_request.h"
 #include "treasure/gems.h"
+#include "treasure/magic_items.h"
 
 namespace treasure {
 
@@ -65,6 +66,9 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
 
         redraw = true;
         switch (con.read_key_upper()) {
+        case 'M':
+            magic_item_menu(s, t);
+            break;
         case 'G':
             gem_generator(s, t);
             break;
@@ -80,7 +84,7 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
         case 'Q':
             return;
         default:
-            // T and M included, until their generators exist: nothing ran,
+            // T included, until its generator exists: nothing ran,
             // so the screen is left as it is.
             redraw = false;
             break;
