@@ -20,7 +20,6 @@ void standin(run::Session& s, TreasureRequest& t) {
 }
 }  // namespace
 
-void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_armour(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
 void generate_swords(run::Session& s, TreasureRequest& t, console::Draws&) { standin(s, t); }
