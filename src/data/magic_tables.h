@@ -21,7 +21,13 @@ struct ItemRow {
     std::int8_t variant;
 };
 
-// An item or a variant word with its bound alone.
+// An item with its bound alone.
+struct ItemBound {
+    const char* name;
+    std::int8_t bound;
+};
+
+// A variant word with its bound.
 struct WordBound {
     const char* word;
     std::int8_t bound;

@@ -75,7 +75,12 @@ inline int row_of_line(std::string_view line, const std::vector<RowShare>& rows)
 
 // Composes FREQUENCY_ITEMS items of `category` with seeded draws, in batches
 // that fit the result, and judges every row's share.
-inline void expect_row_shares(int category, bool vornhalt, const std::vector<RowShare>& rows, int batch = 40) {
+// `strip` takes off what a line may carry before the row's text (a count, a size).
+inline std::string_view as_is(std::string_view line) { return line; }
+
+template <typename Strip = std::string_view (*)(std::string_view)>
+void expect_row_shares(int category, bool vornhalt, const std::vector<RowShare>& rows, int batch = 40,
+                       Strip strip = as_is) {
     TestSession ts("/tmp", 4321);
     ts.s().use_vornhalt = vornhalt;
     console::ConsoleDraws draws(ts.con());
@@ -96,7 +101,7 @@ inline void expect_row_shares(int category, bool vornhalt, const std::vector<Row
             std::string_view line(text.data() + start, end - start);
             start = end + 1;
             if (line.empty()) continue;
-            const int row = row_of_line(line, rows);
+            const int row = row_of_line(strip(line), rows);
             if (row < 0) {
                 if (++unknown < 5) ADD_FAILURE() << "no row prints " << line;
                 continue;
