@@ -250,7 +250,7 @@ inline constexpr auto misc_magic_table = std::to_array<ItemBound>({
     {"WHETSTONE OF SHARPNESS", 73},
     {"WHISTLE OF CALLING", 76},
     {"WIND CHIMES OF WARNING", 80},  // 220
-    {"WIZARD'S CANDLE", 84},
+    {"CANDLE OF LIGHT", 84},
     {"ZITHER OF CALM", 88},
     {"LANTERN OF REVEALING", 92},
     {"SPELL COMPONENT CASE", 100},  // 224
@@ -288,8 +288,8 @@ inline constexpr auto misc_variant_words = std::to_array<WordBound>({
     {"LAVENDER & GREEN", 50}, {"VIBRANT PURPLE", 55}, {"IRIDESCENT", 60}, {"CLEAR", 65}, {"DARK BLUE", 70},
     {"DULL GRAY", 100},
     // 89: instrument of the bards
-    {"FOCHLUCAN BANDORE", 20}, {"MAC-FUIRMIDH CITTERN", 40}, {"DOSS LUTE", 60}, {"CANAITH MANDOLIN", 75},
-    {"CLI LYRE", 85}, {"ANSTRUTH HARP", 95}, {"OLLAMH HARP", 100},
+    {"BANDORE", 20}, {"CITTERN", 40}, {"LUTE", 60}, {"MANDOLIN", 75}, {"LYRE", 85}, {"HARP", 95},
+    {"GRAND HARP", 100},
     // 90: iron flask
     {"EMPTY", 50}, {"AIR ELEMENTAL", 54}, {"DEMON (TYPE I-III)", 57}, {"DEMON (TYPE IV-VI)", 60},
     {"DEVIL (LESSER)", 62}, {"DEVIL (GREATER)", 64}, {"DJINNI", 66}, {"EARTH ELEMENTAL", 69}, {"EFREETI", 71},

@@ -74,15 +74,15 @@ inline constexpr auto sword_table = std::to_array<ItemBound>({
     {"+2, CURSED BERSERKING *", 100}, // 45
     // supplement part, rare swords
     {"+2, SUN BLADE", 15},  // 46
-    {"OF DANCING", 22},
+    {"OF THE PLANES", 22},
     {"+3, FINAL WORD", 32},  // 48
-    {"+4, DEFENDER", 45},
+    {"OF DANCING", 45},
     {"+5, DEFENDER", 55},  // 50
-    {"+3, NINE LIVES STEALER", 70},
+    {"+6, DEFENDER", 70},
     {"+5, HOLY AVENGER", 84},  // 52
     {"+6, HOLY AVENGER", 91},  // 53
     {"OF LIFE STEALING", 93},  // 54
-    {"+1, LUCK BLADE", 95},
+    {"+2, NINE LIVES STEALER", 95},
     {"OF SHARPNESS", 97},       // 56
     {"+3, VORPAL WEAPON", 98},  // 57
     {"OF WOUNDING", 100},       // 58

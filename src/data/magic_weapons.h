@@ -80,7 +80,7 @@ inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
     {"DAGGER +3", 54},
     {"DAGGER OF THROWING +", 60},  // 55
     {"FLAIL +2", 62},
-    {"FLAIL +3", 63},
+    {"FLAIL +4", 63},
     {"HORNBLADE, ", 68},  // 58
     {"JAVELIN +1", 70},
     {"JAVELIN +3", 71},  // 60
@@ -92,7 +92,7 @@ inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
     {"LANCE +2", 83},
     {"LONG BOW +1", 85},
     {"MAGIC QUARTERSTAFF +", 90},  // 68
-    {"MORNING STAR +2", 91},
+    {"MORNING STAR +1", 91},
     {"MORNING STAR +3", 92},  // 70
     {"SCIMITAR +5", 93},
     {"SCIMITAR +4", 95},
