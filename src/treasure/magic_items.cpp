@@ -55,6 +55,8 @@ int ask_item_count(run::Session& s, int category) {
 }  // namespace
 
 void generate_magic_category(run::Session& s, TreasureRequest& t, console::Draws& d, int category) {
+    // Maps and anything else outside the eight have no generator here.
+    if (category < 0 || category >= static_cast<int>(generators.size())) return;
     t.category = static_cast<std::int16_t>(category);
     generators[static_cast<std::size_t>(category)](s, t, d);
 }

@@ -142,6 +142,21 @@ TEST_F(MagicMenu, TheItemsGoToTheEditorAndTheKeepQuestion) {
     EXPECT_EQ(leaving.line(22), "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?");
 }
 
+TEST(MagicCategory, OutsideTheEightComposesNothing) {
+    for (int category : {-1, static_cast<int>(treasure::CATEGORY_MAPS), 99}) {
+        test::TestSession ts;
+        treasure::TreasureRequest t;
+        t.item_count = 3;
+        test::ScriptedDraws draws({});
+        ts.con().buffer_begin();
+        treasure::generate_magic_category(ts.s(), t, draws, category);
+        ts.con().buffer_finish();
+        EXPECT_EQ(ts.s().buffer.text(), "") << category;
+        EXPECT_EQ(t.item_count, 3) << category;
+        EXPECT_EQ(t.category, 0) << category;
+    }
+}
+
 TEST(MagicFromTheTreasureMenu, MOpensTheCategoriesAndEscapeComesBackToAClearedMenu) {
     test::TestSession ts;
     ts.s().result_kind = 1;
