@@ -3,6 +3,7 @@
 // every scroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -198,6 +199,72 @@ TEST(ScrollSpells, ClassesByTheirShares) {
                         [](std::size_t i) { return data::scroll_classes[i]; });
     // 60 of every 100 scrolls hold spells.
     EXPECT_NEAR(static_cast<double>(spell_scrolls) / test::FREQUENCY_ITEMS, 0.60, 0.01);
+}
+
+// The scroll table's rows as they show: the cursed scroll, each protection
+// by its word, and the spell rows by how many spells they hold; with the
+// supplement its protections take 15% and the table the rest.
+TEST(ScrollSpells, RowsByTheirShares) {
+    for (bool vornhalt : {false, true}) {
+        test::TestSession ts("/tmp", 4242);
+        ts.s().use_vornhalt = vornhalt;
+        console::ConsoleDraws draws(ts.con());
+        // 0-6: 1 to 7 spells; 7-33: the protections; 34: cursed.
+        std::vector<long> counts(35, 0);
+        long scrolls = 0;
+        while (scrolls < test::FREQUENCY_ITEMS) {
+            treasure::TreasureRequest t;
+            t.item_count = 10;
+            ts.con().buffer_begin();
+            treasure::generate_scrolls(ts.s(), t, draws);
+            ts.con().buffer_finish();
+            scrolls += 10;
+            const std::string text = ts.s().buffer.text();
+            for (std::size_t start = 0; start < text.size();) {
+                std::size_t end = text.find('\n', start);
+                const std::string line = text.substr(start, end - start);
+                start = end + 1;
+                if (line.empty()) continue;
+                if (line == "CURSED SCROLL *") {
+                    ++counts[34];
+                } else if (line.rfind("SCROLL OF PROTECTION FROM ", 0) == 0) {
+                    const std::string word = line.substr(26);
+                    for (std::size_t p = 0; p < data::scroll_protections.size(); ++p) {
+                        if (word == data::scroll_protections[p]) ++counts[7 + p];
+                    }
+                } else {
+                    const auto spells = std::count(line.begin(), line.end(), ',') + 1;
+                    ++counts[static_cast<std::size_t>(spells - 1)];
+                }
+            }
+        }
+        const double table = vornhalt ? 0.85 : 1.0;
+        std::vector<double> shares(35, 0.0);
+        int previous = 0;
+        for (std::size_t row = 0; row < data::scroll_table.size(); ++row) {
+            const double share = table * (data::scroll_table[row].bound - previous);
+            previous = data::scroll_table[row].bound;
+            if (row == static_cast<std::size_t>(data::SCROLL_CURSED_ROW)) {
+                shares[34] += share;
+            } else if (row >= static_cast<std::size_t>(data::SCROLL_FIRST_PROTECTION_ROW)) {
+                shares[7 + row - data::SCROLL_FIRST_PROTECTION_ROW] += share;
+            } else {
+                shares[static_cast<std::size_t>(data::scroll_table[row].spells - 1)] += share;
+            }
+        }
+        if (vornhalt) {
+            previous = 0;
+            for (std::size_t p = 0; p < data::scroll_protection_bounds.size(); ++p) {
+                shares[7 + data::SCROLL_SUPPLEMENT_PROTECTIONS + p] = 0.15 * (data::scroll_protection_bounds[p] - previous);
+                previous = data::scroll_protection_bounds[p];
+            }
+        }
+        test::expect_shares(std::span<const long>(counts), std::span<const double>(shares), scrolls, [](std::size_t i) {
+            if (i < 7) return std::to_string(i + 1) + " spells";
+            if (i < 34) return std::string(data::scroll_protections[i - 7]);
+            return std::string("cursed");
+        });
+    }
 }
 
 }  // namespace

@@ -313,4 +313,42 @@ TEST(LargeCategoryShares, MiscWeaponsByTheSwitchAndMissilesNeverIntelligent) {
     }
 }
 
+// The missiles hand no row on; they are told by their lines, which carry
+// nothing but a count before the name.
+TEST(LargeCategoryShares, MissilesByTheirLines) {
+    for (bool vornhalt : {false, true}) {
+        test::TestSession ts("/tmp", 77);
+        ts.s().use_vornhalt = vornhalt;
+        console::ConsoleDraws draws(ts.con());
+        std::vector<long> counts(data::misc_weapon_table.size(), 0);
+        long items = 0;
+        while (items < test::FREQUENCY_ITEMS) {
+            treasure::TreasureRequest t;
+            t.item_count = 10;
+            ts.con().buffer_begin();
+            treasure::generate_magic_category(ts.s(), t, draws, WEAPONS);
+            ts.con().buffer_finish();
+            items += 10;
+            const std::string text = ts.s().buffer.text();
+            for (std::size_t start = 0; start < text.size();) {
+                std::size_t end = text.find('\n', start);
+                const std::string_view line = without_count(std::string_view(text).substr(start, end - start));
+                start = end + 1;
+                for (std::size_t row = 0; row < data::misc_weapon_table.size(); ++row) {
+                    if (data::weapon_is_missile(static_cast<int>(row)) && line == data::misc_weapon_table[row].name) {
+                        ++counts[row];
+                    }
+                }
+            }
+        }
+        std::vector<double> shares = part_shares(data::misc_weapon_table, 0, 35, vornhalt ? 0.5 : 1.0);
+        std::vector<double> supplement = part_shares(data::misc_weapon_table, 36, 74, vornhalt ? 0.5 : 0.0);
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            shares[i] = data::weapon_is_missile(static_cast<int>(i)) ? shares[i] + supplement[i] : 0.0;
+        }
+        test::expect_shares(std::span<const long>(counts), std::span<const double>(shares), items,
+                            [](std::size_t i) { return std::string(data::misc_weapon_table[i].name); });
+    }
+}
+
 }  // namespace
