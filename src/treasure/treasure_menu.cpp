@@ -7,6 +7,7 @@
 #include "output/offer.h"
 #include "treasure/treasure_request.h"
 #include "treasure/gems.h"
+#include "treasure/magic_items.h"
 #include "treasure/treasure_types.h"
 
 namespace treasure {
@@ -69,6 +70,9 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
         case 'T':
             treasure_by_letters(s, t);
             break;
+        case 'M':
+            magic_item_menu(s, t);
+            break;
         case 'G':
             gem_generator(s, t);
             break;
@@ -84,8 +88,7 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
         case 'Q':
             return;
         default:
-            // M included, until its generator exists: nothing ran,
-            // so the screen is left as it is.
+            // Nothing ran, so the screen is left as it is.
             redraw = false;
             break;
         }

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"gems 3 --seed 1", 0, "3 GEMS - TOTAL VALUE 500 GP"},
         ArgumentCase{"gems 1000 --seed 1", 0, "1000 GEMS - TOTAL VALUE 383355 GP"},
         ArgumentCase{"jewellery 2 --seed 1", 0, "2 JEWELRY - TOTAL VALUE 8700 GP"},
-        ArgumentCase{"magic H 25 --seed 1", 0, "MISC. WEAPONS ITEM"},
-        ArgumentCase{"magic rings 100 --seed 1", 0, "RINGS ITEM"},
+        ArgumentCase{"magic H 25 --seed 1", 0, "DAGGER +1, +2 VS. SMALL"},
+        ArgumentCase{"magic rings 100 --seed 1", 0, "RING OF SPELL TURNING"},
         ArgumentCase{"hoard O --seed 1", 0, "NO TREASURE GENERATED"},
         ArgumentCase{"hoard j --seed 1", 0, "16 CP"},
         ArgumentCase{"hoard", 2, "talewright: 'hoard' needs treasure-type letters such as A,H,V"},
@@ -232,7 +232,12 @@ INSTANTIATE_TEST_SUITE_P(Batch, Goldens,
                          testing::Values(GoldenCase{"roll.txt", "roll 30*3D6+1 --seed 2026"},
                                          GoldenCase{"gems.txt", "gems 40 --detailed --seed 11"},
                                          GoldenCase{"gems_brief.txt", "gems 1000 --count 3 --seed 12"},
-                                         GoldenCase{"jewellery.txt", "jewellery 30 --detailed --seed 13"}));
+                                         GoldenCase{"jewellery.txt", "jewellery 30 --detailed --seed 13"},
+                                         GoldenCase{"swords.txt", "magic swords 25 --seed 14"},
+                                         GoldenCase{"misc_magic.txt", "magic misc-magic 40 --supplement --seed 15"},
+                                         GoldenCase{"scrolls.txt", "magic B 10 --seed 16"},
+                                         GoldenCase{"hoard.txt", "hoard A,H,V --seed 17"},
+                                         GoldenCase{"hoards.txt", "hoard a,b,c,d,e --count 4 --supplement --seed 18"}));
 
 // --- Saving ------------------------------------------------------------------------
 
