@@ -5,11 +5,16 @@
 
 #include "console/console.h"
 #include "data/sheet_texts.h"
+#include "data/spells.h"
 #include "run/session.h"
 
 namespace character {
 
 namespace {
+
+// The spell name list holds the magic-user's levels, then the illusionist's.
+constexpr int MAGIC_USER_SPELL_LEVELS = data::ILLUSIONIST_BLOCKS;
+constexpr int ILLUSIONIST_SPELL_LEVELS = static_cast<int>(data::spellbook_level_start.size()) - data::ILLUSIONIST_BLOCKS;
 
 // One ability: a line of its own, indented by one space.
 void ability_line(console::Console& con, std::string_view text) {
@@ -158,6 +163,74 @@ void compose_special(run::Session& s, const Character& c) {
     if (s.use_vornhalt && c.classes[0] == PALADIN) class_abilities(con, c, CAVALIER, c.levels[0]);
 
     race_abilities(con, c);
+}
+
+void compose_spells(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    // Rows of spell_slots are taken one per spell list, in class order.
+    std::size_t row = 0;
+    bool heading = false;
+    const auto spell_list_line = [&](int list, int levels) {
+        con.out_text("\n ");
+        con.out_text(name_at(data::spell_list_names, list));
+        con.out_text(" SPELLS:");
+        if (row < c.spell_slots.size()) {
+            const auto& slots = c.spell_slots[row];
+            for (std::size_t k = 0; k < static_cast<std::size_t>(levels) && k < slots.size() && slots[k] != 0; ++k) {
+                con.out_text(console::format(" %d", slots[k]));
+            }
+        }
+        ++row;
+    };
+    for (int i = 0; i < class_count(c); ++i) {
+        const int cls = c.classes[static_cast<std::size_t>(i)];
+        if (cls < 0 || cls >= CLASS_COUNT) continue;
+        const int levels = data::spell_levels_by_class[static_cast<std::size_t>(cls)];
+        if (levels == 0) continue;
+        if (!heading) {
+            con.out_char(console::PARAGRAPH_END);
+            con.out_text("SPELLS:");
+            heading = true;
+        }
+        const int list = data::spell_list_by_class[static_cast<std::size_t>(cls)];
+        spell_list_line(list, levels);
+        // A ranger's magic-user spells take the next list's name and row.
+        if (cls == RANGER) spell_list_line(data::LIST_MAGIC_USER, levels);
+    }
+}
+
+void compose_spellbook(run::Session& s, const Character& c) {
+    if (c.spellbook_kind < 0) return;
+    console::Console& con = s.con;
+    // Magic-user and ranger books hold magic-user spells, illusionist books
+    // illusionist spells.
+    const bool illusionist = c.spellbook_kind % 2 != 0;
+    const int first_block = illusionist ? data::ILLUSIONIST_BLOCKS : 0;
+    const int levels = illusionist ? ILLUSIONIST_SPELL_LEVELS : MAGIC_USER_SPELL_LEVELS;
+    bool heading = false;
+    for (int level = 1; level <= levels && level <= SPELL_LEVELS; ++level) {
+        const auto block = static_cast<std::size_t>(first_block + level - 1);
+        const int start = data::spellbook_level_start[block];
+        const int end = start + data::spellbook_level_size[block];
+        const auto& slots = c.spellbook[static_cast<std::size_t>(level - 1)];
+        bool level_started = false;
+        for (int j = 0; j < SPELLBOOK_SLOTS && start + j < end; ++j) {
+            if (slots[static_cast<std::size_t>(j)] == -1) continue;
+            if (!heading) {
+                con.out_char(console::PARAGRAPH_END);
+                con.out_text("SPELLBOOK:");
+                heading = true;
+            }
+            if (!level_started) {
+                con.out_char(console::PARAGRAPH_END);
+                con.out_text(console::format(" LEVEL %d:", level));
+                level_started = true;
+            } else {
+                con.out_text(", ");
+            }
+            con.out_text(name_at(data::spell_names, start + j));
+        }
+    }
 }
 
 }  // namespace character
