@@ -29,8 +29,6 @@ constexpr int THIEF_SKILLS = 8;
 
 void block(console::Console& con) { con.out_char(console::PARAGRAPH_END); }
 
-void out_format(console::Console& con, const std::string& text) { con.out_text(text); }
-
 void out_name(console::Console& con, const auto& names, int index) { con.out_text(name_at(names, index)); }
 
 bool first_class_is(const Character& c, int cls) { return c.classes[0] == cls; }
@@ -44,7 +42,9 @@ void identity_block(run::Session& s, const Character& c) {
     block(con);
     con.out_text("CLASS:");
     if (c.multi_classed) {
-        out_name(con, data::class_names, data::COMBINATION_NAMES + c.class_choice);
+        if (c.class_choice >= 0 && c.class_choice < data::COMBINATION_COUNT) {
+            out_name(con, data::class_names, data::COMBINATION_NAMES + c.class_choice);
+        }
     } else {
         out_name(con, data::class_names, c.classes[0]);
     }
@@ -69,10 +69,10 @@ void identity_block(run::Session& s, const Character& c) {
     con.out_text("\nLEVEL:");
     for (int i = 0; i < class_count(c); ++i) {
         if (i > 0) con.out_text("/");
-        out_format(con, console::format("%d", c.levels[static_cast<std::size_t>(i)]));
+        con.out_text(console::format("%d", c.levels[static_cast<std::size_t>(i)]));
     }
 
-    out_format(con, console::format("\nHIT POINTS:%d", c.hit_points));
+    con.out_text(console::format("\nHIT POINTS:%d", c.hit_points));
     con.out_text("\nALIGNMENT:");
     out_name(con, data::alignment_names, c.alignment);
     con.out_text("\nSEC. SKILL:");
@@ -109,8 +109,8 @@ void abilities_block(run::Session& s, const Character& c) {
     con.out_text("\nINT");
     con.out_text(score_box(c.abilities[INTELLIGENCE]));
     if (c.spellbook_kind != NONE) {
-        out_format(con, console::format("SPELLS:%d%%", c.int_spell_chance));
-        out_format(con, console::format("  MIN:%d  MAX:%d", c.int_spells_min, c.int_spells_max));
+        con.out_text(console::format("SPELLS:%d%%", c.int_spell_chance));
+        con.out_text(console::format("  MIN:%d  MAX:%d", c.int_spells_min, c.int_spells_max));
     }
 
     con.out_text("\nWIS");
@@ -133,7 +133,7 @@ void abilities_block(run::Session& s, const Character& c) {
                                         : score_box(c.abilities[CONSTITUTION]));
     con.out_text("HITS:");
     con.out_text(signed_value(c.con_hp_adjust));
-    out_format(con, console::format("  SYS:%d%%  RES:%d%%", c.con_system_shock, c.con_resurrection));
+    con.out_text(console::format("  SYS:%d%%  RES:%d%%", c.con_system_shock, c.con_resurrection));
 
     con.out_text("\nCHA");
     con.out_text(supplement_paladin(s, c) ? score_box_percentile(c.abilities[CHARISMA], c.cha_percentile)
@@ -146,15 +146,15 @@ void abilities_block(run::Session& s, const Character& c) {
 void physique_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     block(con);
-    out_format(con, console::format("HEIGHT:%d'%d\"", c.height / 12, c.height % 12));
+    con.out_text(console::format("HEIGHT:%d'%d\"", c.height / 12, c.height % 12));
     con.buffer_pad_to(PHYSIQUE_COLUMN);
-    out_format(con, console::format("MOVEMENT BASE:%d\"(%d\")", c.base_move, c.armoured_move));
-    out_format(con, console::format("\nWEIGHT:%dLB", c.weight));
+    con.out_text(console::format("MOVEMENT BASE:%d\"(%d\")", c.base_move, c.armoured_move));
+    con.out_text(console::format("\nWEIGHT:%dLB", c.weight));
     con.buffer_pad_to(PHYSIQUE_COLUMN);
-    out_format(con, console::format("CARRYING CAPACITY:%dGP", c.weight_allowance));
-    out_format(con, console::format("\nTHACO:%d", c.thac0));
+    con.out_text(console::format("CARRYING CAPACITY:%dGP", c.weight_allowance));
+    con.out_text(console::format("\nTHACO:%d", c.thac0));
     con.buffer_pad_to(PHYSIQUE_COLUMN);
-    out_format(con, console::format("ARMOR CLASS:%d(%d)", c.armour_class, c.worn_armour_class));
+    con.out_text(console::format("ARMOR CLASS:%d(%d)", c.armour_class, c.worn_armour_class));
 }
 
 void languages_block(run::Session& s, const Character& c) {
@@ -182,8 +182,8 @@ void thief_skills_block(run::Session& s, const Character& c) {
         if (j % 2 == 0) con.out_text("\n");
         con.buffer_pad_to(pair_columns[j % 2]);
         con.out_text(data::thief_skill_names[i]);
-        out_format(con, console::format(":%d", c.thief_skills[i]));
-        if (j == data::CLIMB_WALLS_SKILL && c.climb_tenths != 0) out_format(con, console::format(".%d", c.climb_tenths));
+        con.out_text(console::format(":%d", c.thief_skills[i]));
+        if (j == data::CLIMB_WALLS_SKILL && c.climb_tenths != 0) con.out_text(console::format(".%d", c.climb_tenths));
         con.out_text("%");
     }
 }
@@ -193,7 +193,7 @@ void turn_entry(console::Console& con, int entry) {
     case data::TURN_DESTROY_MORE: con.out_text("D*"); break;
     case data::TURN_DESTROY: con.out_text("D"); break;
     case data::TURN_TURNED: con.out_text("T"); break;
-    default: out_format(con, console::format("%d", entry)); break;
+    default: con.out_text(console::format("%d", entry)); break;
     }
 }
 
@@ -227,7 +227,7 @@ void turn_undead_block(run::Session& s, const Character& c) {
 }
 
 void save_line(console::Console& con, const char* name, int save) {
-    out_format(con, console::format("\n %s:%d", name, save));
+    con.out_text(console::format("\n %s:%d", name, save));
 }
 
 void saving_throws_block(run::Session& s, const Character& c) {
@@ -316,7 +316,7 @@ void money_block(run::Session& s, const Character& c) {
         if (i % 2 == 0) con.out_text("\n");
         con.buffer_pad_to(pair_columns[i % 2]);
         out_name(con, data::coin_names, i);
-        out_format(con, console::format(":%d", c.money[k]));
+        con.out_text(console::format(":%d", c.money[k]));
     }
 }
 
