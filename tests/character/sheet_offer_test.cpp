@@ -85,3 +85,25 @@ TEST(SheetCompose, AnEarlierLongerResultLeavesNoTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A magic-user whose book holds every spell writes more than the buffer
+// holds: the sheet stops at the capture limit, and the buffer still ends in
+// zeros.
+TEST(SheetCompose, ASheetPastTheLimitIsCutThere) {
+    test::TestSession t;
+    t.con().name_text = "ARCHMAGE";
+    character::Character mage = test::single(character::MAGIC_USER, 20);
+    mage.spellbook_kind = 0;
+    for (auto& level : mage.spellbook) level.fill(0);
+    character::compose_sheet(t.s(), mage);
+    const std::string text = t.s().buffer.text();
+    EXPECT_EQ(text.size(), console::ResultBuffer::LIMIT);
+    EXPECT_EQ(text.substr(0, 16), "NAME:ARCHMAGE\n\nC");
+    EXPECT_EQ(text.find("MONEY:"), std::string::npos) << "the end of the sheet is dropped";
+    EXPECT_EQ(t.s().buffer[console::ResultBuffer::LIMIT], 0);
+    EXPECT_EQ(t.s().buffer[console::ResultBuffer::LIMIT + 1], 0);
+}
+
+}  // namespace
