@@ -13,6 +13,8 @@ namespace character {
 
 namespace {
 
+constexpr int ROLLING_COLUMN = 34;
+constexpr int ROLLING_LINE = 12;
 constexpr int MENU_COLUMN = 21;
 constexpr int STATS_LINE = 1;
 constexpr int NAMES_FIRST_LINE = 8;
@@ -184,7 +186,7 @@ void roll_exceptional_strength(Character& c, console::Draws& d) {
 int roll_abilities(run::Session& s, Character& c, console::Draws& d) {
     console::Console& con = s.con;
     con.clear_screen();
-    con.goto_xy(34, 12);
+    con.goto_xy(ROLLING_COLUMN, ROLLING_LINE);
     con.out_text("ROLLING...");
     const Scores rolled = roll_passing_scores(c, d);
 

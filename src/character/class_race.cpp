@@ -32,6 +32,14 @@ std::uint8_t race_permission(const Character& c, bool use_vornhalt, int race) {
                                  [static_cast<std::size_t>(race)];
 }
 
+int permitted_races(const Character& c, bool use_vornhalt) {
+    int races = 0;
+    for (int race = 0; race < data::RACES; ++race) {
+        if (race_permission(c, use_vornhalt, race) != 0) races |= 1 << race;
+    }
+    return races;
+}
+
 int forced_race(const Character& c, bool use_vornhalt) {
     return data::forced_races[static_cast<std::size_t>(permission_row(c, use_vornhalt))];
 }
@@ -100,13 +108,13 @@ int choose_race(run::Session& s, Character& c, bool returning) {
     con.clear_screen();
     con.letter_menu_clear();
     int line = RACE_FIRST_LINE;
+    int races = permitted_races(c, s.use_vornhalt);
     for (int race = 0; race < data::RACES; ++race) {
-        std::uint8_t p = race_permission(c, s.use_vornhalt, race);
-        if (p == 0) continue;
+        if (!(races & (1 << race))) continue;
         con.goto_xy(MENU_COLUMN, line++);
         // Letters stay tied to the race, whatever is left out above it.
         con.letter_menu_entry(race, data::race_names[static_cast<std::size_t>(race)]);
-        if (p & data::NPC) con.out_text(" (NPC)");
+        if (race_permission(c, s.use_vornhalt, race) & data::NPC) con.out_text(" (NPC)");
         con.letter_enabled[static_cast<std::size_t>(race)] = true;
     }
     c.race = static_cast<std::int16_t>(con.letter_menu_select());

@@ -21,6 +21,8 @@ int permission_row(const Character& c, bool use_vornhalt);
 // The permission byte of `race` in that row: 0 refused, else the level limit
 // with the NPC-only bit.
 std::uint8_t race_permission(const Character& c, bool use_vornhalt, int race);
+// The races the class or combination may take: bit r for race r.
+int permitted_races(const Character& c, bool use_vornhalt);
 // The race the row forces, or NONE when the user chooses.
 int forced_race(const Character& c, bool use_vornhalt);
 

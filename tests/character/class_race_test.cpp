@@ -257,6 +257,21 @@ TEST(ChooseRace, ARangerChoosesHalfElfAsDAndNPCRacesAreMarked) {
     EXPECT_EQ(druid.npc_only, 0);
 }
 
+// Without a screen the same rows answer: a forced race is the only one
+// permitted, and the menu's letters are the permitted races.
+TEST(PermittedRaces, AgreeWithTheMenus) {
+    for (const auto& m : race_menus) {
+        Character c = m.multi_classed ? multi(m.choice) : single(m.choice);
+        int expected = 0;
+        for (char letter : std::string(m.offered)) {
+            if (letter != '*') expected |= 1 << (letter - 'A');
+        }
+        if (m.forced >= 0) expected = 1 << m.forced;
+        EXPECT_EQ(character::permitted_races(c, m.vornhalt), expected) << race_menu_name(m);
+        EXPECT_EQ(character::forced_race(c, m.vornhalt), m.forced) << race_menu_name(m);
+    }
+}
+
 TEST(PermissionRow, PaladinMovesUnderTheSupplementAndCombinationsFollowTheClasses) {
     EXPECT_EQ(character::permission_row(single(character::PALADIN), false), 3);
     EXPECT_EQ(character::permission_row(single(character::PALADIN), true), 12);
