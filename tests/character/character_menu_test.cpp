@@ -147,7 +147,9 @@ TEST_F(Wizard, AFighterWalksEveryStepForward) {
 }
 
 TEST_F(Wizard, ANameEndsTheGenerationAndAnEmptyOneIsRefused) {
-    ts.term.type("cga" + typed({16, 10, 10, 12, 14, 9}) + "3\rD" "\r" "hero\r");
+    // After the name the sheet is offered: leave the editor, keep nothing,
+    // print nothing.
+    ts.term.type("cga" + typed({16, 10, 10, 12, 14, 9}) + "3\rD" "\r" "hero\r" "\x11" "NN");
     c.multi_classed = 0;
     generate_character(ts.s(), c);
     EXPECT_EQ(ts.term.keys_left(), 0u);
