@@ -237,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(Batch, Goldens,
                                          GoldenCase{"misc_magic.txt", "magic misc-magic 40 --supplement --seed 15"},
                                          GoldenCase{"scrolls.txt", "magic B 10 --seed 16"},
                                          GoldenCase{"hoard.txt", "hoard A,H,V --seed 17"},
-                                         GoldenCase{"hoards.txt", "hoard a,b,c,d,e --count 4 --supplement --seed 18"}));
+                                         GoldenCase{"hoards.txt", "hoard a,b,c,d,e --count 4 --supplement --seed 18"},
+                                         GoldenCase{"character.txt", "character --seed 19 --name Aldric"},
+                                         GoldenCase{"characters.txt", "character --count 3 --supplement --seed 20"},
+                                         GoldenCase{"multi.txt",
+                                                    "character --classes thief/fighter --race half-elf --sex female "
+                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21"}));
 
 // --- Saving ------------------------------------------------------------------------
 
@@ -257,6 +262,18 @@ TEST(BatchSave, EachResultIsAFileTheProgramLoads) {
     ASSERT_EQ(files::load_result(t.s()), 0);
     std::string second = r.out.substr(r.out.find("\f\n") + 2);
     EXPECT_EQ(t.s().buffer.text() + "\n", second);
+}
+
+TEST(BatchSave, ACharacterIsKeptUnderItsNameAsTheProgramKeepsIt) {
+    test::TempDir dir;
+    BatchRun r = run({"character", "--class", "monk", "--seed", "4", "--name", "Kwai", "--save", dir.path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(first_line(r.out), "NAME:KWAI");
+    test::TestSession t(dir.path());
+    t.s().result_kind = 0;
+    t.term.type("kwai\r");
+    ASSERT_EQ(files::load_result(t.s()), 0);
+    EXPECT_EQ(t.s().buffer.text() + "\n", r.out);
 }
 
 TEST(BatchSave, ARelativeDirectoryIsTakenFromTheCurrentOneAndANameIsUsedAsGiven) {
