@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "character/character.h"
+#include "character/character_menu.h"
 #include "dice/dice.h"
 #include "files/disk_utilities.h"
 #include "treasure/treasure_menu.h"
@@ -119,6 +121,7 @@ void credits_screen(run::Session& s) {
 void main_menu(run::Session& s) {
     console::Console& con = s.con;
     // Each generator's own state, alive for the whole run.
+    character::Character character;
     treasure::TreasureRequest treasure;
     con.clear_screen();
     bool running = true;
@@ -135,6 +138,11 @@ void main_menu(run::Session& s) {
         write_at(con, 21, 15, "(Q)UIT TALEWRIGHT #2");
 
         switch (con.read_key_upper()) {
+        case 'C':
+            s.result_kind = 0;
+            character::character_menu(s, character);
+            con.clear_screen();
+            break;
         case 'T':
             s.result_kind = 1;
             treasure::treasure_menu(s, treasure);

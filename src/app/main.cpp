@@ -1,12 +1,44 @@
 // TALEWRIGHT #2: a referee's aid for a first-edition fantasy role-playing game.
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <exception>
+#include <langinfo.h>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "app/batch.h"
 #include "platform/curses_terminal.h"
 
-int main() {
+namespace {
+
+// Without a screen: a closed pipe is an output error to report, not a
+// signal that ends the run with nothing said.
+int batch_main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    app::BatchEnvironment env;
+    env.current_directory = app::current_directory_path();
+    env.utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    env.clock_seed = static_cast<std::uint32_t>(now.tv_sec) * 2654435761u ^ static_cast<std::uint32_t>(now.tv_nsec) ^
+                     static_cast<std::uint32_t>(getpid());
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return app::run_batch(args, stdout, stderr, env);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
+        if (argc > 1) return batch_main(argc, argv);
         std::unique_ptr<platform::Printer> printer = platform::make_printer();
         return app::run_program([] { return platform::make_terminal(); }, *printer, stdout);
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 // result buffer, then offered like every result.
 #pragma once
 
+#include <string>
+
 #include "character/character.h"
 
 namespace run {
@@ -13,5 +15,19 @@ namespace character {
 // Composes the sheet of `c` (named by the console's name_text) into the
 // result buffer and runs the editor, keep, save and print flow on it.
 void compose_and_offer(run::Session& s, const Character& c);
+
+// The whole sheet of `c` into the result buffer, from buffer_begin to
+// buffer_finish. Rolls nothing and asks nothing.
+void compose_sheet(run::Session& s, const Character& c);
+
+// The sheet's pieces of formatting.
+// " [ %02d  ] ": a score alone.
+std::string score_box(int score);
+// " [%02d/%02d] ": a score with its percentile, 100 written as 00.
+std::string score_box_percentile(int score, int percentile);
+// A plus sign before 0 and above: +0, +2, -1.
+std::string signed_value(int v);
+// The weapon's name, and for a sling, bow or crossbow its ammunition.
+std::string weapon_and_ammunition(int weapon);
 
 }  // namespace character

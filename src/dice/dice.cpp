@@ -26,6 +26,9 @@ bool read_number(console::Console& con, std::string_view text, std::size_t& pos,
     return true;
 }
 
+std::string roll_line(std::int32_t roll) { return console::format("%ld", static_cast<long>(roll)); }
+std::string total_line(std::int32_t total) { return console::format("TOTAL - %ld", static_cast<long>(total)); }
+
 }  // namespace
 
 std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::string_view text) {
@@ -63,7 +66,7 @@ void roll_dice_dialog(run::Session& s) {
     if (e->repeat == 0) {
         std::int32_t roll = con.roll_dice(e->count, e->sides, e->bonus);
         con.status_clear();
-        con.input_text = console::format("%ld", static_cast<long>(roll));
+        con.input_text = roll_line(roll);
         con.out_text(con.input_text);
         con.wait_continue();
         return;
@@ -78,7 +81,7 @@ void roll_dice_dialog(run::Session& s) {
         while (index < ROLLS_PER_PAGE) {
             std::int32_t roll = con.roll_dice(e->count, e->sides, e->bonus);
             total += roll;
-            con.input_text = console::format("%ld", static_cast<long>(roll));
+            con.input_text = roll_line(roll);
             con.out_text(con.input_text);
             if (index != ROLLS_PER_PAGE - 1) con.out_char('\n');
             if (--repeat == 0) {
@@ -97,11 +100,23 @@ void roll_dice_dialog(run::Session& s) {
             con.clear_screen();
         }
         con.out_char('\n');
-        con.input_text = console::format("TOTAL - %ld", static_cast<long>(total));
+        con.input_text = total_line(total);
         con.out_text(con.input_text);
         con.wait_continue();
         return;
     }
+}
+
+std::string roll_text(console::Console& con, const DiceExpression& e) {
+    if (e.repeat == 0) return roll_line(con.roll_dice(e.count, e.sides, e.bonus)) + "\n";
+    std::string text;
+    std::int32_t total = 0;
+    for (int i = 0; i < e.repeat; ++i) {
+        std::int32_t roll = con.roll_dice(e.count, e.sides, e.bonus);
+        total += roll;
+        text += roll_line(roll) + "\n";
+    }
+    return text + "\n" + total_line(total) + "\n";
 }
 
 }  // namespace dice

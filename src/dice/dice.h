@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace run {
@@ -27,5 +28,10 @@ struct DiceExpression {
 std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::string_view text);
 
 void roll_dice_dialog(run::Session& s);
+
+// The rolls of `e` as the dialog shows them, with no paging: the single
+// roll, or each roll on its line, an empty line and the TOTAL line. Every
+// line ends in LF.
+std::string roll_text(console::Console& con, const DiceExpression& e);
 
 }  // namespace dice

@@ -85,10 +85,15 @@ void show_catalog(run::Session& s) {
     }
 }
 
-int save_result(run::Session& s) {
-    std::string path = find_entry(s.current_directory, make_file_name(s));
+std::string result_file_path(const run::Session& s) { return find_entry(s.current_directory, make_file_name(s)); }
+
+bool write_result(const run::Session& s) {
     std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), console::ResultBuffer::TEXT_SIZE);
-    if (!replace_file(path, bytes)) {
+    return replace_file(result_file_path(s), bytes);
+}
+
+int save_result(run::Session& s) {
+    if (!write_result(s)) {
         save_failed(s);
         return -1;
     }

@@ -27,6 +27,12 @@ void show_catalog(run::Session& s);
 // The file name for name_text: the kind's extension appended unless the
 // name already ends in it.
 std::string make_file_name(const run::Session& s);
+// The full path of the file for name_text in the current directory (an
+// existing file of that name in any letter case is taken).
+std::string result_file_path(const run::Session& s);
+// Writes the result buffer as the file for name_text, replacing any old one
+// only once the new one is complete; false when that failed (nothing said).
+bool write_result(const run::Session& s);
 // Writes the result buffer under name_text; -1 after a reported failure.
 int save_result(run::Session& s);
 void save_failed(run::Session& s);

@@ -7,6 +7,8 @@
 #include "output/offer.h"
 #include "treasure/treasure_request.h"
 #include "treasure/gems.h"
+#include "treasure/magic_items.h"
+#include "treasure/treasure_types.h"
 
 namespace treasure {
 
@@ -65,6 +67,12 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
 
         redraw = true;
         switch (con.read_key_upper()) {
+        case 'T':
+            treasure_by_letters(s, t);
+            break;
+        case 'M':
+            magic_item_menu(s, t);
+            break;
         case 'G':
             gem_generator(s, t);
             break;
@@ -80,8 +88,7 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
         case 'Q':
             return;
         default:
-            // T and M included, until their generators exist: nothing ran,
-            // so the screen is left as it is.
+            // Nothing ran, so the screen is left as it is.
             redraw = false;
             break;
         }

@@ -172,6 +172,19 @@ TEST(MainMenu, TreasureSetsResultKind) {
     EXPECT_EQ(t.s().result_kind, 1);
 }
 
+TEST(MainMenu, CharacterMenuSetsResultKindAndReturns) {
+    TestSession t;
+    t.s().result_kind = 1;
+    t.term.type("c");
+    t.term.type("q");
+    t.term.type("q");
+    app::main_menu(t.s());
+    EXPECT_EQ(t.term.keys_left(), 0u);
+    EXPECT_EQ(t.s().result_kind, 0);
+    EXPECT_EQ(t.line(9), std::string(20, ' ') + MENU[1]);  // the main menu again, cleared
+    EXPECT_EQ(t.line(13), std::string(20, ' ') + MENU[5]);
+}
+
 // Thousands of random keys never crash, hang or break the screen model;
 // only Q ends the main menu.
 TEST(MainMenu, RandomKeysNeverBreakIt) {
@@ -185,8 +198,8 @@ TEST(MainMenu, RandomKeysNeverBreakIt) {
             if (kind < 5) {
                 int c = std::uniform_int_distribution<>(0x20, 0x7E)(gen);
                 if (c == 'q' || c == 'Q' || c == 'f' || c == 'F' || c == 'd' || c == 'D' || c == 't' ||
-                    c == 'T')
-                    c = 'r';  // disk and treasure dialogs have tests of their own
+                    c == 'T' || c == 'c' || c == 'C')
+                    c = 'r';  // disk, treasure and character dialogs have tests of their own
                 t.term.key(static_cast<std::uint8_t>(c));
             } else if (kind < 7) {
                 t.term.key(static_cast<std::uint8_t>(std::uniform_int_distribution<>(1, 31)(gen)));

@@ -1,0 +1,208 @@
+#include "character/abilities.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "character/class_race.h"
+#include "data/character_classes.h"
+#include "data/character_names.h"
+#include "run/session.h"
+
+namespace character {
+
+namespace {
+
+constexpr int ROLLING_COLUMN = 34;
+constexpr int ROLLING_LINE = 12;
+constexpr int MENU_COLUMN = 21;
+constexpr int STATS_LINE = 1;
+constexpr int NAMES_FIRST_LINE = 8;
+constexpr int ASSIGNED_ALL = ABILITY_COUNT;
+constexpr int MANUAL_LOW = 3;
+constexpr int MANUAL_HIGH = 18;
+constexpr int ANSWER_LENGTH = 2;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The screen of one assignment position: the scores still to give (unless
+// typing them by hand or done) and the six abilities with those given.
+void draw_assignment(console::Console& con, const Character& c, const Scores& pool, bool manual, int k) {
+    con.clear_screen();
+    if (!manual && k != ASSIGNED_ALL) {
+        con.goto_xy(MENU_COLUMN, STATS_LINE);
+        con.out_text("STATS:");
+        for (std::int16_t v : pool) {
+            if (v == NONE) continue;
+            con.input_text = console::format("%02d  ", static_cast<int>(v));
+            con.out_text(con.input_text);
+        }
+    }
+    for (int q = 0; q < ABILITY_COUNT; ++q) {
+        con.goto_xy(MENU_COLUMN, NAMES_FIRST_LINE + q);
+        con.input_text = console::format("%-12s:", data::ability_names[at(q)]);
+        con.out_text(con.input_text);
+        if (c.abilities[at(q)] != NONE) {
+            con.input_text = console::format("%02d", static_cast<int>(c.abilities[at(q)]));
+            con.out_text(con.input_text);
+        }
+    }
+}
+
+// The whole answer as a number other than 0, or 0 when it is not one.
+int whole_number(console::Console& con, const std::string& answer) {
+    std::size_t end = con.parse_number(answer, 0);
+    if (end == 0 || end != answer.size()) return 0;
+    return con.parsed_number;
+}
+
+// What one answer at the assignment screen does.
+enum class Answer { REFUSED, ACCEPT_ALL, MANUAL, SCORE };
+
+Answer read_answer(console::Console& con, int k, bool manual, int& value) {
+    std::string answer = con.input_text;
+    if (!answer.empty()) answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+    if (k == 0 && !manual && answer == "A") return Answer::ACCEPT_ALL;
+    if (k == 0 && !manual && answer == "M") return Answer::MANUAL;
+    value = whole_number(con, answer);
+    if (value == 0) return Answer::REFUSED;
+    if (manual && (value < MANUAL_LOW || value > MANUAL_HIGH)) return Answer::REFUSED;
+    return Answer::SCORE;
+}
+
+// One pass of the assignment screen, from STRENGTH to the screen with all
+// six: accept the roll in order, give each ability a score from the pool, or
+// type them all. -1 on Escape.
+int assign_scores(console::Console& con, Character& c, const Scores& rolled, bool& manual) {
+    c.abilities.fill(NONE);
+    Scores pool = rolled;
+    int k = 0;
+    for (;;) {
+        draw_assignment(con, c, pool, manual, k);
+        if (k == ASSIGNED_ALL) return 0;
+        for (bool asked = false; !asked;) {
+            con.status_clear();
+            con.input_text = console::format("ENTER %s%s:", data::ability_names[at(k)],
+                                             manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
+            con.out_text(con.input_text);
+            if (con.line_input(ANSWER_LENGTH) == -1) return -1;
+            int value = 0;
+            switch (read_answer(con, k, manual, value)) {
+            case Answer::REFUSED:
+                break;
+            case Answer::ACCEPT_ALL:
+                c.abilities = rolled;
+                pool.fill(NONE);
+                k = ASSIGNED_ALL;
+                asked = true;
+                break;
+            case Answer::MANUAL:
+                manual = true;  // STRENGTH again, without the STATS line
+                asked = true;
+                break;
+            case Answer::SCORE:
+                if (!manual) {
+                    // The first unused score of that value, in roll order.
+                    auto slot = std::find(pool.begin(), pool.end(), value);
+                    if (slot == pool.end()) break;
+                    *slot = NONE;
+                }
+                c.abilities[at(k)] = static_cast<std::int16_t>(value);
+                ++k;
+                asked = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int roll_ability(console::Draws& d) {
+    int sum = 0, lowest = 6;
+    for (int i = 0; i < 4; ++i) {
+        int die = d.roll_die(6);
+        sum += die;
+        lowest = std::min(lowest, die);
+    }
+    return sum - lowest;
+}
+
+int check_abilities(Character& c) {
+    for (int a = 0; a < ABILITY_COUNT; ++a) {
+        if (c.abilities[at(a)] > data::LOW_SCORE) continue;
+        if (c.multi_classed || c.classes[0] != data::low_score_classes[at(a)]) return 0;
+    }
+
+    const auto& adjust = data::racial_adjustments[at(c.race)];
+    for (int a = 0; a < ABILITY_COUNT; ++a) c.abilities[at(a)] = static_cast<std::int16_t>(c.abilities[at(a)] + adjust[at(a)]);
+    if (c.race == ELF && c.classes[0] == CAVALIER && c.subrace == GRAY_ELF) ++c.abilities[INTELLIGENCE];
+
+    const auto& low = data::racial_minimums[at(c.race)];
+    const auto& high = data::racial_maximums[at(c.race)];
+    for (int a = 0; a < ABILITY_COUNT; ++a) {
+        int top = (a == STRENGTH && c.sex == FEMALE) ? high[data::FEMALE_STRENGTH_COLUMN] : high[at(a)];
+        c.abilities[at(a)] = static_cast<std::int16_t>(std::clamp<int>(c.abilities[at(a)], low[at(a)], top));
+    }
+
+    for (int i = 0; i < class_count(c); ++i) {
+        const auto& need = data::class_requirements[at(c.classes[at(i)])];
+        for (int a = 0; a < ABILITY_COUNT; ++a) {
+            if (c.abilities[at(a)] < need.minimum[at(a)] || c.abilities[at(a)] > need.maximum[at(a)]) return 0;
+        }
+    }
+    return 1;
+}
+
+void set_strength_bracket(Character& c) {
+    std::size_t b = 0;
+    while (b + 1 < data::strength_bracket_bounds.size() && data::strength_bracket_bounds[b] < c.exceptional_strength) ++b;
+    c.strength_bracket = static_cast<std::int16_t>(b);
+}
+
+void cap_exceptional_strength(Character& c) {
+    std::int16_t cap = data::exceptional_strength_caps[at(c.sex == FEMALE ? 1 : 0)][at(c.race)];
+    c.exceptional_strength = std::min(c.exceptional_strength, cap);
+    set_strength_bracket(c);
+}
+
+Scores roll_passing_scores(Character& c, console::Draws& d) {
+    Scores rolled{};
+    do {
+        for (int a = 0; a < ABILITY_COUNT; ++a) {
+            rolled[at(a)] = static_cast<std::int16_t>(roll_ability(d));
+            c.abilities[at(a)] = rolled[at(a)];
+        }
+    } while (check_abilities(c) == 0);
+    return rolled;
+}
+
+void roll_exceptional_strength(Character& c, console::Draws& d) {
+    if (c.abilities[STRENGTH] != 18 || !c.has_fighter_class) return;
+    c.exceptional_strength = static_cast<std::int16_t>(d.roll_die(100));
+    cap_exceptional_strength(c);
+}
+
+int roll_abilities(run::Session& s, Character& c, console::Draws& d) {
+    console::Console& con = s.con;
+    con.clear_screen();
+    con.goto_xy(ROLLING_COLUMN, ROLLING_LINE);
+    con.out_text("ROLLING...");
+    const Scores rolled = roll_passing_scores(c, d);
+
+    // A set that fails the check is reported and given again from the same
+    // roll; typing by hand, once chosen, stays chosen.
+    bool manual = false;
+    for (;;) {
+        if (assign_scores(con, c, rolled, manual) == -1) return -1;
+        if (check_abilities(c)) break;
+        con.status_clear();
+        con.input_text = console::format("DOES NOT MEET THE STAT REQUIREMENTS FOR A %s", class_or_combination_name(c));
+        con.out_text(con.input_text);
+        con.wait_continue();
+    }
+    roll_exceptional_strength(c, d);
+    return 0;
+}
+
+}  // namespace character

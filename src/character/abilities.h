@@ -1,0 +1,45 @@
+// Ability scores: the roll, the racial adjustments and limits, the class
+// requirements, exceptional strength, and the rolling and assignment screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "character/character.h"
+#include "console/draws.h"
+
+namespace run {
+struct Session;
+}
+
+namespace character {
+
+using Scores = std::array<std::int16_t, ABILITY_COUNT>;
+
+// Four six-sided dice, the lowest dropped.
+int roll_ability(console::Draws& d);
+
+// Applies the racial adjustments and limits to `abilities` in place; 1 when
+// the result is allowed for the character's classes, else 0. Scores of 5 or
+// less are judged before any adjustment.
+int check_abilities(Character& c);
+
+// The bracket of exceptional_strength.
+void set_strength_bracket(Character& c);
+// Lowers exceptional_strength to the cap of the character's sex and race,
+// then sets the bracket.
+void cap_exceptional_strength(Character& c);
+
+// Rolls six scores in ability order, again and again until they pass
+// check_abilities as rolled; returns them as rolled (`abilities` holds them
+// adjusted).
+Scores roll_passing_scores(Character& c, console::Draws& d);
+
+// A fighter-type character with an 18 strength gets its percentile, capped.
+void roll_exceptional_strength(Character& c, console::Draws& d);
+
+// The step: a fresh roll, then accept, assign or type the six scores until
+// they pass. 0 when settled, -1 on Escape.
+int roll_abilities(run::Session& s, Character& c, console::Draws& d);
+
+}  // namespace character

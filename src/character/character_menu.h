@@ -1,0 +1,28 @@
+// The character generator's menu and its generation wizard: class, race,
+// subrace, sex, scores, levels, alignment, then the computation pass, the
+// name and the sheet. Escape always leads back one step.
+#pragma once
+
+#include "character/character.h"
+
+namespace run {
+struct Session;
+}
+
+namespace character {
+
+// Runs until Q: single- and multi-classed generation, delete and edit of
+// saved characters. `c` is the generator's record, overwritten by every
+// generation.
+void character_menu(run::Session& s, Character& c);
+
+// One generation, with multi_classed already set. Returns when the user
+// leaves the class menu with Escape, or after the finished character has
+// been offered.
+void generate_character(run::Session& s, Character& c);
+
+// "ENTER CHARACTER NAME:" into name_text, asked again while empty. 0, or -1
+// on Escape.
+int enter_name(run::Session& s);
+
+}  // namespace character

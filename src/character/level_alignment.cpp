@@ -1,0 +1,159 @@
+#include "character/level_alignment.h"
+
+#include <algorithm>
+#include <string>
+
+#include "character/abilities.h"
+#include "data/character_classes.h"
+#include "data/character_names.h"
+#include "run/session.h"
+
+namespace character {
+
+namespace {
+
+constexpr int MENU_COLUMN = 21;
+constexpr int ALIGNMENT_FIRST_LINE = 6;
+constexpr int ANSWER_LENGTH = 2;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// Below 17 costs two levels, 17 one, 18 and more none.
+int score_rule(int score) {
+    if (score < 17) return 2;
+    if (score == 17) return 1;
+    return 0;
+}
+
+// How many levels the class loses for the race through its scores.
+int limit_loss(const Character& c, int cls) {
+    const auto& a = c.abilities;
+    switch (cls) {
+    case FIGHTER:
+        switch (c.race) {
+        case DWARF:
+        case ELF:
+        case HALF_ELF:
+            return score_rule(a[STRENGTH]);
+        case GNOME:
+            return a[STRENGTH] < 18 ? 1 : 0;
+        case HALFLING:
+            if (c.subrace == HAIRFOOT) return 2;
+            if (c.subrace == TALLFELLOW) return score_rule(a[STRENGTH]);
+            return a[STRENGTH] < 18 ? 2 : 1;  // STOUT
+        default:
+            return 0;
+        }
+    case RANGER:
+        return c.race == HALF_ELF ? score_rule(a[STRENGTH]) : 0;
+    case MAGIC_USER:
+        return (c.race == ELF || c.race == HALF_ELF) ? score_rule(a[INTELLIGENCE]) : 0;
+    case ILLUSIONIST:
+        if (c.race != GNOME) return 0;
+        if (a[DEXTERITY] >= 18) return score_rule(a[INTELLIGENCE]);
+        return a[DEXTERITY] == 17 ? 1 : 2;
+    case THIEF:
+        return c.race == HALF_ORC ? score_rule(a[DEXTERITY]) : 0;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+int level_limit(const Character& c, int slot, bool use_vornhalt) {
+    int cls = c.classes[at(slot)];
+    // Each class of a combination has its levels from its own row.
+    int row = (cls == PALADIN && use_vornhalt) ? data::VORNHALT_PALADIN_ROW : cls;
+    int limit = data::race_permissions[at(row)][at(c.race)] & data::LEVEL_BITS;
+    // Never below 1, so the prompt always has an answer.
+    return std::max(1, limit - limit_loss(c, cls));
+}
+
+int enter_levels(run::Session& s, Character& c) {
+    console::Console& con = s.con;
+    for (int i = 0; i < class_count(c); ++i) {
+        int limit = level_limit(c, i, s.use_vornhalt);
+        for (;;) {
+            con.status_clear();
+            con.input_text = console::format("ENTER LEVEL FOR %s (1-%d)?", data::class_names[at(c.classes[at(i)])], limit);
+            con.out_text(con.input_text);
+            if (con.line_input(ANSWER_LENGTH) == -1) return -1;
+            const std::string answer = con.input_text;
+            std::size_t end = con.parse_number(answer, 0);
+            int value = con.parsed_number;
+            if (end > 0 && end == answer.size() && value >= 1 && value <= limit) {
+                c.levels[at(i)] = static_cast<std::int16_t>(value);
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+bool grows_like_cavalier(const Character& c, bool use_vornhalt) {
+    return c.classes[0] == CAVALIER || (c.classes[0] == PALADIN && use_vornhalt);
+}
+
+void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int level, console::Draws& d) {
+    percentile = static_cast<std::int16_t>(d.roll_die(100));
+    for (int i = 1; i < level; ++i) {
+        percentile = static_cast<std::int16_t>(percentile + d.roll_dice(2, 10, 0));
+        if (percentile <= 100) continue;
+        percentile = static_cast<std::int16_t>(percentile - 100);
+        ++score;
+        if (score > limit) {
+            score = static_cast<std::int16_t>(limit);
+            percentile = 100;
+            return;
+        }
+    }
+}
+
+void grow_cavalier_scores(Character& c, bool use_vornhalt, console::Draws& d) {
+    if (!grows_like_cavalier(c, use_vornhalt)) {
+        c.cavalier_percentiles = 0;
+        return;
+    }
+    c.cavalier_percentiles = 1;
+    int level = c.levels[0];
+    grow_score(c.abilities[STRENGTH], c.exceptional_strength, data::CAVALIER_SCORE_LIMIT, level, d);
+    grow_score(c.abilities[DEXTERITY], c.dex_percentile,
+               c.race == ELF ? data::CAVALIER_ELF_DEX_LIMIT : data::CAVALIER_SCORE_LIMIT, level, d);
+    grow_score(c.abilities[CONSTITUTION], c.con_percentile, data::CAVALIER_SCORE_LIMIT, level, d);
+    if (c.classes[0] == PALADIN) grow_score(c.abilities[CHARISMA], c.cha_percentile, data::CAVALIER_SCORE_LIMIT, level, d);
+    set_strength_bracket(c);
+}
+
+AlignmentChoice permitted_alignments(const Character& c) {
+    int allowed = (1 << data::ALIGNMENTS) - 1;
+    for (int i = 0; i < class_count(c); ++i) {
+        std::int16_t p = data::alignment_permissions[at(c.classes[at(i)])];
+        if (p < 0) return {p & 0xFF, 1 << (p & 0xFF)};
+        allowed &= p;
+    }
+    return {NONE, allowed};
+}
+
+int choose_alignment(run::Session& s, Character& c, bool returning) {
+    console::Console& con = s.con;
+    AlignmentChoice choice = permitted_alignments(c);
+    if (choice.forced != NONE) {
+        if (returning) return -1;
+        c.alignment = static_cast<std::int16_t>(choice.forced);
+        return 0;
+    }
+    con.clear_screen();
+    con.letter_menu_clear();
+    int line = ALIGNMENT_FIRST_LINE;
+    for (int i = 0; i < data::ALIGNMENTS; ++i) {
+        if (!(choice.allowed & (1 << i))) continue;
+        con.goto_xy(MENU_COLUMN, line++);
+        con.letter_menu_entry(i, data::alignment_names[at(i)]);
+        con.letter_enabled[at(i)] = true;
+    }
+    c.alignment = static_cast<std::int16_t>(con.letter_menu_select());
+    return c.alignment == NONE ? -1 : 0;
+}
+
+}  // namespace character

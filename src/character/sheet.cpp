@@ -1,0 +1,370 @@
+#include "character/sheet.h"
+
+#include <string_view>
+
+#include "character/special.h"
+#include "console/console.h"
+#include "data/character_names.h"
+#include "data/languages.h"
+#include "data/outfit.h"
+#include "data/secondary_skills.h"
+#include "data/sheet_texts.h"
+#include "output/offer.h"
+#include "run/session.h"
+
+namespace character {
+
+namespace {
+
+// Start columns of the blocks with two entries on a line.
+constexpr int pair_columns[2] = {1, 20};
+// The second column of the physique and combat block.
+constexpr int PHYSIQUE_COLUMN = 15;
+
+// Turning by level: a paladin turns as a cleric two levels below his own.
+constexpr int PALADIN_TURN_OFFSET = 3;
+
+constexpr int COINS = 5;
+constexpr int THIEF_SKILLS = 8;
+
+void block(console::Console& con) { con.out_char(console::PARAGRAPH_END); }
+
+void out_name(console::Console& con, const auto& names, int index) { con.out_text(name_at(names, index)); }
+
+bool first_class_is(const Character& c, int cls) { return c.classes[0] == cls; }
+
+bool supplement_paladin(const run::Session& s, const Character& c) {
+    return s.use_vornhalt && first_class_is(c, PALADIN);
+}
+
+void identity_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("CLASS:");
+    if (c.multi_classed) {
+        if (c.class_choice >= 0 && c.class_choice < data::COMBINATION_COUNT) {
+            out_name(con, data::class_names, data::COMBINATION_NAMES + c.class_choice);
+        }
+    } else {
+        out_name(con, data::class_names, c.classes[0]);
+    }
+    if (c.npc_only) con.out_text(" (NPC)");
+
+    con.out_text("\nRACE:");
+    out_name(con, data::race_names, c.race);
+    int subrace_group = -1;
+    if (c.race == HALFLING) subrace_group = data::HALFLING_SUBRACES;
+    if (c.race == ELF && first_class_is(c, CAVALIER)) subrace_group = data::ELF_SUBRACES;
+    if (subrace_group >= 0 && c.subrace >= 0 && c.subrace < 3) {
+        // The menu's letter prefix is not part of the name.
+        std::string_view name = data::subrace_names[static_cast<std::size_t>(subrace_group + c.subrace)];
+        con.out_text(" (");
+        con.out_text(name.substr(data::SUBRACE_NAME_OFFSET));
+        con.out_text(")");
+    }
+
+    con.out_text("\nSEX:");
+    con.out_text(c.sex == MALE ? "MALE" : "FEMALE");
+
+    con.out_text("\nLEVEL:");
+    for (int i = 0; i < class_count(c); ++i) {
+        if (i > 0) con.out_text("/");
+        con.out_text(console::format("%d", c.levels[static_cast<std::size_t>(i)]));
+    }
+
+    con.out_text(console::format("\nHIT POINTS:%d", c.hit_points));
+    con.out_text("\nALIGNMENT:");
+    out_name(con, data::alignment_names, c.alignment);
+    con.out_text("\nSEC. SKILL:");
+    out_name(con, data::secondary_skill_names, c.secondary_skills[0]);
+    if (c.secondary_skills[1] != NONE) {
+        con.out_text(", ");
+        out_name(con, data::secondary_skill_names, c.secondary_skills[1]);
+    }
+}
+
+// The percentile beside STR shows for a cavalier (and a paladin under the
+// supplement) whatever the strength, for other fighters only beside an 18.
+bool strength_percentile_shown(const run::Session& s, const Character& c) {
+    if (c.exceptional_strength == 0) return false;
+    return first_class_is(c, CAVALIER) || supplement_paladin(s, c) ||
+           (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
+}
+
+void abilities_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    const bool monk = first_class_is(c, MONK);
+    block(con);
+
+    con.out_text("STR");
+    con.out_text(strength_percentile_shown(s, c) ? score_box_percentile(c.abilities[STRENGTH], c.exceptional_strength)
+                                                 : score_box(c.abilities[STRENGTH]));
+    if (!monk) {
+        con.out_text("TO HIT:");
+        con.out_text(signed_value(c.strength_to_hit));
+        con.out_text("  DAMAGE:");
+        con.out_text(signed_value(c.strength_damage));
+    }
+
+    con.out_text("\nINT");
+    con.out_text(score_box(c.abilities[INTELLIGENCE]));
+    if (c.spellbook_kind != NONE) {
+        con.out_text(console::format("SPELLS:%d%%", c.int_spell_chance));
+        con.out_text(console::format("  MIN:%d  MAX:%d", c.int_spells_min, c.int_spells_max));
+    }
+
+    con.out_text("\nWIS");
+    con.out_text(score_box(c.abilities[WISDOM]));
+    con.out_text("MAGICAL ATTACK ADJ:");
+    con.out_text(signed_value(c.wis_magic_adjust));
+
+    con.out_text("\nDEX");
+    con.out_text(c.cavalier_percentiles ? score_box_percentile(c.abilities[DEXTERITY], c.dex_percentile)
+                                        : score_box(c.abilities[DEXTERITY]));
+    con.out_text("REACT/ATTACK:");
+    con.out_text(signed_value(c.dex_reaction));
+    if (!monk) {
+        con.out_text("  DEFENSE:");
+        con.out_text(signed_value(c.dex_defense));
+    }
+
+    con.out_text("\nCON");
+    con.out_text(c.cavalier_percentiles ? score_box_percentile(c.abilities[CONSTITUTION], c.con_percentile)
+                                        : score_box(c.abilities[CONSTITUTION]));
+    con.out_text("HITS:");
+    con.out_text(signed_value(c.con_hp_adjust));
+    con.out_text(console::format("  SYS:%d%%  RES:%d%%", c.con_system_shock, c.con_resurrection));
+
+    con.out_text("\nCHA");
+    con.out_text(supplement_paladin(s, c) ? score_box_percentile(c.abilities[CHARISMA], c.cha_percentile)
+                                          : score_box(c.abilities[CHARISMA]));
+    con.out_text("REACTION ADJ:");
+    con.out_text(signed_value(c.cha_reaction));
+    con.out_text("%");
+}
+
+void physique_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text(console::format("HEIGHT:%d'%d\"", c.height / 12, c.height % 12));
+    con.buffer_pad_to(PHYSIQUE_COLUMN);
+    con.out_text(console::format("MOVEMENT BASE:%d\"(%d\")", c.base_move, c.armoured_move));
+    con.out_text(console::format("\nWEIGHT:%dLB", c.weight));
+    con.buffer_pad_to(PHYSIQUE_COLUMN);
+    con.out_text(console::format("CARRYING CAPACITY:%dGP", c.weight_allowance));
+    con.out_text(console::format("\nTHACO:%d", c.thac0));
+    con.buffer_pad_to(PHYSIQUE_COLUMN);
+    con.out_text(console::format("ARMOR CLASS:%d(%d)", c.armour_class, c.worn_armour_class));
+}
+
+void languages_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("LANGUAGES:");
+    for (std::size_t i = 0; i < c.languages.size() && c.languages[i] != NONE; ++i) {
+        if (i > 0) con.out_text(", ");
+        const int tongue = c.languages[i];
+        if (tongue >= ALIGNMENT_TONGUE) {
+            out_name(con, data::alignment_names, tongue - ALIGNMENT_TONGUE);
+        } else {
+            out_name(con, data::language_names, tongue);
+        }
+    }
+}
+
+void thief_skills_block(run::Session& s, const Character& c) {
+    if (!has_class(c, THIEF) && !has_class(c, ASSASSIN) && !has_class(c, MONK)) return;
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("THIEVING SKILLS:");
+    for (int j = 0; j < THIEF_SKILLS; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        if (j % 2 == 0) con.out_text("\n");
+        con.buffer_pad_to(pair_columns[j % 2]);
+        con.out_text(data::thief_skill_names[i]);
+        con.out_text(console::format(":%d", c.thief_skills[i]));
+        if (j == data::CLIMB_WALLS_SKILL && c.climb_tenths != 0) con.out_text(console::format(".%d", c.climb_tenths));
+        con.out_text("%");
+    }
+}
+
+void turn_entry(console::Console& con, int entry) {
+    switch (entry) {
+    case data::TURN_DESTROY_MORE: con.out_text("D*"); break;
+    case data::TURN_DESTROY: con.out_text("D"); break;
+    case data::TURN_TURNED: con.out_text("T"); break;
+    default: con.out_text(console::format("%d", entry)); break;
+    }
+}
+
+void turn_undead_block(run::Session& s, const Character& c) {
+    int row = -1;
+    for (int i = 0; i < class_count(c); ++i) {
+        const int cls = c.classes[static_cast<std::size_t>(i)];
+        const int level = c.levels[static_cast<std::size_t>(i)];
+        if (cls == CLERIC) {
+            row = level - 1;
+            break;
+        }
+        if (cls == PALADIN) {
+            row = level - PALADIN_TURN_OFFSET;
+            break;
+        }
+    }
+    if (row < 0) return;
+    if (row > data::TURN_LAST_ROW) row = data::TURN_LAST_ROW;
+
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("TURN UNDEAD: ");
+    const data::TurnRow& entries = data::turn_undead_table[static_cast<std::size_t>(row)];
+    for (std::size_t j = 0; j < entries.size() && entries[j] != 0; ++j) {
+        if (j > 0) con.out_text(", ");
+        con.out_text(data::undead_names[j]);
+        con.out_text(":");
+        turn_entry(con, entries[j]);
+    }
+}
+
+void save_line(console::Console& con, const char* name, int save) {
+    con.out_text(console::format("\n %s:%d", name, save));
+}
+
+void saving_throws_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("SAVING THROWS:");
+    std::size_t first = 0;
+    if (first_class_is(c, BARBARIAN)) {
+        // The barbarian saves against poison apart, so the first line loses it.
+        save_line(con, "POISON", c.poison_save);
+        save_line(con, "PARALYZE OR DEATH MAGIC", c.saving_throws[0]);
+        first = 1;
+    }
+    for (std::size_t i = first; i < data::save_names.size(); ++i) save_line(con, data::save_names[i], c.saving_throws[i]);
+}
+
+void proficiencies_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("PROFICIENT WEAPONS:");
+    for (std::size_t i = 0; i < c.proficiencies.size() && c.proficiencies[i] != NONE; ++i) {
+        if (i > 0) con.out_text(", ");
+        out_name(con, data::weapon_names, c.proficiencies[i]);
+    }
+}
+
+// Missiles take no strength bonus to damage.
+bool is_missile(int weapon) {
+    return weapon == data::W_DARTS || weapon == data::W_SLING || weapon == data::W_BOW || weapon == data::W_CROSSBOW;
+}
+
+void weapon_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("WEAPON IN HAND:");
+    out_name(con, data::weapon_names, c.weapon_in_hand);
+    if (first_class_is(c, MONK)) return;
+    con.out_text(" (");
+    out_name(con, data::weapon_damage, c.weapon_in_hand);
+    if (!is_missile(c.weapon_in_hand) && c.strength_damage != 0) con.out_text(signed_value(c.strength_damage));
+    con.out_text(")");
+}
+
+void armour_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("ARMOR WORN:");
+    out_name(con, data::armour_names, c.armour);
+    if (c.shield != NONE) {
+        con.out_text(", ");
+        out_name(con, data::equipment_names, c.shield);
+    }
+}
+
+void equipment_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("EQUIPMENT:");
+    con.out_text(weapon_and_ammunition(c.weapon_in_hand));
+    if (c.second_weapon != NONE) {
+        con.out_text(", ");
+        con.out_text(weapon_and_ammunition(c.second_weapon));
+    }
+    con.out_text(", ");
+    out_name(con, data::armour_names, c.armour);
+    if (c.spell_components != 0) con.out_text(", SPELL COMPONENTS");
+    if (c.thieves_tools != 0) con.out_text(", THIEVES PICKS & TOOLS");
+    if (c.holy_symbol != 0) {
+        con.out_text(", HOLY SYMBOL(");
+        con.out_text(c.holy_symbol >= 5 ? "SILVER)" : "WOODEN)");
+    }
+    if (c.carries_spellbook != 0) con.out_text(", SPELLBOOK");
+    if (c.horse_and_saddle != 0) con.out_text(", HORSE, SADDLE");
+    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
+        con.out_text(", ");
+        out_name(con, data::equipment_names, c.equipment[i]);
+    }
+}
+
+void money_block(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    block(con);
+    con.out_text("MONEY:");
+    for (int i = 0; i < COINS; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (i % 2 == 0) con.out_text("\n");
+        con.buffer_pad_to(pair_columns[i % 2]);
+        out_name(con, data::coin_names, i);
+        con.out_text(console::format(":%d", c.money[k]));
+    }
+}
+
+}  // namespace
+
+std::string score_box(int score) { return console::format(" [ %02d  ] ", score); }
+
+std::string score_box_percentile(int score, int percentile) {
+    return console::format(" [%02d/%02d] ", score, percentile == 100 ? 0 : percentile);
+}
+
+std::string signed_value(int v) { return v >= 0 ? console::format("+%d", v) : console::format("%d", v); }
+
+std::string weapon_and_ammunition(int weapon) {
+    std::string text(name_at(data::weapon_names, weapon));
+    if (weapon == data::W_SLING) text += ", 12 SLING STONES";
+    if (weapon == data::W_BOW) text += ", QUIVER, 20 ARROWS";
+    if (weapon == data::W_CROSSBOW) text += ", CASE, 20 QUARRELS";
+    return text;
+}
+
+void compose_sheet(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    con.buffer_begin();
+    con.out_text("NAME:");
+    con.out_text(con.name_text);
+    identity_block(s, c);
+    abilities_block(s, c);
+    physique_block(s, c);
+    languages_block(s, c);
+    compose_special(s, c);
+    thief_skills_block(s, c);
+    compose_spells(s, c);
+    compose_spellbook(s, c);
+    turn_undead_block(s, c);
+    saving_throws_block(s, c);
+    proficiencies_block(s, c);
+    weapon_block(s, c);
+    armour_block(s, c);
+    equipment_block(s, c);
+    money_block(s, c);
+    con.buffer_finish();
+}
+
+void compose_and_offer(run::Session& s, const Character& c) {
+    compose_sheet(s, c);
+    s.result_kind = 0;
+    output::offer_result(s);
+}
+
+}  // namespace character

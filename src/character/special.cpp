@@ -1,0 +1,236 @@
+#include "character/special.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/console.h"
+#include "data/sheet_texts.h"
+#include "data/spells.h"
+#include "run/session.h"
+
+namespace character {
+
+namespace {
+
+// The spell name list holds the magic-user's levels, then the illusionist's.
+constexpr int MAGIC_USER_SPELL_LEVELS = data::ILLUSIONIST_BLOCKS;
+constexpr int ILLUSIONIST_SPELL_LEVELS = static_cast<int>(data::spellbook_level_start.size()) - data::ILLUSIONIST_BLOCKS;
+
+// One ability: a line of its own, indented by one space.
+void ability_line(console::Console& con, std::string_view text) {
+    con.out_text("\n ");
+    con.out_text(text);
+}
+
+void class_texts(console::Console& con, int cls) {
+    const data::TextRange range = data::class_ability_range(cls);
+    for (int i = range.first; i < range.end; ++i) {
+        ability_line(con, data::class_ability_text[static_cast<std::size_t>(i)]);
+    }
+}
+
+void race_row(console::Console& con, int row) {
+    const auto r = static_cast<std::size_t>(row);
+    for (int i = data::race_ability_start[r]; i < data::race_ability_start[r + 1]; ++i) {
+        ability_line(con, data::race_ability_text[static_cast<std::size_t>(i)]);
+    }
+}
+
+void monk_lines(console::Console& con, int level) {
+    con.out_text(console::format("\n +%d DAMAGE WITH WEAPONS", std::max(level / 2, 1)));
+    if (level == 1) {
+        con.out_text(console::format("\n ONLY SURPRISED %d%s%% OF THE TIME", 33, ".3"));
+    } else {
+        con.out_text(console::format("\n ONLY SURPRISED %d%s%% OF THE TIME", 36 - 2 * level, ""));
+    }
+    for (int j = 0; j < static_cast<int>(data::monk_ability_text.size()); ++j) {
+        if (level < j + data::MONK_FIRST_ABILITY_LEVEL) break;
+        // The mind-spell resistance starts with its number on a line of its own.
+        if (j == 6) con.out_text(console::format("\n %d", 5 * (level + 1)));
+        con.out_text(data::monk_ability_text[static_cast<std::size_t>(j)]);
+        if (j == 1) con.out_text(console::format("%d%%", 2 * level + 62));
+        if (j == 3) con.out_text(console::format("%d TURNS", 2 * level));
+        if (j == 4) con.out_text(console::format("%d DAMAGE ON OWN BODY", level - 6));
+    }
+}
+
+void cavalier_lines(console::Console& con, const Character& c, int level) {
+    con.out_text(console::format("\n %d%% UNLIKELY TO BE THROWN FROM SADDLE", level + 84));
+    if (c.alignment >= 0 && c.alignment < LAWFUL_NEUTRAL) {
+        ability_line(con, "PROTECTION FROM FEAR 10' RADIUS");
+        ability_line(con, "ABLE TO FUNCTION AT NEG. HIT POINTS");
+    }
+    if (level >= 3) ability_line(con, "VAULT INTO SADDLE WITH BULKY ARMOR AND HAVE STEED UNDERWAY IN SINGLE SEGMENT");
+    if (level >= 4 && c.race == ELF && c.sex == FEMALE) ability_line(con, "HANDLE AND RIDE A UNICORN AS A STEED");
+    if (level >= 5) {
+        ability_line(con, "URGE MOUNT TO AN ADDITIONAL SPEED OF 2' BONUS TO MOVEMENT RATE FOR 6 TURNS");
+    }
+    if (level >= 7) ability_line(con, "HANDLE AND RIDE A PEGASUS AS A STEED");
+    if (level >= 9) ability_line(con, "HANDLE AND RIDE A HIPPOGRIFF AS A STEED");
+    if (level >= 11) ability_line(con, "HANDLE AND RIDE A GRIFFON OR SIMILAR CREATURE AS A STEED");
+}
+
+// The lines a class earns by level.
+void level_lines(console::Console& con, const Character& c, int cls, int level) {
+    switch (cls) {
+    case CLERIC:
+        ability_line(con, c.alignment >= LAWFUL_EVIL ? "CONTROL UNDEAD" : "TURN UNDEAD");
+        break;
+    case DRUID:
+        if (level >= 3) {
+            ability_line(con, "IDENTIFICATION OF PLANT TYPE");
+            ability_line(con, "IDENTIFICATION OF ANIMAL TYPE");
+            ability_line(con, "IDENTIFICATION OF PURE WATER");
+            ability_line(con, "PASS THROUGH FOLIAGE UNHINDERED");
+        }
+        if (level >= 7) {
+            ability_line(con, "IMMUNITY TO WOODLAND CHARM SPELLS");
+            ability_line(con, "ABILITY TO SHAPE-CHANGE 3 TIMES/DAY");
+        }
+        break;
+    case PALADIN:
+        con.out_text(console::format("\n CURE %d DISEASES/WEEK", (level - 1) / 5 + 1));
+        con.out_text(console::format("\n LAY ON HANDS FOR %d HP", 2 * level));
+        if (level >= 3) con.out_text(console::format("\n TURN UNDEAD AS LVL %d CLERIC", level - 2));
+        if (level >= 4) ability_line(con, "SPECIAL WARHORSE");
+        if (level >= 9) ability_line(con, "CLERICAL SPELLS");
+        break;
+    case RANGER:
+        con.out_text(console::format("\n +%d DAMAGE VS. GIANT CLASS", level));
+        if (level >= 8) ability_line(con, "DRUIDIC SPELLS");
+        if (level >= 9) ability_line(con, "MAGIC-USER SPELLS");
+        break;
+    case THIEF:
+    case ASSASSIN:
+        con.out_text(console::format("\n %d X DAMAGE WITH BACKSTAB", std::min((level - 1) / 4 + 2, 5)));
+        if (cls == THIEF && level >= 10) ability_line(con, "ABILITY TO USE SCROLLS");
+        break;
+    case MONK:
+        monk_lines(con, level);
+        break;
+    case CAVALIER:
+        cavalier_lines(con, c, level);
+        break;
+    case BARBARIAN:
+        if (level >= 4) ability_line(con, "ABLE TO HIT CREATURES AS IF USING MAGIC WEAPON");
+        if (level >= 8) ability_line(con, "MAY SUMMON A BARBARIAN HORDE");
+        break;
+    default:  // FIGHTER, MAGIC-USER, ILLUSIONIST
+        break;
+    }
+}
+
+void class_abilities(console::Console& con, const Character& c, int cls, int level) {
+    // A cleric who shares the character with other classes is free of the
+    // cleric's weapon rule (the other class's weapons may be edged).
+    if (!(cls == CLERIC && c.multi_classed)) class_texts(con, cls);
+    level_lines(con, c, cls, level);
+}
+
+void race_abilities(console::Console& con, const Character& c) {
+    if (c.race < 0 || c.race >= HUMAN) return;
+    int row = c.race;
+    if (c.race == ELF && c.classes[0] == CAVALIER && c.subrace == DARK_ELF) row = data::DARK_ELF_CAVALIER_ROW;
+    race_row(con, row);
+
+    if (c.race == DWARF || c.race == GNOME || c.race == HALFLING) {
+        con.out_text(console::format("\n +%d ON SAVING THROWS VS. RODS, STAVES, WANDS, ",
+                                     (2 * c.abilities[CONSTITUTION]) / 7));
+        con.out_text(c.race == GNOME ? "AND SPELLS" : "SPELLS, AND POISONS");
+    }
+    if (c.race == HALFLING) {
+        const int infravision = c.subrace == STOUT ? data::STOUT_INFRAVISION_ROW : data::HALFLING_INFRAVISION_ROW;
+        ability_line(con, data::race_ability_text[static_cast<std::size_t>(data::race_ability_start[
+                              static_cast<std::size_t>(infravision)])]);
+    }
+}
+
+}  // namespace
+
+void compose_special(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    con.out_char(console::PARAGRAPH_END);
+    con.out_text("SPECIAL:");
+
+    const int count = class_count(c);
+    for (int i = 0; i < count; ++i) {
+        const int cls = c.classes[static_cast<std::size_t>(i)];
+        const int level = c.levels[static_cast<std::size_t>(i)];
+        if (cls < 0 || cls >= CLASS_COUNT) continue;
+        class_abilities(con, c, cls, level);
+    }
+    // Under the supplement a paladin is a cavalier too, at the paladin's level.
+    if (s.use_vornhalt && c.classes[0] == PALADIN) class_abilities(con, c, CAVALIER, c.levels[0]);
+
+    race_abilities(con, c);
+}
+
+void compose_spells(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    // Rows of spell_slots are taken one per spell list, in class order.
+    std::size_t row = 0;
+    bool heading = false;
+    const auto spell_list_line = [&](int list, int levels) {
+        con.out_text("\n ");
+        con.out_text(name_at(data::spell_list_names, list));
+        con.out_text(" SPELLS:");
+        if (row < c.spell_slots.size()) {
+            const auto& slots = c.spell_slots[row];
+            for (std::size_t k = 0; k < static_cast<std::size_t>(levels) && k < slots.size() && slots[k] != 0; ++k) {
+                con.out_text(console::format(" %d", slots[k]));
+            }
+        }
+        ++row;
+    };
+    for (int i = 0; i < class_count(c); ++i) {
+        const int cls = c.classes[static_cast<std::size_t>(i)];
+        if (cls < 0 || cls >= CLASS_COUNT) continue;
+        const int levels = data::spell_levels_by_class[static_cast<std::size_t>(cls)];
+        if (levels == 0) continue;
+        if (!heading) {
+            con.out_char(console::PARAGRAPH_END);
+            con.out_text("SPELLS:");
+            heading = true;
+        }
+        const int list = data::spell_list_by_class[static_cast<std::size_t>(cls)];
+        spell_list_line(list, levels);
+        // A ranger's magic-user spells take the next list's name and row.
+        if (cls == RANGER) spell_list_line(data::LIST_MAGIC_USER, levels);
+    }
+}
+
+void compose_spellbook(run::Session& s, const Character& c) {
+    if (c.spellbook_kind < 0) return;
+    console::Console& con = s.con;
+    // Magic-user and ranger books hold magic-user spells, illusionist books
+    // illusionist spells.
+    const bool illusionist = c.spellbook_kind % 2 != 0;
+    const int first_block = illusionist ? data::ILLUSIONIST_BLOCKS : 0;
+    const int levels = illusionist ? ILLUSIONIST_SPELL_LEVELS : MAGIC_USER_SPELL_LEVELS;
+    bool heading = false;
+    for (int level = 1; level <= levels && level <= SPELL_LEVELS; ++level) {
+        const auto block = static_cast<std::size_t>(first_block + level - 1);
+        const int start = data::spellbook_level_start[block];
+        const int end = start + data::spellbook_level_size[block];
+        const auto& slots = c.spellbook[static_cast<std::size_t>(level - 1)];
+        bool level_started = false;
+        for (int j = 0; j < SPELLBOOK_SLOTS && start + j < end; ++j) {
+            if (slots[static_cast<std::size_t>(j)] == -1) continue;
+            if (!heading) {
+                con.out_char(console::PARAGRAPH_END);
+                con.out_text("SPELLBOOK:");
+                heading = true;
+            }
+            if (!level_started) {
+                con.out_char(console::PARAGRAPH_END);
+                con.out_text(console::format(" LEVEL %d:", level));
+                level_started = true;
+            } else {
+                con.out_text(", ");
+            }
+            con.out_text(name_at(data::spell_names, start + j));
+        }
+    }
+}
+
+}  // namespace character

@@ -1,0 +1,39 @@
+// The sheet's words for what a character can do: the SPECIAL block of class
+// and race abilities, the SPELLS block of spells per day and the SPELLBOOK
+// block of the spells in the book. Each appends its block to the result
+// buffer while the sheet is being composed.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "character/character.h"
+
+namespace run {
+struct Session;
+}
+
+namespace character {
+
+// "SPECIAL:" and one indented line per ability; the heading is always written.
+// `s.use_vornhalt` makes a PALADIN a CAVALIER as well.
+void compose_special(run::Session& s, const Character& c);
+
+// "SPELLS:" and one line per spell list of the spell-casting classes; nothing
+// for a character without one.
+void compose_spells(run::Session& s, const Character& c);
+
+// "SPELLBOOK:" and one line per spell level in the book, each after an empty
+// line; nothing at all for a character without a book or with an empty one.
+void compose_spellbook(run::Session& s, const Character& c);
+
+// The name at `index` of a name table, or nothing when the index lies
+// outside it: a sheet from a damaged record shows a gap, never a stray read.
+template <typename Names>
+std::string_view name_at(const Names& names, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= std::size(names)) return {};
+    return names[static_cast<std::size_t>(index)];
+}
+
+}  // namespace character

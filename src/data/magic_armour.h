@@ -1,0 +1,110 @@
+// Armour and shields: the item table in two parts, and the sizes armour is
+// made in (ordinary armour, and elfin chain mail by its own table).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "data/magic_tables.h"
+
+namespace data {
+
+inline constexpr int ARMOUR_SUPPLEMENT_START = 26;
+
+inline constexpr auto armour_table = std::to_array<ItemBound>({
+    // standard part
+    {"CHAIN MAIL +1", 5},  // 0
+    {"CHAIN MAIL +2", 9},
+    {"CHAIN MAIL +3", 11},
+    {"LEATHER ARMOR +1", 19},
+    {"PLATE MAIL +1", 26},
+    {"PLATE MAIL +2", 32},
+    {"PLATE MAIL +3", 35},
+    {"PLATE MAIL +4", 37},
+    {"PLATE MAIL +5", 38},
+    {"PLATE MAIL OF ETHEREALNESS", 39},
+    {"PLATE MAIL OF VULNERABILITY *", 44},  // 10
+    {"RING MAIL +1", 50},
+    {"SCALE MAIL +1", 55},
+    {"SCALE MAIL +2", 59},
+    {"SPLINT MAIL +1", 63},
+    {"SPLINT MAIL +2", 66},
+    {"SPLINT MAIL +3", 68},
+    {"SPLINT MAIL +4", 69},
+    {"STUDDED LEATHER +1", 75},
+    {"SHIELD +1", 84},  // 19: shields 19-25
+    {"SHIELD +2", 89},  // 20
+    {"SHIELD +3", 92},
+    {"SHIELD +4", 94},
+    {"SHIELD +5", 95},
+    {"LARGE SHIELD +1, +4 VS. MISSILES", 96},
+    {"SHIELD -1, MISSILE ATTRACTOR *", 100},  // 25
+    // supplement part
+    {"ANYTHING ARMOR", 1},  // 26
+    {"BANDED MAIL +1", 5},
+    {"BANDED MAIL +2", 8},
+    {"BUCKLER +1", 17},  // 29: bucklers 29-31
+    {"BUCKLER +2", 20},  // 30
+    {"BUCKLER +3", 23},
+    {"CHAIN MAIL +4", 25},
+    {"ELFIN CHAIN MAIL +1", 31},  // 33: elfin chain mail 33-37
+    {"ELFIN CHAIN MAIL +2", 35},
+    {"ELFIN CHAIN MAIL +3", 38},
+    {"ELFIN CHAIN MAIL +4", 40},
+    {"ELFIN CHAIN MAIL +5", 41},
+    {"FIELD PLATE +1", 45},
+    {"FIELD PLATE +2", 48},
+    {"FULL PLATE +1", 51},  // 40
+    {"FULL PLATE +2", 53},
+    {"LEATHER ARMOR +2", 60},
+    {"LEATHER ARMOR +3", 64},
+    {"PADDED ARMOR +1", 70},
+    {"PADDED ARMOR +2", 73},
+    {"RING MAIL +2", 79},
+    {"RING MAIL +3", 82},
+    {"SCALE MAIL +3", 87},
+    {"SCALE MAIL +4", 89},
+    {"SPLINT MAIL +5", 91},  // 50
+    {"STUDDED LEATHER +2", 100},  // 51
+});
+
+// Shields and bucklers come in no size.
+constexpr bool armour_is_sized(int row) { return !(row >= 19 && row <= 25) && !(row >= 29 && row <= 31); }
+// Elfin chain mail is sized by the second part of armour_sizes.
+constexpr int armour_size_start(int row) { return row >= 33 && row <= 37 ? 4 : 0; }
+
+inline constexpr auto armour_sizes = std::to_array<WordBound>({
+    // ordinary armour
+    {"HUMAN", 65}, {"ELF", 85}, {"DWARF", 95}, {"GNOME/HALFLING", 100},
+    // elfin chain mail
+    {"GNOME/HALFLING", 10}, {"DWARF/HALFLING", 15}, {"ELF/HALF-ELF", 80}, {"NORMAL MAN", 95}, {"LARGE MAN", 100},
+});
+
+// --- Compile-time checks ------------------------------------------------------
+
+static_assert(armour_table.size() == 52);
+static_assert(run_rises_to(armour_table, 0, ARMOUR_SUPPLEMENT_START - 1, 100));
+static_assert(run_rises_to(armour_table, ARMOUR_SUPPLEMENT_START, armour_table.size() - 1, 100));
+static_assert(row_is(armour_table, 0, "CHAIN MAIL +1", 5));
+static_assert(row_is(armour_table, 10, "PLATE MAIL OF VULNERABILITY *", 44));
+static_assert(row_is(armour_table, 19, "SHIELD +1", 84));
+static_assert(row_is(armour_table, 25, "SHIELD -1, MISSILE ATTRACTOR *", 100));
+static_assert(row_is(armour_table, 26, "ANYTHING ARMOR", 1));
+static_assert(row_is(armour_table, 29, "BUCKLER +1", 17));
+static_assert(row_is(armour_table, 31, "BUCKLER +3", 23));
+static_assert(row_is(armour_table, 32, "CHAIN MAIL +4", 25));
+static_assert(row_is(armour_table, 33, "ELFIN CHAIN MAIL +1", 31));
+static_assert(row_is(armour_table, 37, "ELFIN CHAIN MAIL +5", 41));
+static_assert(row_is(armour_table, 51, "STUDDED LEATHER +2", 100));
+static_assert(armour_is_sized(18) && !armour_is_sized(19) && !armour_is_sized(25) && armour_is_sized(26));
+static_assert(armour_is_sized(28) && !armour_is_sized(29) && !armour_is_sized(31) && armour_is_sized(32));
+static_assert(armour_size_start(32) == 0 && armour_size_start(33) == 4 && armour_size_start(37) == 4);
+static_assert(armour_size_start(38) == 0);
+
+static_assert(armour_sizes.size() == 9);
+static_assert(run_rises_to(armour_sizes, 0, 3, 100) && run_rises_to(armour_sizes, 4, 8, 100));
+static_assert(word_is(armour_sizes, 0, "HUMAN", 65) && word_is(armour_sizes, 3, "GNOME/HALFLING", 100));
+static_assert(word_is(armour_sizes, 4, "GNOME/HALFLING", 10) && word_is(armour_sizes, 6, "ELF/HALF-ELF", 80));
+static_assert(word_is(armour_sizes, 8, "LARGE MAN", 100));
+
+}  // namespace data

@@ -1,0 +1,189 @@
+// Rods, staves and wands: one item table in three parts (standard; the
+// supplement's rods and staves; the supplement's wands), each row with its
+// charge code, and the staff of the spear's bonus table (d20).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "data/magic_tables.h"
+
+namespace data {
+
+enum ChargeCode : std::int8_t {
+    CHARGES_SPEAR_BONUS = -1,  // the staff of the spear: a bonus, no charges
+    CHARGES_NONE = 0,
+    CHARGES_ROD = 1,
+    CHARGES_STAFF = 2,
+    CHARGES_WAND = 3,
+};
+
+struct WandRow {
+    const char* name;
+    std::int8_t bound;
+    std::int8_t charges;  // ChargeCode
+};
+
+inline constexpr int WAND_SUPPLEMENT_RODS_START = 30;
+inline constexpr int WAND_SUPPLEMENT_WANDS_START = 55;
+inline constexpr int WAND_STAFF_OF_THE_SPEAR = 49;
+
+inline constexpr auto wand_prefixes = std::to_array<const char*>({"ROD OF ", "STAFF OF ", "WAND OF "});
+
+// The prefix of each row, as an index into wand_prefixes.
+constexpr int wand_prefix_of(int row) {
+    if (row <= 6 || (row >= 30 && row <= 41)) return 0;
+    if (row <= 13 || (row >= 42 && row <= 54)) return 1;
+    return 2;
+}
+
+// The die each charge code rolls its charges with (rods, staves, wands).
+constexpr int charge_die(int code) {
+    switch (code) {
+    case CHARGES_ROD: return 50;
+    case CHARGES_STAFF: return 25;
+    case CHARGES_WAND: return 100;
+    default: return 0;
+    }
+}
+
+inline constexpr auto wand_table = std::to_array<WandRow>({
+    // standard part: rods 0-6, staves 7-13, wands 14-29
+    {"ABSORPTION", 3, CHARGES_ROD},  // 0
+    {"BEGUILING", 6, CHARGES_ROD},
+    {"CANCELLATION", 9, CHARGES_NONE},  // 2
+    {"LORDLY MIGHT", 12, CHARGES_ROD},
+    {"RESURRECTION", 13, CHARGES_ROD},
+    {"RULERSHIP", 16, CHARGES_ROD},
+    {"SMITING", 18, CHARGES_ROD},
+    {"COMMAND", 20, CHARGES_STAFF},  // 7
+    {"CURING", 22, CHARGES_STAFF},
+    {"THE MAGI", 23, CHARGES_STAFF},
+    {"POWER", 24, CHARGES_STAFF},
+    {"THE SERPENT", 27, CHARGES_NONE},  // 11
+    {"STRIKING", 30, CHARGES_STAFF},
+    {"WITHERING", 31, CHARGES_STAFF},
+    {"CONJURATION", 34, CHARGES_WAND},  // 14
+    {"ENEMY DETECTION", 38, CHARGES_WAND},
+    {"FEAR", 42, CHARGES_WAND},
+    {"FIRE", 46, CHARGES_WAND},
+    {"FROST", 50, CHARGES_WAND},
+    {"ILLUMINATION", 54, CHARGES_WAND},
+    {"ILLUSION", 58, CHARGES_WAND},  // 20
+    {"LIGHTNING", 62, CHARGES_WAND},
+    {"MAGIC DETECTION", 67, CHARGES_WAND},
+    {"MAGIC MISSILES", 72, CHARGES_WAND},
+    {"METAL & MINERAL DETECTION", 77, CHARGES_WAND},
+    {"NEGATION", 80, CHARGES_WAND},
+    {"PARALYZATION", 85, CHARGES_WAND},
+    {"POLYMORPHING", 89, CHARGES_WAND},
+    {"SECRET DOOR & TRAP LOCATION", 94, CHARGES_WAND},
+    {"WONDER", 100, CHARGES_WAND},  // 29
+    // supplement rods 30-41 and staves 42-54
+    {"ABSORPTION", 4, CHARGES_ROD},  // 30
+    {"ALERTNESS", 8, CHARGES_ROD},
+    {"BEGUILING", 12, CHARGES_ROD},
+    {"CANCELLATION", 16, CHARGES_NONE},  // 33
+    {"LORDLY MIGHT", 20, CHARGES_ROD},
+    {"PASSAGE", 24, CHARGES_ROD},
+    {"RESURRECTION", 27, CHARGES_ROD},
+    {"RULERSHIP", 31, CHARGES_ROD},
+    {"SECURITY", 35, CHARGES_ROD},
+    {"SMITING", 40, CHARGES_ROD},
+    {"SPLENDOR", 44, CHARGES_ROD},  // 40
+    {"TERROR", 48, CHARGES_ROD},
+    {"COMMAND", 52, CHARGES_STAFF},  // 42
+    {"CURING", 56, CHARGES_STAFF},
+    {"THE MACE", 60, CHARGES_NONE},  // 44
+    {"THE MAGI", 63, CHARGES_STAFF},
+    {"POWER", 66, CHARGES_STAFF},
+    {"THE SERPENT", 70, CHARGES_NONE},  // 47
+    {"SLINGING", 75, CHARGES_NONE},     // 48
+    {"THE SPEAR", 80, CHARGES_SPEAR_BONUS},  // 49
+    {"STRIKING", 85, CHARGES_STAFF},  // 50
+    {"SWARMING INSECTS", 89, CHARGES_STAFF},
+    {"THUNDER & LIGHTNING", 93, CHARGES_STAFF},
+    {"WITHERING", 96, CHARGES_STAFF},
+    {"THE WOODLANDS", 100, CHARGES_STAFF},  // 54
+    // supplement wands 55-82
+    {"ANYTHING", 4, CHARGES_NONE},  // 55
+    {"CONJURATION", 7, CHARGES_WAND},
+    {"DIGGING", 11, CHARGES_WAND},
+    {"EARTH & STONE", 14, CHARGES_WAND},
+    {"ENEMY DETECTION", 18, CHARGES_WAND},
+    {"FEAR", 21, CHARGES_WAND},  // 60
+    {"FIRE", 25, CHARGES_WAND},
+    {"FLAME EXTINGUISHING", 29, CHARGES_WAND},
+    {"FORCE", 32, CHARGES_WAND},
+    {"FROST", 36, CHARGES_WAND},
+    {"HOLDING", 39, CHARGES_WAND},
+    {"ILLUMINATION", 43, CHARGES_WAND},
+    {"ILLUSION", 46, CHARGES_WAND},
+    {"LIGHTNING", 50, CHARGES_WAND},
+    {"MAGIC DETECTION", 54, CHARGES_WAND},
+    {"MAGIC MISSILES", 57, CHARGES_WAND},  // 70
+    {"METAL & MINERAL DETECTION", 61, CHARGES_WAND},
+    {"NEGATION", 64, CHARGES_WAND},
+    {"PARALYZATION", 68, CHARGES_WAND},
+    {"POLYMORPHING", 71, CHARGES_WAND},
+    {"REPULSION", 75, CHARGES_WAND},
+    {"SECRET DOOR & TRAP LOCATION", 79, CHARGES_WAND},
+    {"SIZE ALTERATION", 82, CHARGES_WAND},
+    {"SLEEP", 86, CHARGES_WAND},
+    {"SLOW MONSTERS", 89, CHARGES_WAND},
+    {"STEAM & VAPOR", 93, CHARGES_WAND},  // 80
+    {"WEB", 96, CHARGES_WAND},
+    {"WONDER", 100, CHARGES_WAND},  // 82
+});
+
+// The staff of the spear's bonus (d20); the last row gives 3 again.
+inline constexpr auto spear_bonuses = std::to_array<WordBound>({
+    {"1", 6}, {"2", 10}, {"3", 13}, {"4", 16}, {"5", 19}, {"3", 20},
+});
+inline constexpr int SPEAR_BONUS_DIE = 20;
+
+// --- Compile-time checks ------------------------------------------------------
+
+static_assert(wand_table.size() == 83);
+static_assert(run_rises_to(wand_table, 0, WAND_SUPPLEMENT_RODS_START - 1, 100));
+static_assert(run_rises_to(wand_table, WAND_SUPPLEMENT_RODS_START, WAND_SUPPLEMENT_WANDS_START - 1, 100));
+static_assert(run_rises_to(wand_table, WAND_SUPPLEMENT_WANDS_START, wand_table.size() - 1, 100));
+static_assert(row_is(wand_table, 0, "ABSORPTION", 3));
+static_assert(row_is(wand_table, 7, "COMMAND", 20));
+static_assert(row_is(wand_table, 14, "CONJURATION", 34));
+static_assert(row_is(wand_table, 29, "WONDER", 100));
+static_assert(row_is(wand_table, 82, "WONDER", 100));
+static_assert(row_is(wand_table, WAND_STAFF_OF_THE_SPEAR, "THE SPEAR", 80));
+
+// The charge codes: none exactly on the rows ruled so, the spear's bonus on
+// its row alone, and otherwise the code of the row's prefix.
+constexpr bool wand_charges_as_ruled() {
+    constexpr std::array<int, 7> uncharged = {2, 33, 11, 47, 44, 48, 55};
+    constexpr std::array<const char*, 7> uncharged_names = {"CANCELLATION", "CANCELLATION", "THE SERPENT",
+                                                            "THE SERPENT",  "THE MACE",     "SLINGING",
+                                                            "ANYTHING"};
+    for (std::size_t i = 0; i < uncharged.size(); ++i) {
+        if (std::string_view(wand_table[static_cast<std::size_t>(uncharged[i])].name) != uncharged_names[i]) {
+            return false;
+        }
+    }
+    for (int row = 0; row < static_cast<int>(wand_table.size()); ++row) {
+        bool none = false;
+        for (int u : uncharged) none = none || u == row;
+        const int code = wand_table[static_cast<std::size_t>(row)].charges;
+        const int expected = row == WAND_STAFF_OF_THE_SPEAR ? CHARGES_SPEAR_BONUS
+                             : none                         ? CHARGES_NONE
+                                                            : wand_prefix_of(row) + 1;
+        if (code != expected) return false;
+    }
+    return true;
+}
+static_assert(wand_charges_as_ruled());
+static_assert(wand_prefix_of(6) == 0 && wand_prefix_of(7) == 1 && wand_prefix_of(13) == 1 && wand_prefix_of(14) == 2);
+static_assert(wand_prefix_of(29) == 2 && wand_prefix_of(30) == 0 && wand_prefix_of(41) == 0);
+static_assert(wand_prefix_of(42) == 1 && wand_prefix_of(54) == 1 && wand_prefix_of(55) == 2 && wand_prefix_of(82) == 2);
+
+static_assert(run_rises_to(spear_bonuses, 0, spear_bonuses.size() - 1, SPEAR_BONUS_DIE));
+static_assert(word_is(spear_bonuses, 5, "3", 20));
+
+}  // namespace data

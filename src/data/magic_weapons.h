@@ -1,0 +1,209 @@
+// Miscellaneous weapons: the item table in two parts, the quantity dice of
+// the ammunition rows, and the suffixes five names are completed by.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "data/magic_tables.h"
+
+namespace data {
+
+inline constexpr int WEAPON_SUPPLEMENT_START = 36;
+inline constexpr int WEAPON_ARROW_OF_SLAYING = 3;
+inline constexpr int WEAPON_BOLTS = 9;
+inline constexpr int WEAPON_FIRST_CROSSBOW = 11;
+inline constexpr int WEAPON_LAST_CROSSBOW = 13;
+inline constexpr int WEAPON_SUPPLEMENT_FIRST_MISSILE = 36;
+inline constexpr int WEAPON_SUPPLEMENT_LAST_MISSILE = 46;
+
+inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
+    // standard part
+    {"ARROWS +1", 8},  // 0
+    {"ARROWS +2", 12},
+    {"ARROWS +3", 14},
+    {"ARROW OF SLAYING", 15},  // 3
+    {"AXE +1", 20},
+    {"AXE +2", 22},
+    {"AXE +3", 23},
+    {"BATTLE AXE +2", 24},
+    {"BATTLE AXE +1", 27},
+    {"BOLTS +2", 32},  // 9
+    {"BOW +1", 35},    // 10
+    {"CROSSBOW OF ACCURACY", 36},  // 11
+    {"CROSSBOW OF DISTANCE", 37},
+    {"CROSSBOW OF SPEED", 38},  // 13
+    {"DAGGER +1, +2 VS. SMALL", 44},
+    {"DAGGER +2, +3 VS. LARGE", 48},
+    {"DAGGER OF VENOM", 51},  // 16
+    {"FLAIL +1", 54},
+    {"HAMMER +1", 58},
+    {"HAMMER +2", 61},
+    {"HAMMER +3, DWARVEN THROWER", 63},  // 20
+    {"HAMMER OF THUNDERBOLTS", 64},
+    {"JAVELIN +2", 67},
+    {"MACE +1", 71},
+    {"MACE +2", 74},
+    {"MACE OF DISRUPTION", 76},  // 25
+    {"MACE +4", 77},
+    {"MILITARY PICK +1", 80},
+    {"MORNING STAR +1", 83},
+    {"SCIMITAR +2", 86},
+    {"SLING OF SEEKING +2", 88},  // 30
+    {"SPEAR +1", 93},
+    {"SPEAR +2", 96},
+    {"SPEAR +3", 98},
+    {"SPEAR, CURSED BACKBITER *", 99},    // 34
+    {"TRIDENT +3, MILITARY FORK", 100},  // 35
+    // supplement part
+    {"ARROWS +4", 2},  // 36
+    {"BOLTS +1", 8},
+    {"BOLTS +3", 11},
+    {"SLING BULLETS +1", 15},
+    {"SLING BULLETS +2", 18},  // 40
+    {"SLING BULLETS +3", 20},
+    {"SLING BULLETS OF IMPACT", 22},
+    {"DARTS +1", 26},
+    {"DARTS +2", 29},
+    {"DARTS +3", 31},
+    {"DART OF HOMING", 34},  // 46
+    {"AXE +4", 36},
+    {"AXE OF HURLING +", 42},  // 48
+    {"BOW +2", 45},
+    {"BOW +3", 47},  // 50
+    {"CLUB +1", 49},
+    {"CLUB +2", 50},
+    {"DAGGER +4", 52},
+    {"DAGGER +3", 54},
+    {"DAGGER OF THROWING +", 60},  // 55
+    {"FLAIL +2", 62},
+    {"FLAIL +4", 63},
+    {"HORNBLADE, ", 68},  // 58
+    {"JAVELIN +1", 70},
+    {"JAVELIN +3", 71},  // 60
+    {"KNIFE +1", 73},
+    {"KNIFE +2", 74},
+    {"KNIFE, BUCKLE +", 79},  // 63
+    {"LANCE +1", 81},
+    {"LANCE +3", 82},
+    {"LANCE +2", 83},
+    {"LONG BOW +1", 85},
+    {"MAGIC QUARTERSTAFF +", 90},  // 68
+    {"MORNING STAR +1", 91},
+    {"MORNING STAR +3", 92},  // 70
+    {"SCIMITAR +5", 93},
+    {"SCIMITAR +4", 95},
+    {"SPEAR +4", 97},
+    {"SPEAR +5", 100},  // 74
+});
+
+// Rows that are missiles (and the arrow of slaying): never intelligent.
+constexpr bool weapon_is_missile(int row) {
+    return row <= WEAPON_ARROW_OF_SLAYING || row == WEAPON_BOLTS ||
+           (row >= WEAPON_SUPPLEMENT_FIRST_MISSILE && row <= WEAPON_SUPPLEMENT_LAST_MISSILE);
+}
+
+// The quantity entry of an ammunition row, or -1 for a row that comes singly.
+constexpr int weapon_count_entry(int row) {
+    if (row >= 0 && row <= 2) return row;
+    if (row == WEAPON_BOLTS) return 3;
+    if (row >= WEAPON_SUPPLEMENT_FIRST_MISSILE && row <= WEAPON_SUPPLEMENT_LAST_MISSILE) return row - 32;
+    return -1;
+}
+
+struct QuantityDice {
+    std::int8_t count;
+    std::int8_t sides;
+};
+
+inline constexpr auto misc_weapon_counts = std::to_array<QuantityDice>({
+    {2, 12}, {2, 8}, {2, 6},  // arrows +1 to +3
+    {2, 10},                  // bolts +2
+    {2, 4}, {6, 6}, {3, 4},   // arrows +4, bolts +1, bolts +3
+    {5, 4}, {3, 4}, {2, 4}, {1, 4},  // sling bullets +1 to +3, of impact
+    {3, 4}, {2, 4}, {1, 4},  // darts +1 to +3
+    {1, 2},                  // dart of homing
+});
+
+// The five suffix tables, printed straight after their names.
+inline constexpr auto misc_weapon_suffix_rows = std::to_array<std::int8_t>({48, 55, 58, 63, 68});
+inline constexpr auto misc_weapon_suffix_starts = std::to_array<std::int8_t>({0, 5, 9, 15, 19});
+inline constexpr auto misc_weapon_suffixes = std::to_array<WordBound>({
+    {"1", 25}, {"2", 50}, {"3", 75}, {"4", 95}, {"5", 100},  // axe of hurling
+    {"1", 35}, {"2", 65}, {"3", 90}, {"4", 100},             // dagger of throwing
+    {"KNIFE-SIZED, +1", 20}, {"KNIFE-SIZED, +2", 35}, {"DAGGER-SIZED, +1", 50}, {"DAGGER-SIZED, +2", 70},
+    {"SCIMITAR-SIZED, +2", 90}, {"SCIMITAR-SIZED, +3", 100},  // hornblade
+    {"1", 40}, {"2", 70}, {"3", 90}, {"4", 100},               // buckle knife
+    {"1", 25}, {"2", 45}, {"3", 65}, {"4", 85}, {"5", 100},    // magic quarterstaff
+});
+
+// The suffix table of `row`, or NO_VARIANT.
+constexpr int weapon_suffix_of(int row) {
+    for (std::size_t v = 0; v < misc_weapon_suffix_rows.size(); ++v) {
+        if (misc_weapon_suffix_rows[v] == row) return static_cast<int>(v);
+    }
+    return NO_VARIANT;
+}
+
+// --- Compile-time checks ------------------------------------------------------
+
+static_assert(misc_weapon_table.size() == 75);
+static_assert(run_rises_to(misc_weapon_table, 0, WEAPON_SUPPLEMENT_START - 1, 100));
+static_assert(run_rises_to(misc_weapon_table, WEAPON_SUPPLEMENT_START, misc_weapon_table.size() - 1, 100));
+static_assert(row_is(misc_weapon_table, 0, "ARROWS +1", 8));
+static_assert(row_is(misc_weapon_table, WEAPON_ARROW_OF_SLAYING, "ARROW OF SLAYING", 15));
+static_assert(row_is(misc_weapon_table, WEAPON_BOLTS, "BOLTS +2", 32));
+static_assert(row_is(misc_weapon_table, WEAPON_FIRST_CROSSBOW, "CROSSBOW OF ACCURACY", 36));
+static_assert(row_is(misc_weapon_table, WEAPON_LAST_CROSSBOW, "CROSSBOW OF SPEED", 38));
+static_assert(row_is(misc_weapon_table, 16, "DAGGER OF VENOM", 51));
+static_assert(row_is(misc_weapon_table, 25, "MACE OF DISRUPTION", 76));
+static_assert(row_is(misc_weapon_table, 34, "SPEAR, CURSED BACKBITER *", 99));
+static_assert(row_is(misc_weapon_table, 35, "TRIDENT +3, MILITARY FORK", 100));
+static_assert(row_is(misc_weapon_table, 36, "ARROWS +4", 2));
+static_assert(row_is(misc_weapon_table, 46, "DART OF HOMING", 34));
+static_assert(row_is(misc_weapon_table, 74, "SPEAR +5", 100));
+
+constexpr bool weapon_rows_named(std::span<const std::int8_t> rows, std::span<const char* const> names) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (std::string_view(misc_weapon_table[static_cast<std::size_t>(rows[i])].name) != names[i]) return false;
+    }
+    return true;
+}
+inline constexpr auto suffix_names = std::to_array<const char*>({
+    "AXE OF HURLING +", "DAGGER OF THROWING +", "HORNBLADE, ", "KNIFE, BUCKLE +", "MAGIC QUARTERSTAFF +",
+});
+static_assert(weapon_rows_named(misc_weapon_suffix_rows, suffix_names));
+
+// The quantity entries, by the names of the rows they serve.
+inline constexpr auto ammunition_rows = std::to_array<std::int8_t>({0, 1, 2, 9, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46});
+inline constexpr auto ammunition_names = std::to_array<const char*>({
+    "ARROWS +1", "ARROWS +2", "ARROWS +3", "BOLTS +2", "ARROWS +4", "BOLTS +1", "BOLTS +3", "SLING BULLETS +1",
+    "SLING BULLETS +2", "SLING BULLETS +3", "SLING BULLETS OF IMPACT", "DARTS +1", "DARTS +2", "DARTS +3",
+    "DART OF HOMING",
+});
+static_assert(misc_weapon_counts.size() == 15 && ammunition_rows.size() == misc_weapon_counts.size());
+static_assert(weapon_rows_named(ammunition_rows, ammunition_names));
+constexpr bool count_entries_serve_their_rows() {
+    for (std::size_t q = 0; q < ammunition_rows.size(); ++q) {
+        if (weapon_count_entry(ammunition_rows[q]) != static_cast<int>(q)) return false;
+    }
+    int entries = 0;
+    for (int row = 0; row < static_cast<int>(misc_weapon_table.size()); ++row) entries += weapon_count_entry(row) >= 0;
+    return entries == static_cast<int>(ammunition_rows.size());
+}
+static_assert(count_entries_serve_their_rows());
+static_assert(misc_weapon_counts[5].count == 6 && misc_weapon_counts[5].sides == 6);
+static_assert(misc_weapon_counts[14].count == 1 && misc_weapon_counts[14].sides == 2);
+
+static_assert(misc_weapon_suffixes.size() == 24);
+static_assert(variant_runs_rise_to(misc_weapon_suffixes, misc_weapon_suffix_starts, 100));
+static_assert(word_is(misc_weapon_suffixes, 9, "KNIFE-SIZED, +1", 20));
+static_assert(word_is(misc_weapon_suffixes, 14, "SCIMITAR-SIZED, +3", 100));
+static_assert(word_is(misc_weapon_suffixes, 19, "1", 25) && word_is(misc_weapon_suffixes, 23, "5", 100));
+static_assert(weapon_is_missile(3) && !weapon_is_missile(4) && weapon_is_missile(9) && !weapon_is_missile(10));
+static_assert(!weapon_is_missile(35) && weapon_is_missile(36) && weapon_is_missile(46) && !weapon_is_missile(47));
+
+}  // namespace data

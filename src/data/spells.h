@@ -1,0 +1,380 @@
+// Spells: which classes cast from which list, spells per day by class level,
+// the names of the magic-user and illusionist spells a spellbook holds, and
+// what a new spellbook may contain. Class rows are indexed by class index
+// (CLERIC 0 ... BARBARIAN 11).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "data/table_checks.h"
+
+namespace data {
+
+// --- Spell lists by class --------------------------------------------------------
+
+// Spell levels of each class's list (0: no spells) and the first class level
+// that casts.
+inline constexpr std::array<std::int8_t, 12> spell_levels_by_class = {7, 7, 0, 4, 3, 9, 7, 0, 0, 0, 0, 0};
+inline constexpr std::array<std::int8_t, 12> spell_start_level = {1, 1, 0, 9, 8, 1, 1, 0, 0, 0, 0, 0};
+
+// The list each class casts from, -1 none; a ranger's second list is the next one.
+inline constexpr std::int16_t LIST_CLERICAL = 0;
+inline constexpr std::int16_t LIST_DRUID = 1;
+inline constexpr std::int16_t LIST_MAGIC_USER = 2;
+inline constexpr std::int16_t LIST_ILLUSIONIST = 3;
+inline constexpr std::array<std::int16_t, 12> spell_list_by_class = {0, 1, -1, 0, 1, 2, 3, -1, -1, -1, -1, -1};
+inline constexpr std::array<const char*, 4> spell_list_names = {"CLERICAL", "DRUID", "MAGIC-USER", "ILLUSIONIST"};
+
+// --- Spells per day --------------------------------------------------------------
+
+// Cleric, druid and illusionist rows share one table of seven spell levels.
+inline constexpr int CLERIC_ROWS = 0;
+inline constexpr int DRUID_ROWS = 20;
+inline constexpr int ILLUSIONIST_ROWS = 34;
+inline constexpr std::array<std::array<std::int8_t, 7>, 54> spells_per_day_7 = {{
+    // CLERIC, levels 1-20
+    {1, 0, 0, 0, 0, 0, 0},
+    {2, 0, 0, 0, 0, 0, 0},
+    {2, 1, 0, 0, 0, 0, 0},
+    {3, 2, 0, 0, 0, 0, 0},
+    {3, 3, 1, 0, 0, 0, 0},
+    {3, 3, 2, 0, 0, 0, 0},
+    {3, 3, 2, 1, 0, 0, 0},
+    {3, 3, 3, 2, 0, 0, 0},
+    {4, 4, 3, 2, 1, 0, 0},
+    {4, 4, 3, 3, 2, 0, 0},
+    {5, 4, 4, 3, 2, 1, 0},
+    {6, 5, 5, 3, 2, 2, 0},
+    {6, 6, 6, 4, 2, 2, 0},
+    {6, 6, 6, 5, 3, 2, 0},
+    {7, 7, 7, 5, 4, 2, 0},
+    {7, 7, 7, 6, 5, 3, 1},
+    {8, 8, 8, 6, 5, 3, 1},
+    {8, 8, 8, 7, 6, 4, 1},
+    {9, 9, 9, 7, 6, 4, 2},
+    {9, 9, 9, 8, 7, 5, 2},
+    // DRUID, levels 1-14
+    {2, 0, 0, 0, 0, 0, 0},
+    {2, 1, 0, 0, 0, 0, 0},
+    {3, 2, 1, 0, 0, 0, 0},
+    {4, 2, 2, 0, 0, 0, 0},
+    {4, 3, 2, 0, 0, 0, 0},
+    {4, 3, 2, 1, 0, 0, 0},
+    {4, 4, 3, 1, 0, 0, 0},
+    {4, 4, 3, 2, 0, 0, 0},
+    {5, 4, 3, 2, 1, 0, 0},
+    {5, 4, 3, 3, 2, 0, 0},
+    {5, 5, 3, 3, 2, 1, 0},
+    {5, 5, 4, 4, 3, 2, 1},
+    {6, 5, 5, 5, 4, 3, 2},
+    {6, 6, 6, 6, 5, 4, 3},
+    // ILLUSIONIST, levels 1-20
+    {1, 0, 0, 0, 0, 0, 0},
+    {2, 0, 0, 0, 0, 0, 0},
+    {2, 1, 0, 0, 0, 0, 0},
+    {3, 2, 0, 0, 0, 0, 0},
+    {4, 2, 1, 0, 0, 0, 0},
+    {4, 3, 1, 0, 0, 0, 0},
+    {4, 3, 2, 0, 0, 0, 0},
+    {4, 3, 2, 1, 0, 0, 0},
+    {5, 3, 3, 2, 0, 0, 0},
+    {5, 4, 3, 2, 1, 0, 0},
+    {5, 4, 4, 2, 2, 0, 0},
+    {5, 5, 4, 3, 2, 1, 0},
+    {5, 5, 4, 3, 2, 2, 0},
+    {5, 5, 4, 3, 2, 2, 1},
+    {5, 5, 4, 4, 2, 2, 2},
+    {5, 5, 5, 4, 3, 2, 2},
+    {5, 5, 5, 5, 3, 2, 2},
+    {5, 5, 5, 5, 3, 3, 2},
+    {5, 5, 5, 5, 4, 3, 2},
+    {5, 5, 5, 5, 4, 3, 3},
+}};
+
+// MAGIC-USER, levels 1-20.
+inline constexpr std::array<std::array<std::int8_t, 9>, 20> magic_user_spells_per_day = {{
+    {1, 0, 0, 0, 0, 0, 0, 0, 0},
+    {2, 0, 0, 0, 0, 0, 0, 0, 0},
+    {2, 1, 0, 0, 0, 0, 0, 0, 0},
+    {3, 2, 0, 0, 0, 0, 0, 0, 0},
+    {4, 2, 1, 0, 0, 0, 0, 0, 0},
+    {4, 2, 2, 0, 0, 0, 0, 0, 0},
+    {4, 3, 2, 1, 0, 0, 0, 0, 0},
+    {4, 3, 3, 2, 0, 0, 0, 0, 0},
+    {4, 3, 3, 2, 1, 0, 0, 0, 0},
+    {4, 4, 3, 2, 2, 0, 0, 0, 0},
+    {4, 4, 4, 3, 3, 0, 0, 0, 0},
+    {4, 4, 4, 4, 4, 1, 0, 0, 0},
+    {5, 5, 5, 4, 4, 2, 0, 0, 0},
+    {5, 5, 5, 4, 4, 2, 1, 0, 0},
+    {5, 5, 5, 5, 5, 2, 1, 0, 0},
+    {5, 5, 5, 5, 5, 3, 2, 1, 0},
+    {5, 5, 5, 5, 5, 3, 3, 2, 0},
+    {5, 5, 5, 5, 5, 3, 3, 2, 1},
+    {5, 5, 5, 5, 5, 3, 3, 3, 1},
+    {5, 5, 5, 5, 5, 4, 3, 3, 2},
+}};
+
+// PALADIN, levels 9-20 (clerical spells).
+inline constexpr std::array<std::array<std::int8_t, 4>, 12> paladin_spells_per_day = {{
+    {1, 0, 0, 0},
+    {2, 0, 0, 0},
+    {2, 1, 0, 0},
+    {2, 2, 0, 0},
+    {2, 2, 1, 0},
+    {3, 2, 1, 0},
+    {3, 2, 1, 1},
+    {3, 3, 1, 1},
+    {3, 3, 2, 1},
+    {3, 3, 3, 1},
+    {3, 3, 3, 2},
+    {3, 3, 3, 3},
+}};
+
+// RANGER: druid spells for levels 8-20, then magic-user spells for levels 8-20.
+inline constexpr int RANGER_MAGIC_USER_ROWS = 13;
+inline constexpr std::array<std::array<std::int8_t, 3>, 26> ranger_spells_per_day = {{
+    // druid part
+    {1, 0, 0},
+    {1, 0, 0},
+    {2, 0, 0},
+    {2, 0, 0},
+    {2, 1, 0},
+    {2, 1, 0},
+    {2, 2, 0},
+    {2, 2, 0},
+    {2, 2, 1},
+    {2, 2, 2},
+    {2, 2, 2},
+    {2, 2, 2},
+    {2, 2, 2},
+    // magic-user part
+    {0, 0, 0},
+    {1, 0, 0},
+    {1, 0, 0},
+    {2, 0, 0},
+    {2, 0, 0},
+    {2, 1, 0},
+    {2, 1, 0},
+    {2, 2, 0},
+    {2, 2, 0},
+    {2, 2, 0},
+    {2, 2, 0},
+    {2, 2, 0},
+    {2, 2, 0},
+}};
+
+// --- Spellbook names ---------------------------------------------------------------
+
+inline constexpr int SPELL_NAME_COUNT = 352;
+// Magic-user levels 1-9, then illusionist levels 1-7.
+inline constexpr int ILLUSIONIST_BLOCKS = 9;
+inline constexpr std::array<std::int16_t, 16> spellbook_level_start = {
+    0, 40, 76, 108, 140, 170, 200, 224, 244, 260, 276, 292, 308, 320, 332, 344,
+};
+inline constexpr std::array<std::int16_t, 16> spellbook_level_size = {
+    40, 36, 32, 32, 30, 30, 24, 20, 16, 16, 16, 16, 12, 12, 12, 8,
+};
+inline constexpr int READ_MAGIC_SLOT = 21;  // in the first-level magic-user block
+
+// Within a block the standard spells come first and the supplement's after them.
+inline constexpr std::array<const char*, SPELL_NAME_COUNT> spell_names = {
+    // magic-user level 1 (30 + 10)
+    "AFFECT NORMAL FIRES", "BURNING HANDS", "CHARM PERSON", "COMPREHEND LANGUAGES", "DANCING LIGHTS",
+    "DETECT MAGIC", "ENLARGE", "ERASE", "FEATHER FALL", "FIND FAMILIAR", "FRIENDS", "HOLD PORTAL",
+    "IDENTIFY", "JUMP", "LIGHT", "MAGIC MISSILE", "MENDING", "MESSAGE", "MAGIC AURA",
+    "PROTECTION FROM EVIL", "PUSH", "READ MAGIC", "SHIELD", "SHOCKING GRASP", "SLEEP", "SPIDER CLIMB",
+    "FLOATING DISC", "UNSEEN SERVANT", "VENTRILOQUISM", "WRITE",
+    "ALARM", "ARMOR", "FIREWATER", "GREASE", "MELT", "MOUNT", "PRECIPITATION", "RUN", "TAUNT",
+    "WIZARD MARK",
+    // magic-user level 2 (24 + 12)
+    "AUDIBLE GLAMER", "CONTINUAL LIGHT", "DARKNESS 15' RADIUS", "DETECT EVIL", "DETECT INVISIBILITY",
+    "ESP", "FOOLS GOLD", "FORGET", "INVISIBILITY", "KNOCK", "FALSE TRAP", "LEVITATE", "LOCATE OBJECT",
+    "MAGIC MOUTH", "MIRROR IMAGE", "PYROTECHNICS", "RAY OF ENFEEBLEMENT", "ROPE TRICK", "SCARE",
+    "SHATTER", "STINKING CLOUD", "STRENGTH", "WEB", "WIZARD LOCK",
+    "BIND", "DEEPPOCKETS", "FLAMING SPHERE", "IRRITATION", "KNOW ALIGNMENT", "ACID ARROW", "PRESERVE",
+    "PROTECTION FROM CANTRIPS", "HIDEOUS LAUGHTER", "VOCALIZE", "WHIP", "ZEPHYR",
+    // magic-user level 3 (24 + 8)
+    "BLINK", "CLAIRAUDIENCE", "CLAIRVOYANCE", "DISPEL MAGIC", "EXPLOSIVE RUNES", "FEIGN DEATH",
+    "FIREBALL", "FLAME ARROW", "FLY", "GUST OF WIND", "HASTE", "HOLD PERSON", "INFRAVISION",
+    "INVISIBILITY 10' RADIUS", "TINY HUT", "LIGHTNING BOLT", "MONSTER SUMMONING I", "PHANTASMAL FORCE",
+    "PROTECTION FROM EVIL 10' RADIUS", "PROTECTION FROM NORMAL MISSILES", "SLOW", "SUGGESTION",
+    "TONGUES", "WATER BREATHING",
+    "CLOUDBURST", "DETECT ILLUSION", "ITEM", "MATERIAL", "MINUTE METEORS", "SECRET PAGE",
+    "SEPIA SNAKE SIGIL", "WIND WALL",
+    // magic-user level 4 (24 + 8)
+    "CHARM MONSTER", "CONFUSION", "DIG", "DIMENSION DOOR", "ENCHANTED WEAPON", "EXTENSION I", "FEAR",
+    "FIRE CHARM", "FIRE SHIELD", "FIRE TRAP", "FUMBLE", "HALLUCINATORY TERRAIN", "ICE STORM",
+    "MASSMORPH", "MINOR GLOBE OF INVULNERABILITY", "MONSTER SUMMONING II", "PLANT GROWTH",
+    "POLYMORPH OTHER", "POLYMORPH SELF", "MNEMONIC ENHANCER", "REMOVE CURSE", "WALL OF FIRE",
+    "WALL OF ICE", "WIZARD EYE",
+    "DISPEL ILLUSION", "BLACK TENTACLES", "SECURE SHELTER", "MAGIC MIRROR", "RESILIENT SPHERE",
+    "SHOUT", "STONESKIN", "ULTRAVISION",
+    // magic-user level 5 (24 + 6)
+    "AIRY WATER", "ANIMAL GROWTH", "ANIMATE DEAD", "INTERPOSING HAND", "CLOUDKILL", "CONJURE ELEMENTAL",
+    "CONE OF COLD", "CONTACT OTHER PLANE", "DISTANCE DISTORTION", "EXTENSION II", "FEEBLEMIND",
+    "HOLD MONSTER", "SECRET CHEST", "MAGIC JAR", "MONSTER SUMMONING III", "FAITHFUL HOUND",
+    "PASSWALL", "STONE SHAPE", "TELEKINESIS", "TELEPORT", "TRANSMUTE ROCK TO MUD", "WALL OF FORCE",
+    "WALL OF IRON", "WALL OF STONE",
+    "AVOIDANCE", "DISMISSAL", "DOLOR", "FABRICATE", "LAMENTABLE BELABORMENT", "SENDING",
+    // magic-user level 6 (24 + 6)
+    "ANTI-MAGIC SHELL", "FORCEFUL HAND", "CONTROL WEATHER", "DEATH SPELL", "DISINTEGRATE",
+    "ENCHANT AN ITEM", "EXTENSION III", "GEAS", "GLASSEE", "GLOBE OF INVULNERABILITY",
+    "GUARDS AND WARDS", "INVISIBLE STALKER", "LEGEND LORE", "LOWER WATER", "MONSTER SUMMONING IV",
+    "MOVE EARTH", "FREEZING SPHERE", "PART WATER", "PROJECT IMAGE", "REINCARNATION", "REPULSION",
+    "SPIRITWRACK", "STONE TO FLESH", "TRANSFORMATION",
+    "CHAIN LIGHTNING", "CONTINGENCY", "ENSNAREMENT", "EYEBITE", "LUCUBRATION", "MASS SUGGESTION",
+    // magic-user level 7 (16 + 8)
+    "GRASPING HAND", "CACODEMON", "CHARM PLANTS", "DELAYED BLAST FIREBALL", "INSTANT SUMMONS",
+    "DUO-DIMENSION", "LIMITED WISH", "MASS INVISIBILITY", "MONSTER SUMMONING V", "MAGIC SWORD",
+    "PHASE DOOR", "POWER WORD STUN", "REVERSE GRAVITY", "SIMULACRUM", "STATUE", "VANISH",
+    "BANISHMENT", "FORCECAGE", "MAGNIFICENT MANSION", "SEQUESTER", "TELEPORT WITHOUT ERROR", "TORMENT",
+    "TRUENAME", "VOLLEY",
+    // magic-user level 8 (16 + 4)
+    "ANTIPATHY/SYMPATHY", "CLENCHED FIST", "CLONE", "GLASSTEEL", "INCENDIARY CLOUD", "MASS CHARM",
+    "MAZE", "MIND BLANK", "MONSTER SUMMONING VI", "IRRESISTIBLE DANCE", "PERMANENCY",
+    "POLYMORPH ANY OBJECT", "POWER WORD BLIND", "SPELL IMMUNITY", "SYMBOL", "TRAP THE SOUL",
+    "BINDING", "DEMAND", "TELEKINETIC SPHERE", "SINK",
+    // magic-user level 9 (12 + 4)
+    "ASTRAL SPELL", "CRUSHING HAND", "GATE", "IMPRISONMENT", "METEOR SWARM", "MONSTER SUMMONING VII",
+    "POWER WORD KILL", "PRISMATIC SPHERE", "SHAPE CHANGE", "TEMPORAL STASIS", "TIME STOP", "WISH",
+    "CRYSTALBRITTLE", "ENERGY DRAIN", "DISJUNCTION", "SUCCOR",
+    // illusionist level 1 (12 + 4)
+    "AUDIBLE GLAMER", "CHANGE SELF", "COLOR SPRAY", "DANCING LIGHTS", "DARKNESS", "DETECT ILLUSION",
+    "DETECT INVISIBILITY", "GAZE REFLECTION", "HYPNOTISM", "LIGHT", "PHANTASMAL FORCE", "WALL OF FOG",
+    "CHROMATIC ORB", "PHANTOM ARMOR", "READ ILLUSIONIST MAGIC", "SPOOK",
+    // illusionist level 2 (12 + 4)
+    "BLINDNESS", "BLUR", "DEAFNESS", "DETECT MAGIC", "FOG CLOUD", "HYPNOTIC PATTERN",
+    "IMPROVED PHANTASMAL FORCE", "INVISIBILITY", "MAGIC MOUTH", "MIRROR IMAGE", "MISDIRECTION",
+    "VENTRILOQUISM",
+    "ALTER SELF", "FASCINATE", "ULTRAVISION", "WHISPERING WIND",
+    // illusionist level 3 (12 + 4)
+    "CONTINUAL DARKNESS", "CONTINUAL LIGHT", "DISPEL ILLUSION", "FEAR", "HALLUCINATORY TERRAIN",
+    "ILLUSIONARY SCRIPT", "INVISIBILITY 10' RADIUS", "NON-DETECTION", "PARALYZATION", "ROPE TRICK",
+    "SPECTRAL FORCE", "SUGGESTION",
+    "DELUDE", "PHANTOM STEED", "PHANTOM WIND", "WRAITHFORM",
+    // illusionist level 4 (8 + 4)
+    "CONFUSION", "DISPEL EXHAUSTION", "EMOTION", "IMPROVED INVISIBILITY", "MASSMORPH", "MINOR CREATION",
+    "PHANTASMAL KILLER", "SHADOW MONSTERS",
+    "DISPEL MAGIC", "RAINBOW PATTERN", "SOLID FOG", "VACANCY",
+    // illusionist level 5 (8 + 4)
+    "CHAOS", "DEMI-SHADOW MONSTERS", "MAJOR CREATION", "MAZE", "PROJECTED IMAGE", "SHADOW DOOR",
+    "SHADOW MAGIC", "SUMMON SHADOW",
+    "ADVANCED ILLUSION", "DREAM", "MAGIC MIRROR", "TEMPUS FUGIT",
+    // illusionist level 6 (8 + 4)
+    "CONJURE ANIMALS", "DEMI-SHADOW MAGIC", "MASS SUGGESTION", "PERMANENT ILLUSION",
+    "PROGRAMMED ILLUSION", "SHADES", "TRUE SIGHT", "VEIL",
+    "ILLUSIONARY WALL", "MISLEAD", "PHANTASMAGORIA", "SHADOW WALK",
+    // illusionist level 7 (6 + 2)
+    "ALTER REALITY", "ASTRAL SPELL", "PRISMATIC SPRAY", "PRISMATIC WALL", "VISION",
+    "FIRST LEVEL MAGIC-USER SPELLS",
+    "SECOND LEVEL MAGIC-USER SPELLS", "WEIRD",
+};
+
+// --- Spellbooks --------------------------------------------------------------------
+
+// Spellbook kinds; the table row is the kind, plus SPELLBOOK_VORNHALT_ROWS under the supplement.
+inline constexpr std::int16_t BOOK_MAGIC_USER = 0;
+inline constexpr std::int16_t BOOK_ILLUSIONIST = 1;
+inline constexpr std::int16_t BOOK_RANGER = 2;
+inline constexpr int SPELLBOOK_VORNHALT_ROWS = 3;
+
+// The first class level that casts each spell level, -1 never.
+inline constexpr std::array<std::array<std::int16_t, 9>, 6> spellbook_first_level = {{
+    {1, 3, 5, 7, 9, 12, 14, 16, 18},
+    {1, 3, 5, 8, 10, 12, 14, -1, -1},
+    {9, 13, -1, -1, -1, -1, -1, -1, -1},
+    {1, 3, 5, 7, 9, 12, 14, 16, 18},
+    {1, 3, 5, 8, 10, 12, 14, -1, -1},
+    {9, 13, -1, -1, -1, -1, -1, -1, -1},
+}};
+
+// How many spells of each level the list offers, -1 none: the leading part of
+// each name block, or the whole block under the supplement.
+inline constexpr std::array<std::array<std::int16_t, 9>, 6> spellbook_list_size = {{
+    {30, 24, 24, 24, 24, 24, 16, 16, 12},
+    {12, 12, 12, 8, 8, 8, 6, -1, -1},
+    {30, 24, -1, -1, -1, -1, -1, -1, -1},
+    {40, 36, 32, 32, 30, 30, 24, 20, 16},
+    {16, 16, 16, 12, 12, 12, 8, -1, -1},
+    {40, 36, -1, -1, -1, -1, -1, -1, -1},
+}};
+
+// The chances of a spell of each of the first three levels not yet castable.
+inline constexpr std::array<std::int8_t, 3> early_spell_chances = {50, 30, 10};
+
+// --- Compile-time checks ------------------------------------------------------
+
+static_assert(spells_per_day_7[CLERIC_ROWS + 0] == std::array<std::int8_t, 7>{1, 0, 0, 0, 0, 0, 0});
+static_assert(spells_per_day_7[CLERIC_ROWS + 8] == std::array<std::int8_t, 7>{4, 4, 3, 2, 1, 0, 0});
+static_assert(spells_per_day_7[CLERIC_ROWS + 19] == std::array<std::int8_t, 7>{9, 9, 9, 8, 7, 5, 2});
+static_assert(spells_per_day_7[DRUID_ROWS + 0] == std::array<std::int8_t, 7>{2, 0, 0, 0, 0, 0, 0});
+static_assert(spells_per_day_7[DRUID_ROWS + 13] == std::array<std::int8_t, 7>{6, 6, 6, 6, 5, 4, 3});
+static_assert(spells_per_day_7[ILLUSIONIST_ROWS + 0] == std::array<std::int8_t, 7>{1, 0, 0, 0, 0, 0, 0});
+static_assert(spells_per_day_7[ILLUSIONIST_ROWS + 19] == std::array<std::int8_t, 7>{5, 5, 5, 5, 4, 3, 3});
+static_assert(ILLUSIONIST_ROWS + 20 == static_cast<int>(spells_per_day_7.size()));
+static_assert(magic_user_spells_per_day[0] == std::array<std::int8_t, 9>{1, 0, 0, 0, 0, 0, 0, 0, 0});
+static_assert(magic_user_spells_per_day[11] == std::array<std::int8_t, 9>{4, 4, 4, 4, 4, 1, 0, 0, 0});
+static_assert(magic_user_spells_per_day[19] == std::array<std::int8_t, 9>{5, 5, 5, 5, 5, 4, 3, 3, 2});
+static_assert(paladin_spells_per_day[0] == std::array<std::int8_t, 4>{1, 0, 0, 0});
+static_assert(paladin_spells_per_day[11] == std::array<std::int8_t, 4>{3, 3, 3, 3});
+static_assert(ranger_spells_per_day[0] == std::array<std::int8_t, 3>{1, 0, 0});
+static_assert(ranger_spells_per_day[RANGER_MAGIC_USER_ROWS + 0] == std::array<std::int8_t, 3>{0, 0, 0});
+static_assert(ranger_spells_per_day[1] == std::array<std::int8_t, 3>{1, 0, 0});
+static_assert(ranger_spells_per_day[RANGER_MAGIC_USER_ROWS + 1] == std::array<std::int8_t, 3>{1, 0, 0});
+static_assert(ranger_spells_per_day[12] == std::array<std::int8_t, 3>{2, 2, 2});
+static_assert(ranger_spells_per_day[RANGER_MAGIC_USER_ROWS + 12] == std::array<std::int8_t, 3>{2, 2, 0});
+
+// Spells per day never fall as the class level rises.
+template <typename Table>
+constexpr bool rows_never_fall(const Table& table, std::size_t first, std::size_t count) {
+    for (std::size_t r = first + 1; r < first + count; ++r) {
+        for (std::size_t k = 0; k < table[r].size(); ++k) {
+            if (table[r][k] < table[r - 1][k]) return false;
+        }
+    }
+    return true;
+}
+static_assert(rows_never_fall(spells_per_day_7, CLERIC_ROWS, 20));
+static_assert(rows_never_fall(spells_per_day_7, DRUID_ROWS, 14));
+static_assert(rows_never_fall(spells_per_day_7, ILLUSIONIST_ROWS, 20));
+static_assert(rows_never_fall(magic_user_spells_per_day, 0, 20));
+static_assert(rows_never_fall(paladin_spells_per_day, 0, 12));
+static_assert(rows_never_fall(ranger_spells_per_day, 0, 13));
+static_assert(rows_never_fall(ranger_spells_per_day, RANGER_MAGIC_USER_ROWS, 13));
+
+static_assert(starts_follow_sizes(spellbook_level_start, spellbook_level_size, SPELL_NAME_COUNT));
+static_assert(spellbook_level_start[ILLUSIONIST_BLOCKS] == 260);
+static_assert(std::string_view(spell_names[0]) == "AFFECT NORMAL FIRES");
+static_assert(std::string_view(spell_names[READ_MAGIC_SLOT]) == "READ MAGIC");
+static_assert(std::string_view(spell_names[spellbook_level_start[ILLUSIONIST_BLOCKS]]) == "AUDIBLE GLAMER");
+static_assert(std::string_view(spell_names[SPELL_NAME_COUNT - 1]) == "WEIRD");
+
+// The supplement's rows are the whole name blocks; the standard rows a
+// leading part of them; the ranger's the magic-user's first two levels.
+constexpr bool spellbook_sizes_fit_blocks() {
+    for (std::size_t j = 0; j < 9; ++j) {
+        if (spellbook_list_size[3][j] != spellbook_level_size[j]) return false;
+        if (spellbook_list_size[0][j] > spellbook_list_size[3][j]) return false;
+        if (spellbook_first_level[0][j] != spellbook_first_level[3][j]) return false;
+        if (spellbook_first_level[1][j] != spellbook_first_level[4][j]) return false;
+        if (spellbook_first_level[2][j] != spellbook_first_level[5][j]) return false;
+        const int ill = j < 7 ? spellbook_level_size[ILLUSIONIST_BLOCKS + j] : -1;
+        if (spellbook_list_size[4][j] != ill) return false;
+        if (spellbook_list_size[1][j] > spellbook_list_size[4][j]) return false;
+        if ((spellbook_list_size[1][j] < 0) != (spellbook_first_level[1][j] < 0)) return false;
+        const int ranger_std = j < 2 ? spellbook_list_size[0][j] : -1;
+        const int ranger_all = j < 2 ? spellbook_list_size[3][j] : -1;
+        if (spellbook_list_size[2][j] != ranger_std || spellbook_list_size[5][j] != ranger_all) return false;
+    }
+    return true;
+}
+static_assert(spellbook_sizes_fit_blocks());
+static_assert(spellbook_list_size[0][0] > READ_MAGIC_SLOT);
+
+static_assert(spell_levels_by_class[6] == 7 && spell_start_level[3] == 9 && spell_start_level[4] == 8);
+static_assert(spell_list_by_class[6] == LIST_ILLUSIONIST && spell_list_by_class[11] == -1);
+
+}  // namespace data

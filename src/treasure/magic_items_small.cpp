@@ -1,0 +1,102 @@
+// Potions, rings, and rods, staves and wands.
+#include <cstddef>
+
+#include "data/magic_potions.h"
+#include "data/magic_rings.h"
+#include "data/magic_wands.h"
+#include "run/session.h"
+#include "treasure/magic_items.h"
+#include "treasure/treasure_request.h"
+
+namespace treasure {
+
+namespace {
+
+constexpr int POTION_SUPPLEMENT_ROLL = 65;  // with the supplement, 65-99 take its potions
+constexpr int RING_SUPPLEMENT_ROLL = 67;    // with the supplement, 67-99 take its rings
+constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods and staves, the rest wands
+
+template <typename Words, typename Starts>
+void print_variant(console::Console& con, const Words& words, const Starts& starts, int variant, int r) {
+    const int start = starts[static_cast<std::size_t>(variant)];
+    con.out_text(" (");
+    con.out_text(words[static_cast<std::size_t>(data::first_row_from(words, start, r))].word);
+    con.out_text(")");
+}
+
+}  // namespace
+
+void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        const int r1 = d.random_below(100);
+        int row = 0;
+        int variant = data::NO_VARIANT;
+        if (s.use_vornhalt && r1 >= POTION_SUPPLEMENT_ROLL) {
+            row = data::first_row_from(data::potion_table, data::POTION_SUPPLEMENT_START, d.random_below(100));
+            if (row == data::POTION_SHARPNESS_ROW) variant = data::POTION_SHARPNESS_VARIANT;
+        } else {
+            row = data::first_row_from(data::potion_table, 0, d.random_below(100));
+            variant = data::potion_table[static_cast<std::size_t>(row)].variant;
+        }
+        con.out_text(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]);
+        con.out_text(data::potion_table[static_cast<std::size_t>(row)].name);
+        if (variant != data::NO_VARIANT) {
+            print_variant(con, data::potion_variant_words, data::potion_variant_starts, variant,
+                          d.random_below(data::POTION_VARIANT_DIE));
+        }
+        con.out_char('\n');
+    }
+}
+
+void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        con.out_text("RING OF ");
+        const int r1 = d.random_below(100);
+        int row = 0;
+        int variant = data::NO_VARIANT;
+        if (s.use_vornhalt && r1 >= RING_SUPPLEMENT_ROLL) {
+            row = data::first_row_from(data::ring_table, data::RING_SUPPLEMENT_START, d.random_below(100));
+            if (row == data::RING_CLUMSINESS_ROW) variant = data::RING_CLUMSINESS_VARIANT;
+        } else {
+            row = data::first_row_from(data::ring_table, 0, d.random_below(100));
+            variant = data::ring_table[static_cast<std::size_t>(row)].variant;
+        }
+        con.out_text(data::ring_table[static_cast<std::size_t>(row)].name);
+        if (variant != data::NO_VARIANT) {
+            print_variant(con, data::ring_variant_words, data::ring_variant_starts, variant, d.random_below(100));
+        }
+        con.out_char('\n');
+    }
+}
+
+void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        // Rolled whether or not the supplement is in use.
+        const int r1 = d.random_below(100);
+        int start = 0;
+        if (s.use_vornhalt) {
+            start = r1 < WAND_SUPPLEMENT_RODS_ROLL ? data::WAND_SUPPLEMENT_RODS_START : data::WAND_SUPPLEMENT_WANDS_START;
+        }
+        const int row = data::first_row_from(data::wand_table, start, d.random_below(100));
+        const data::WandRow& item = data::wand_table[static_cast<std::size_t>(row)];
+        con.out_text(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]);
+        con.out_text(item.name);
+        if (item.charges == data::CHARGES_SPEAR_BONUS) {
+            const int r3 = d.random_below(data::SPEAR_BONUS_DIE);
+            con.out_text("+");
+            con.out_text(data::spear_bonuses[static_cast<std::size_t>(data::first_row_from(data::spear_bonuses, 0, r3))].word);
+        } else if (item.charges != data::CHARGES_NONE) {
+            const int n = d.roll_die(data::charge_die(item.charges));
+            con.input_text = console::format(" (%d CHARGE", n);
+            con.out_text(con.input_text);
+            if (n != 1) con.out_text("S");
+            con.out_text(")");
+        }
+        con.out_char('\n');
+    }
+}
+
+}  // namespace treasure

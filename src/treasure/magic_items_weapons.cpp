@@ -1,0 +1,134 @@
+// Miscellaneous magic, armour and shields, swords, and miscellaneous
+// weapons. Swords and the weapons that can bear one go on to their
+// intelligence, which ends the item with an empty line.
+#include <cstddef>
+#include <span>
+
+#include "data/magic_armour.h"
+#include "data/magic_misc.h"
+#include "data/magic_swords.h"
+#include "data/magic_weapons.h"
+#include "run/session.h"
+#include "treasure/intelligence.h"
+#include "treasure/magic_items.h"
+#include "treasure/treasure_request.h"
+
+namespace treasure {
+
+namespace {
+
+constexpr int SUPPLEMENT_HALF_ROLL = 50;        // armour and weapons: 50-99 take the supplement's part
+constexpr int SUPPLEMENT_RARE_SWORD_ROLL = 95;  // swords: 95-99 take the rare ones
+constexpr int HEAVY_CROSSBOW_ROLL = 10;         // below it a crossbow is heavy
+constexpr int JAVELIN_GROUP = 2;
+
+template <typename Words>
+const char* word_from(const Words& words, int start, int r) {
+    return words[static_cast<std::size_t>(data::first_row_from(words, start, r))].word;
+}
+
+}  // namespace
+
+void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        const int group = s.use_vornhalt ? d.percent_index(data::misc_magic_groups)
+                                         : d.random_below(data::MISC_MAGIC_STANDARD_GROUPS);
+        const int first = data::misc_magic_group_starts[static_cast<std::size_t>(group)];
+        const int row = data::first_row_from(data::misc_magic_table, first, d.random_below(100));
+        if (group == JAVELIN_GROUP) {
+            int javelins = 0;
+            if (row - first == data::MISC_JAVELINS_OF_LIGHTNING) javelins = d.roll_die(4) + 1;
+            if (row - first == data::MISC_JAVELINS_OF_PIERCING) javelins = d.roll_die(7) + 1;
+            if (javelins > 0) {
+                con.input_text = console::format("%d ", javelins);
+                con.out_text(con.input_text);
+            }
+        }
+        con.out_text(data::misc_magic_table[static_cast<std::size_t>(row)].name);
+        const int variant = data::misc_variant_of(row);
+        if (variant != data::NO_VARIANT) {
+            con.out_text(" (");
+            con.out_text(word_from(data::misc_variant_words, data::misc_variant_starts[static_cast<std::size_t>(variant)],
+                                   d.random_below(100)));
+            con.out_text(")");
+        }
+        con.out_char('\n');
+    }
+}
+
+void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        int start = 0;
+        if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) start = data::ARMOUR_SUPPLEMENT_START;
+        const int row = data::first_row_from(data::armour_table, start, d.random_below(100));
+        if (data::armour_is_sized(row)) {
+            con.out_text(word_from(data::armour_sizes, data::armour_size_start(row), d.random_below(100)));
+            con.out_text("-SIZED ");
+        }
+        con.out_text(data::armour_table[static_cast<std::size_t>(row)].name);
+        con.out_char('\n');
+    }
+}
+
+void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        int start = 0;
+        if (s.use_vornhalt) {
+            start = d.random_below(100) >= SUPPLEMENT_RARE_SWORD_ROLL ? data::SWORD_SUPPLEMENT_RARE_START
+                                                                       : data::SWORD_SUPPLEMENT_COMMON_START;
+        }
+        const int row = data::first_row_from(data::sword_table, start, d.random_below(100));
+        t.weapon_index = static_cast<std::int16_t>(row);
+        int kind = 0;
+        if (row == data::SWORD_FINAL_WORD) {
+            kind = data::SWORD_KIND_BROADSWORD;
+        } else if (row == data::SWORD_OF_QUICKNESS) {
+            kind = data::SWORD_KIND_SHORTSWORD;
+        } else if (row == data::SWORD_SUN_BLADE) {
+            kind = data::SWORD_KIND_BASTARD;
+        } else {
+            const std::span<const std::int8_t> bounds(data::sword_kind_bounds);
+            const int r2 = d.random_below(100);
+            kind = s.use_vornhalt ? console::percent_lookup(bounds.subspan(data::SWORD_KIND_SUPPLEMENT_START), r2)
+                                  : console::percent_lookup(bounds.first(data::SWORD_KIND_SUPPLEMENT_START), r2);
+        }
+        con.out_text(data::sword_kinds[static_cast<std::size_t>(kind)]);
+        con.out_text(" ");
+        con.out_text(data::sword_table[static_cast<std::size_t>(row)].name);
+        add_intelligence(s, t, d);
+    }
+}
+
+void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    for (; t.item_count > 0; --t.item_count) {
+        int start = 0;
+        if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) start = data::WEAPON_SUPPLEMENT_START;
+        const int row = data::first_row_from(data::misc_weapon_table, start, d.random_below(100));
+        const int entry = data::weapon_count_entry(row);
+        if (entry >= 0) {
+            const data::QuantityDice& dice = data::misc_weapon_counts[static_cast<std::size_t>(entry)];
+            con.input_text = console::format("%ld ", static_cast<long>(d.roll_dice(dice.count, dice.sides, 0)));
+            con.out_text(con.input_text);
+        } else if (row >= data::WEAPON_FIRST_CROSSBOW && row <= data::WEAPON_LAST_CROSSBOW) {
+            con.out_text(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");
+        }
+        con.out_text(data::misc_weapon_table[static_cast<std::size_t>(row)].name);
+        if (data::weapon_is_missile(row)) {
+            con.out_char(console::PARAGRAPH_END);
+            continue;
+        }
+        t.weapon_index = static_cast<std::int16_t>(row);
+        const int suffix = data::weapon_suffix_of(row);
+        if (suffix != data::NO_VARIANT) {
+            con.out_text(word_from(data::misc_weapon_suffixes,
+                                   data::misc_weapon_suffix_starts[static_cast<std::size_t>(suffix)], d.random_below(100)));
+        }
+        add_intelligence(s, t, d);
+    }
+}
+
+}  // namespace treasure

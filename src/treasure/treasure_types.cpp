@@ -1,0 +1,209 @@
+#include "treasure/treasure_types.h"
+
+#include <cstddef>
+
+#include "data/treasure_types.h"
+#include "output/offer.h"
+#include "run/session.h"
+#include "treasure/gems.h"
+#include "treasure/magic_category.h"
+#include "treasure/magic_items.h"
+#include "treasure/treasure_menu.h"
+#include "treasure/treasure_request.h"
+
+namespace treasure {
+
+namespace {
+
+// Room for 20 letters and the 19 commas between them.
+constexpr int LETTERS_MAX_CHARS = 39;
+constexpr const char* COIN_LETTERS = "CSEGP";
+
+constexpr std::int16_t VALUABLE_GEMS = 0;
+constexpr std::int16_t VALUABLE_JEWELLERY = 1;
+
+std::size_t index_of(int n) { return static_cast<std::size_t>(n); }
+
+bool in_set(unsigned set, int category) { return (set >> category) & 1u; }
+
+void add_magic(Hoard& h, int category, int count) {
+    std::int16_t& counter = h.magic_counts[index_of(category)];
+    counter = static_cast<std::int16_t>(counter + count);
+}
+
+void roll_magic(const data::TreasureMagic& m, Hoard& h, console::Draws& d) {
+    switch (m.kind) {
+    case data::MAGIC_RANDOM:
+        // The named extra items come first; a second only ever with a first.
+        if (m.first != data::NO_CATEGORY) {
+            add_magic(h, m.first, 1);
+            if (m.second != data::NO_CATEGORY) add_magic(h, m.second, 1);
+        }
+        for (int i = 0; i < m.count; ++i) {
+            if (m.extra != 0 && d.random_below(100) < data::MAP_CHANCE) {
+                add_magic(h, CATEGORY_MAPS, 1);
+                continue;
+            }
+            int category = 0;
+            do category = d.percent_index(data::random_magic_categories);
+            while (!in_set(m.set, category));
+            add_magic(h, category, 1);
+        }
+        break;
+    case data::MAGIC_DICE:
+        add_magic(h, m.first, static_cast<int>(d.roll_dice(m.count, m.extra, 0)));
+        break;
+    case data::MAGIC_SET: {
+        const unsigned set = static_cast<unsigned>(m.extra) * 256u + m.set;
+        for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
+            if (in_set(set, category)) add_magic(h, category, m.count);
+        }
+        break;
+    }
+    default:  // none
+        break;
+    }
+}
+
+void print_valuables(run::Session& s, TreasureRequest& t, std::int32_t number, std::int16_t kind, console::Draws& d) {
+    t.total_value = 0;
+    t.remaining = static_cast<std::int16_t>(number);
+    t.item_count = static_cast<std::int16_t>(number);
+    t.valuable_kind = kind;
+    s.con.out_char(console::PARAGRAPH_END);
+    if (kind == VALUABLE_GEMS) {
+        list_gems(s, t, d);
+    } else {
+        list_jewellery(s, t, d);
+    }
+    print_value_total(s, t);
+}
+
+// "ENTER TREASURE LETTERS(S):" until the answer is well formed; false on
+// Escape.
+bool ask_letters(run::Session& s, TreasureLetters& letters) {
+    console::Console& con = s.con;
+    for (;;) {
+        con.status_clear();
+        con.out_text("ENTER TREASURE LETTERS(S):");
+        con.out_char('\n');
+        if (con.line_input(LETTERS_MAX_CHARS) == -1) return false;
+        if (parse_treasure_letters(con.input_text, letters)) return true;
+    }
+}
+
+}  // namespace
+
+bool parse_treasure_letters(std::string_view answer, TreasureLetters& out) {
+    out.count = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        if (pos >= answer.size()) return false;  // empty answer, or a comma at the end
+        char c = answer[pos];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z' || out.count == TreasureLetters::MAX) return false;
+        out.rows[index_of(out.count++)] = static_cast<std::int8_t>(c - 'A');
+        ++pos;
+        if (pos == answer.size()) return true;
+        if (answer[pos] != ',') return false;
+        ++pos;
+    }
+}
+
+void roll_treasure_type(int letter, Hoard& h, console::Draws& d) {
+    for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
+        const data::TreasureAmount& a = data::treasure_amount(column, letter);
+        if (a.chance == 0) continue;
+        const bool multiplied = (a.chance & data::MULTIPLIED) != 0;
+        const int chance = a.chance & ~data::MULTIPLIED;
+        if (d.random_below(100) >= chance) continue;
+        std::int32_t amount = d.roll_dice(a.dice, a.die_size, a.bonus);
+        if (multiplied) amount *= column == data::COLUMN_PP ? data::PP_MULTIPLIER : data::COIN_MULTIPLIER;
+        h.coin_totals[index_of(column)] += amount;
+    }
+    const data::TreasureMagic& m = data::treasure_magic(letter);
+    if (m.kind == data::MAGIC_NONE) return;
+    if (d.random_below(100) < m.chance) roll_magic(m, h, d);
+}
+
+std::int32_t shown_coin_total(int column, std::int32_t total, console::Draws& d) {
+    const std::int32_t unit = column == data::COLUMN_PP ? data::PP_MULTIPLIER : data::COIN_MULTIPLIER;
+    if (total < unit) return total;
+    return total - unit + d.roll_die(unit);
+}
+
+void generate_maps(run::Session& s, TreasureRequest& t) {
+    s.con.input_text = console::format("%d MAP", static_cast<int>(t.item_count));
+    s.con.out_text(s.con.input_text);
+    if (t.item_count != 1) s.con.out_char('S');
+}
+
+void generate_hoard_category(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    if (t.category == CATEGORY_MAPS) {
+        generate_maps(s, t);
+    } else {
+        generate_magic_category(s, t, d, t.category);
+    }
+}
+
+bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws& d, CategoryGenerator generate) {
+    console::Console& con = s.con;
+    bool generated = false;
+    for (int column = 0; column < data::COIN_COLUMNS; ++column) {
+        std::int32_t total = h.coin_totals[index_of(column)];
+        if (total == 0) continue;
+        total = shown_coin_total(column, total, d);
+        con.input_text = console::format("%ld %cP\n", static_cast<long>(total), COIN_LETTERS[column]);
+        con.out_text(con.input_text);
+        generated = true;
+    }
+    if (h.coin_totals[data::COLUMN_GEMS] != 0) {
+        print_valuables(s, t, h.coin_totals[data::COLUMN_GEMS], VALUABLE_GEMS, d);
+        generated = true;
+    }
+    if (h.coin_totals[data::COLUMN_JEWELLERY] != 0) {
+        print_valuables(s, t, h.coin_totals[data::COLUMN_JEWELLERY], VALUABLE_JEWELLERY, d);
+        generated = true;
+    }
+    con.out_char(console::PARAGRAPH_END);
+    for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
+        const std::int16_t count = h.magic_counts[index_of(category)];
+        if (count == 0) continue;
+        t.category = static_cast<std::int16_t>(category);
+        t.item_count = count;
+        generate(s, t, d);
+        generated = true;
+        if (data::category_breaks[index_of(category)] != 0) con.out_char(console::PARAGRAPH_END);
+    }
+    return generated;
+}
+
+void treasure_by_letters(run::Session& s, TreasureRequest& t) {
+    console::ConsoleDraws draws(s.con);
+    treasure_by_letters(s, t, draws);
+}
+
+void treasure_by_letters(run::Session& s, TreasureRequest& t, console::Draws& d) {
+    console::Console& con = s.con;
+    TreasureLetters letters;
+    if (!ask_letters(s, letters)) return;
+
+    // Gems and jewellery of a hoard are totalled, never itemised.
+    t.detailed = 0;
+    con.buffer_begin();
+    Hoard h;
+    for (int i = 0; i < letters.count; ++i) roll_treasure_type(letters.rows[index_of(i)], h, d);
+    const bool generated = compose_hoard(s, t, h, d);
+    con.buffer_finish();
+
+    if (generated) {
+        output::offer_result(s);
+        return;
+    }
+    con.clear_screen();
+    con.status_clear();
+    con.out_text("NO TREASURE GENERATED");
+    con.wait_continue();
+}
+
+}  // namespace treasure

@@ -1,0 +1,55 @@
+// Records for the sheet tests and a way to read what one block writes.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "character/character.h"
+#include "run/session.h"
+
+namespace test {
+
+// A single-classed human record with plain scores; the tests change what
+// their case is about.
+inline character::Character single(int cls, int level) {
+    character::Character c;
+    c.multi_classed = 0;
+    c.class_choice = static_cast<std::int16_t>(cls);
+    c.classes = {static_cast<std::int16_t>(cls), character::NONE, character::NONE, character::NONE};
+    c.levels = {static_cast<std::int16_t>(level), 0, 0, 0};
+    c.race = character::HUMAN;
+    c.alignment = character::LAWFUL_GOOD;
+    c.abilities = {12, 12, 12, 12, 12, 12};
+    c.languages.fill(character::NONE);
+    c.proficiencies.fill(character::NONE);
+    c.equipment.fill(character::NONE);
+    for (auto& row : c.spellbook) row.fill(-1);
+    return c;
+}
+
+// A multi-classed record: `choice` is the combination, `classes` its classes
+// with their levels.
+inline character::Character multi(int choice, std::initializer_list<std::pair<int, int>> classes) {
+    character::Character c = single(classes.begin()->first, classes.begin()->second);
+    c.multi_classed = 1;
+    c.class_choice = static_cast<std::int16_t>(choice);
+    std::size_t i = 0;
+    for (auto [cls, level] : classes) {
+        c.classes[i] = static_cast<std::int16_t>(cls);
+        c.levels[i] = static_cast<std::int16_t>(level);
+        ++i;
+    }
+    return c;
+}
+
+// The text `compose` appends to an empty result buffer.
+template <typename F>
+std::string captured(run::Session& s, F&& compose) {
+    s.con.buffer_begin();
+    compose();
+    s.con.buffer_finish();
+    return s.buffer.text();
+}
+
+}  // namespace test

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""The built program from a shell: batch runs in pipes, to a full disk, and
+with no arguments still the interactive program."""
+import os
+import subprocess
+import sys
+import tempfile
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def check(what, condition, detail=""):
+    if not condition:
+        failures.append(f"{what}: {detail}")
+
+
+def run(args, **kw):
+    return subprocess.run([PROGRAM] + args, capture_output=True, **kw)
+
+
+# A closed pipe ends the run with a message and a failure status, not a
+# signal: the reader went away after the first line.
+p = subprocess.Popen([PROGRAM, "roll", "255*1D6", "--count", "2000", "--seed", "1"],
+                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+p.stdout.readline()
+p.stdout.close()
+err = p.stderr.read().decode()
+status = p.wait()
+check("closed pipe status", status == 1, f"status {status}, stderr {err!r}")
+check("closed pipe message", "talewright: cannot write the results: Broken pipe" in err, repr(err))
+
+# The shell's own pipeline with grep, as a referee would use it.
+sh = subprocess.run(f"{PROGRAM} gems 10 --detailed --count 20 --seed 4 | grep -c 'TOTAL VALUE'",
+                    shell=True, capture_output=True, text=True)
+check("pipe into grep", sh.stdout.strip() == "20", repr(sh.stdout))
+
+# A full disk.
+with open("/dev/full", "wb") as full:
+    r = subprocess.run([PROGRAM, "gems", "10", "--seed", "1"], stdout=full, stderr=subprocess.PIPE)
+check("full disk status", r.returncode == 1, str(r.returncode))
+check("full disk message", b"No space left on device" in r.stderr, repr(r.stderr))
+
+# The same seed on the command line gives the same bytes from two processes.
+a = run(["jewellery", "20", "--detailed", "--seed", "77"])
+b = run(["jewellery", "20", "--detailed", "--seed", "77"])
+check("same seed, same bytes", a.stdout == b.stdout and a.returncode == 0, repr(a.stderr))
+
+# Without a seed, standard error names the one used and it repeats the run.
+c = run(["roll", "10*1D100"])
+seed = c.stderr.decode().strip()
+check("seed reported", seed.startswith("seed "), repr(seed))
+if seed.startswith("seed "):
+    d = run(["roll", "10*1D100", "--seed", seed.split()[1]])
+    check("reported seed repeats", c.stdout == d.stdout)
+
+# Bad arguments: usage on standard error, status 2.
+e = run(["gems", "many"])
+check("usage status", e.returncode == 2, str(e.returncode))
+check("usage line", b"usage: talewright" in e.stderr, repr(e.stderr))
+
+# The man page describes what --help lists.
+man = os.path.join(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."), "talewright.1")
+if os.path.exists(man):
+    page = open(man).read()
+    helptext = run(["--help"]).stdout.decode()
+    for word in ["roll", "gems", "jewellery", "magic", "hoard", "character", "--count", "--seed",
+                 "--supplement", "--save", "--name", "--force", "--detailed", "--help", "--version",
+                 "--class", "--classes", "--race", "--subrace", "--sex", "--scores", "--accept", "--level",
+                 "--alignment"]:
+        if word in helptext:
+            check(f"man page has {word}", word.replace("-", "\\-") in page or word in page)
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("ok")
