@@ -1,18 +1,20 @@
 // The parsers and entry fields under any input, each against a plain model
 // written from the entry's rules: the dice expression, the decimal number
 // reading, line entry (with and without pre-fill, in file-name mode or not),
-// name entry and the treasure count prompt. The first byte picks the parser,
+// name entry, the treasure count prompt and the treasure-type letters. The first byte picks the parser,
 // the rest is its text or its keys.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dice/dice.h"
 #include "fuzz/fuzz_support.h"
 #include "run/session.h"
 #include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
+#include "treasure/treasure_types.h"
 
 namespace fuzz {
 
@@ -192,17 +194,40 @@ struct Run {
         if (t.detailed == 1) con.buffer_finish();
     }
 
+    // Single letters A-Z, either case, between single commas; 1 to 20 of them.
+    void check_treasure_letters(ByteReader& in) {
+        const std::string text = in.take_bytes(MAX_TEXT);
+        std::vector<int> expected;
+        bool well_formed = !text.empty();
+        for (std::size_t pos = 0; well_formed && pos < text.size(); pos += 2) {
+            const char c = static_cast<char>(upper(std::string(1, text[pos]))[0]);
+            if (c < 'A' || c > 'Z') well_formed = false;
+            else expected.push_back(c - 'A');
+            if (pos + 1 < text.size() && (text[pos + 1] != ',' || pos + 2 == text.size())) well_formed = false;
+        }
+        if (expected.size() > static_cast<std::size_t>(treasure::TreasureLetters::MAX)) well_formed = false;
+        treasure::TreasureLetters letters;
+        const bool parsed = treasure::parse_treasure_letters(text, letters);
+        require(parsed == well_formed, "treasure letters judged otherwise than their form says");
+        if (!parsed) return;
+        require(letters.count == static_cast<int>(expected.size()), "treasure letters miscounted");
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            require(letters.rows[i] == expected[i], "a treasure letter read as another row");
+        }
+    }
+
     void body(ByteReader& in) {
         if (!s.buffer.alloc()) throw Violation("no buffer");
         con.saved_attribute = 0x07;
         con.random_seed(1);
         term.close_when_done(true);
-        switch (in.take() % 5) {
+        switch (in.take() % 6) {
         case 0: check_dice(in); break;
         case 1: check_number(in); break;
         case 2: check_line_entry(in, false); break;
         case 3: check_line_entry(in, true); break;
-        default: check_count(in); break;
+        case 4: check_count(in); break;
+        default: check_treasure_letters(in); break;
         }
     }
 };
