@@ -12,7 +12,10 @@
 // statistic at least four standard deviations past that critical value, and
 // the observed counts judged against such a shifted table do fail.
 //
-// Rows of more tables are added as data: one AuditCase each.
+// Rows of more tables are added as data: one AuditCase each. The gem and
+// jewellery shares are the rules' own; the magic item tables' shares within a
+// part come from the tables (see item_audit below), so those cases judge how
+// the generators read them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +28,12 @@
 
 #include "data/gems.h"
 #include "data/jewellery.h"
+#include "data/magic_potions.h"
+#include "data/magic_rings.h"
+#include "data/magic_wands.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
+#include "treasure/magic_items.h"
 #include "treasure/treasure_request.h"
 
 namespace {
@@ -163,6 +170,109 @@ std::vector<std::string> jewellery_kind_rows() {
     return rows;
 }
 
+// --- Magic item tables --------------------------------------------------------
+//
+// An item table's rows are told apart by the text a generator prints for
+// them: prefix and name, before any variant in parentheses or the spear's
+// bonus. Rows that print alike (the same name in two parts) are one row of
+// the audit with both shares. Which part a draw reads, and how often, is the
+// rules' (the weights below); a row's share within its part comes from its
+// bounds in the table, so these cases judge how the generators read their
+// tables: the parts, their weights, the start rows and the lookup.
+
+struct ItemPart {
+    int first, last;  // rows of the part, inclusive
+    double weight;    // share of the draws that read this part
+};
+
+struct ItemAudit {
+    std::vector<std::string> keys;     // the distinct printed texts
+    std::vector<double> percent_off;   // their shares, supplement off
+    std::vector<double> percent_on;    // and on
+    std::vector<bool> supplement_only; // printed only by a supplement part
+};
+
+template <typename Rows, typename Text>
+ItemAudit item_audit(const Rows& rows, Text text, const std::vector<ItemPart>& off, const std::vector<ItemPart>& on) {
+    ItemAudit a;
+    auto key_of = [&](int row) {
+        std::string k = text(row);
+        auto at = std::find(a.keys.begin(), a.keys.end(), k);
+        if (at != a.keys.end()) return static_cast<std::size_t>(at - a.keys.begin());
+        a.keys.push_back(k);
+        a.percent_off.push_back(0);
+        a.percent_on.push_back(0);
+        a.supplement_only.push_back(true);
+        return a.keys.size() - 1;
+    };
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) key_of(row);
+    auto add = [&](const std::vector<ItemPart>& parts, std::vector<double>& percent, bool standard) {
+        for (const ItemPart& part : parts) {
+            int previous = 0;
+            for (int row = part.first; row <= part.last; ++row) {
+                const int bound = rows[static_cast<std::size_t>(row)].bound;
+                const std::size_t k = key_of(row);
+                percent[k] += part.weight * (bound - previous);
+                if (standard) a.supplement_only[k] = false;
+                previous = bound;
+            }
+        }
+    };
+    add(off, a.percent_off, true);
+    add(on, a.percent_on, false);
+    return a;
+}
+
+// The key a printed item line stands for: the longest key the line starts
+// with, followed by nothing, a variant in parentheses or a "+" bonus.
+int item_key(const std::string& line, const std::vector<std::string>& keys) {
+    int found = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string& k = keys[i];
+        if (line.compare(0, k.size(), k) != 0) continue;
+        const std::string rest = line.substr(k.size());
+        if (!(rest.empty() || rest.starts_with(" (") || rest.starts_with("+"))) continue;
+        if (found < 0 || k.size() > keys[static_cast<std::size_t>(found)].size()) found = static_cast<int>(i);
+    }
+    return found;
+}
+
+using ItemGenerator = void (*)(run::Session&, treasure::TreasureRequest&, console::Draws&);
+
+// Composes `per_list` items at a time through `generate` and counts each
+// printed line's key.
+Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int per_list) {
+    return [generate, keys, per_list](test::TestSession& ts, std::vector<long>& counts, long draws) {
+        treasure::ConsoleDraws d(ts.con());
+        treasure::TreasureRequest t;
+        for (long done = 0; done < draws; done += per_list) {
+            t.item_count = static_cast<std::int16_t>(std::min<long>(per_list, draws - done));
+            const long wanted = t.item_count;
+            ts.con().buffer_begin();
+            generate(ts.s(), t, d);
+            ts.con().buffer_finish();
+            ASSERT_FALSE(ts.s().buffer.capture_full()) << "a list outgrew the buffer";
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            long items = 0;
+            while (std::getline(text, l)) {
+                if (l.empty()) continue;
+                const int k = item_key(l, keys);
+                ASSERT_GE(k, 0) << "no table row prints " << l;
+                ++counts[static_cast<std::size_t>(k)];
+                ++items;
+            }
+            ASSERT_EQ(items, wanted);
+        }
+    };
+}
+
+void add_item_case(std::vector<AuditCase>& cases, const std::string& table, const ItemAudit& a, ItemGenerator generate,
+                   int per_list, std::uint16_t seed) {
+    cases.push_back({table, a.keys, a.percent_off, a.percent_on, a.supplement_only,
+                     item_sampler(generate, a.keys, per_list), seed});
+}
+
 // --- The cases ---------------------------------------------------------------
 
 std::vector<AuditCase> audit_cases() {
@@ -229,6 +339,34 @@ std::vector<AuditCase> audit_cases() {
                          });
                      },
                      99});
+
+    // Potions: with the supplement, 35 % from its part (first roll 65-99).
+    add_item_case(cases, "potions",
+                  item_audit(data::potion_table,
+                             [](int row) {
+                                 return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
+                                        data::potion_table[static_cast<std::size_t>(row)].name;
+                             },
+                             {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}}),
+                  treasure::generate_potions, 60, 11);
+
+    // Rings: with the supplement, 33 % from its part (first roll 67-99).
+    add_item_case(cases, "rings",
+                  item_audit(data::ring_table,
+                             [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; },
+                             {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}}),
+                  treasure::generate_rings, 60, 12);
+
+    // Rods, staves and wands: the standard part alone, or the supplement's
+    // parts alone, rods and staves 40 %, wands 60 %.
+    add_item_case(cases, "rods, staves and wands",
+                  item_audit(data::wand_table,
+                             [](int row) {
+                                 return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]) +
+                                        data::wand_table[static_cast<std::size_t>(row)].name;
+                             },
+                             {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}}),
+                  treasure::generate_rods_staves_wands, 60, 13);
 
     return cases;
 }
