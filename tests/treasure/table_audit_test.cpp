@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "data/jewellery.h"
 #include "data/magic_potions.h"
 #include "data/magic_rings.h"
+#include "data/magic_scrolls.h"
 #include "data/magic_wands.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
@@ -273,6 +275,83 @@ void add_item_case(std::vector<AuditCase>& cases, const std::string& table, cons
                      item_sampler(generate, a.keys, per_list), seed});
 }
 
+// --- Scrolls --------------------------------------------------------------------
+//
+// A scroll prints its kind: "<CLASS> SCROLL OF (<spells>)", "SCROLL OF
+// PROTECTION FROM <word>" or "CURSED SCROLL *", each followed by an empty
+// line. The scroll rows of one spell count print alike, so the kinds are the
+// spell counts 1-7, the protections and the cursed scroll.
+
+const std::vector<int> SCROLL_BOUNDS = {10, 16, 19, 24, 27, 32, 35, 39, 42, 46, 49, 52, 54,
+                                        57, 59, 60, 62, 64, 70, 76, 82, 87, 92, 97, 100};
+const std::vector<int> SCROLL_SPELLS = {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 7};
+const std::vector<int> SUPPLEMENT_PROTECTION_BOUNDS = {2,  7,  12, 17, 22, 27, 32, 37, 42, 48,
+                                                       54, 59, 64, 70, 76, 82, 88, 94, 100};
+const std::vector<std::string> SCROLL_CLASSES = {"CLERIC", "DRUID", "MAGIC-USER", "ILLUSIONIST"};
+
+std::vector<std::string> scroll_kind_rows() {
+    std::vector<std::string> rows;
+    for (int n = 1; n <= 7; ++n) rows.push_back(std::to_string(n) + " SPELL" + (n == 1 ? "" : "S"));
+    for (const char* word : data::scroll_protections) rows.push_back(std::string("PROTECTION FROM ") + word);
+    rows.emplace_back("CURSED");
+    return rows;
+}
+
+// `standard` of the draws read the standard table, the rest the supplement's
+// protections.
+std::vector<double> scroll_kind_percent(double standard) {
+    std::vector<double> p(7 + 27 + 1, 0.0);
+    int previous = 0;
+    for (std::size_t row = 0; row < SCROLL_BOUNDS.size(); ++row) {
+        const double share = standard * (SCROLL_BOUNDS[row] - previous);
+        previous = SCROLL_BOUNDS[row];
+        if (row < 16) p[static_cast<std::size_t>(SCROLL_SPELLS[row] - 1)] += share;
+        else if (row < 24) p[7 + (row - 16)] += share;
+        else p[7 + 27] += share;
+    }
+    previous = 0;
+    for (std::size_t i = 0; i < SUPPLEMENT_PROTECTION_BOUNDS.size(); ++i) {
+        p[7 + 8 + i] += (1 - standard) * (SUPPLEMENT_PROTECTION_BOUNDS[i] - previous);
+        previous = SUPPLEMENT_PROTECTION_BOUNDS[i];
+    }
+    return p;
+}
+
+// Composes scrolls a few at a time and hands each one's text to `scroll`
+// until it has counted `draws`.
+void compose_scrolls(test::TestSession& ts, long draws, const std::function<bool(const std::string&)>& scroll) {
+    treasure::ConsoleDraws d(ts.con());
+    treasure::TreasureRequest t;
+    long counted = 0;
+    while (counted < draws) {
+        t.item_count = 12;
+        ts.con().buffer_begin();
+        treasure::generate_scrolls(ts.s(), t, d);
+        ts.con().buffer_finish();
+        ASSERT_FALSE(ts.s().buffer.capture_full()) << "scrolls outgrew the buffer";
+        std::istringstream text(ts.s().buffer.text());
+        std::string l;
+        while (std::getline(text, l) && counted < draws) {
+            if (!l.empty() && scroll(l)) ++counted;
+        }
+    }
+}
+
+// The spells of a spell scroll's text, or an empty list for another kind.
+std::vector<std::string> scroll_spells(const std::string& l) {
+    const std::size_t open = l.find(" SCROLL OF (");
+    if (open == std::string::npos || l.back() != ')') return {};
+    std::vector<std::string> spells;
+    std::string inside = l.substr(open + 12, l.size() - open - 13);
+    for (std::size_t at = 0;;) {
+        std::size_t comma = inside.find(", ", at);
+        spells.push_back(inside.substr(at, comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + 2;
+    }
+    return spells;
+}
+
 // --- The cases ---------------------------------------------------------------
 
 std::vector<AuditCase> audit_cases() {
@@ -367,6 +446,52 @@ std::vector<AuditCase> audit_cases() {
                              },
                              {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}}),
                   treasure::generate_rods_staves_wands, 60, 13);
+
+    // Scrolls: with the supplement, 15 % are its protections (first roll 85-99).
+    cases.push_back({"scroll kinds", scroll_kind_rows(), scroll_kind_percent(1.0), scroll_kind_percent(0.85),
+                     [] {
+                         std::vector<bool> only(7 + 27 + 1, false);
+                         for (int i = 0; i < 19; ++i) only[static_cast<std::size_t>(7 + 8 + i)] = true;
+                         return only;
+                     }(),
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         const std::vector<std::string> kinds = scroll_kind_rows();
+                         const std::set<std::string> names(data::scroll_spell_names.begin(), data::scroll_spell_names.end());
+                         compose_scrolls(ts, draws, [&](const std::string& l) {
+                             std::size_t k = kinds.size();
+                             if (l == "CURSED SCROLL *") {
+                                 k = kinds.size() - 1;
+                             } else if (l.starts_with("SCROLL OF PROTECTION FROM ")) {
+                                 k = static_cast<std::size_t>(
+                                     std::find(kinds.begin(), kinds.end(), l.substr(10)) - kinds.begin());
+                             } else {
+                                 const std::vector<std::string> spells = scroll_spells(l);
+                                 for (const std::string& spell : spells) {
+                                     EXPECT_EQ(names.count(spell), 1u) << "no spell " << spell << " in " << l;
+                                 }
+                                 if (!spells.empty() && spells.size() <= 7) k = spells.size() - 1;
+                             }
+                             EXPECT_LT(k, kinds.size()) << "no scroll kind prints " << l;
+                             if (k < kinds.size()) ++counts[k];
+                             return true;
+                         });
+                     },
+                     14});
+
+    // The class of a spell scroll: magic-user 63 %, cleric 22.5 %,
+    // illusionist 7 %, druid 7.5 %.
+    cases.push_back({"scroll classes", SCROLL_CLASSES, {22.5, 7.5, 63, 7}, {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         compose_scrolls(ts, draws, [&](const std::string& l) {
+                             if (scroll_spells(l).empty()) return false;
+                             const int c = leading_row(l, SCROLL_CLASSES);
+                             EXPECT_GE(c, 0) << l;
+                             if (c < 0) return false;
+                             ++counts[static_cast<std::size_t>(c)];
+                             return true;
+                         });
+                     },
+                     15});
 
     return cases;
 }
