@@ -29,6 +29,8 @@
 
 #include "data/gems.h"
 #include "data/jewellery.h"
+#include "data/magic_armour.h"
+#include "data/magic_misc.h"
 #include "data/magic_potions.h"
 #include "data/magic_rings.h"
 #include "data/magic_scrolls.h"
@@ -241,10 +243,24 @@ int item_key(const std::string& line, const std::vector<std::string>& keys) {
 
 using ItemGenerator = void (*)(run::Session&, treasure::TreasureRequest&, console::Draws&);
 
+// What a line prints before or around its row's text that is not the row's:
+// a count of javelins, the size of a sized armour.
+using LineNormaliser = std::string (*)(const std::string&);
+std::string as_printed(const std::string& line) { return line; }
+std::string without_count(const std::string& line) {
+    const std::size_t digits = line.find_first_not_of("0123456789");
+    return digits > 0 && digits != std::string::npos && line[digits] == ' ' ? line.substr(digits + 1) : line;
+}
+std::string without_size(const std::string& line) {
+    const std::size_t sized = line.find("-SIZED ");
+    return sized == std::string::npos ? line : line.substr(sized + 7);
+}
+
 // Composes `per_list` items at a time through `generate` and counts each
 // printed line's key.
-Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int per_list) {
-    return [generate, keys, per_list](test::TestSession& ts, std::vector<long>& counts, long draws) {
+Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int per_list,
+                     LineNormaliser normalise = as_printed) {
+    return [generate, keys, per_list, normalise](test::TestSession& ts, std::vector<long>& counts, long draws) {
         treasure::ConsoleDraws d(ts.con());
         treasure::TreasureRequest t;
         for (long done = 0; done < draws; done += per_list) {
@@ -259,7 +275,7 @@ Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int 
             long items = 0;
             while (std::getline(text, l)) {
                 if (l.empty()) continue;
-                const int k = item_key(l, keys);
+                const int k = item_key(normalise(l), keys);
                 ASSERT_GE(k, 0) << "no table row prints " << l;
                 ++counts[static_cast<std::size_t>(k)];
                 ++items;
@@ -270,9 +286,9 @@ Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int 
 }
 
 void add_item_case(std::vector<AuditCase>& cases, const std::string& table, const ItemAudit& a, ItemGenerator generate,
-                   int per_list, std::uint16_t seed) {
+                   int per_list, std::uint16_t seed, LineNormaliser normalise = as_printed) {
     cases.push_back({table, a.keys, a.percent_off, a.percent_on, a.supplement_only,
-                     item_sampler(generate, a.keys, per_list), seed});
+                     item_sampler(generate, a.keys, per_list, normalise), seed});
 }
 
 // --- Scrolls --------------------------------------------------------------------
@@ -446,6 +462,57 @@ std::vector<AuditCase> audit_cases() {
                              },
                              {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}}),
                   treasure::generate_rods_staves_wands, 60, 13);
+
+    // Miscellaneous magic: one of the five standard groups alike, or with the
+    // supplement one of seven groups at 14, 14, 14, 14, 14, 15 and 15 %.
+    {
+        const std::vector<int> starts = {0, 33, 63, 96, 132, 167, 197, 225};
+        std::vector<ItemPart> off, on;
+        const double on_weights[7] = {0.14, 0.14, 0.14, 0.14, 0.14, 0.15, 0.15};
+        for (std::size_t g = 0; g < 7; ++g) {
+            if (g < 5) off.push_back({starts[g], starts[g + 1] - 1, 0.2});
+            on.push_back({starts[g], starts[g + 1] - 1, on_weights[g]});
+        }
+        add_item_case(cases, "miscellaneous magic",
+                      item_audit(data::misc_magic_table,
+                                 [](int row) { return std::string(data::misc_magic_table[static_cast<std::size_t>(row)].name); },
+                                 off, on),
+                      treasure::generate_misc_magic, 60, 16, without_count);
+    }
+
+    // Armour and shields: with the supplement, half from its part.
+    add_item_case(cases, "armour and shields",
+                  item_audit(data::armour_table,
+                             [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); },
+                             {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}}),
+                  treasure::generate_armour, 60, 17, without_size);
+
+    // The size of a sized armour other than elfin chain mail: HUMAN 65 %,
+    // ELF 20 %, DWARF 10 %, GNOME/HALFLING 5 %.
+    cases.push_back({"armour sizes", {"HUMAN", "ELF", "DWARF", "GNOME/HALFLING"}, {65, 20, 10, 5}, {}, {},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         const std::vector<std::string> sizes = {"HUMAN", "ELF", "DWARF", "GNOME/HALFLING"};
+                         treasure::ConsoleDraws d(ts.con());
+                         treasure::TreasureRequest t;
+                         long counted = 0;
+                         while (counted < draws) {
+                             t.item_count = 60;
+                             ts.con().buffer_begin();
+                             treasure::generate_armour(ts.s(), t, d);
+                             ts.con().buffer_finish();
+                             std::istringstream text(ts.s().buffer.text());
+                             std::string l;
+                             while (std::getline(text, l) && counted < draws) {
+                                 const std::size_t sized = l.find("-SIZED ");
+                                 if (sized == std::string::npos || l.substr(sized + 7).starts_with("ELFIN")) continue;
+                                 auto at = std::find(sizes.begin(), sizes.end(), l.substr(0, sized));
+                                 ASSERT_NE(at, sizes.end()) << l;
+                                 ++counts[static_cast<std::size_t>(at - sizes.begin())];
+                                 ++counted;
+                             }
+                         }
+                     },
+                     18});
 
     // Scrolls: with the supplement, 15 % are its protections (first roll 85-99).
     cases.push_back({"scroll kinds", scroll_kind_rows(), scroll_kind_percent(1.0), scroll_kind_percent(0.85),
