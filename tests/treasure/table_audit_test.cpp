@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "character/character.h"
+#include "character/modifiers.h"
 #include "data/gems.h"
 #include "data/jewellery.h"
 #include "data/magic_armour.h"
@@ -35,6 +37,7 @@
 #include "data/magic_rings.h"
 #include "data/magic_scrolls.h"
 #include "data/magic_wands.h"
+#include "data/secondary_skills.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
 #include "treasure/magic_items.h"
@@ -513,6 +516,40 @@ std::vector<AuditCase> audit_cases() {
                          }
                      },
                      18});
+
+    // A character's first secondary skill. Draws of 85-99 (15 %) give two
+    // skills, and then the first is drawn among the trades alone (0-66);
+    // otherwise among all 34 rows over 0-84. Shares within the draws come
+    // from the table's bounds.
+    {
+        std::vector<std::string> rows;
+        std::vector<double> percent;
+        int previous = 0;
+        for (std::size_t i = 0; i < data::secondary_skill_names.size(); ++i) {
+            rows.emplace_back(data::secondary_skill_names[i]);
+            const int bound = data::secondary_skill_bounds[i];
+            const double alone = 85.0 * (bound - previous) / 85.0;
+            const double of_two = i < static_cast<std::size_t>(data::SKILL_NONE) ? 15.0 * (bound - previous) / 67.0 : 0.0;
+            percent.push_back(alone + of_two);
+            previous = bound;
+        }
+        cases.push_back({"secondary skills", rows, percent, {}, {},
+                         [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                             treasure::ConsoleDraws d(ts.con());
+                             for (long i = 0; i < draws; ++i) {
+                                 character::Character c;
+                                 character::choose_secondary_skills(c, d);
+                                 ASSERT_GE(c.secondary_skills[0], 0);
+                                 ++counts.at(static_cast<std::size_t>(c.secondary_skills[0]));
+                                 if (c.secondary_skills[1] >= 0) {
+                                     ASSERT_NE(c.secondary_skills[1], c.secondary_skills[0]);
+                                     ASSERT_NE(c.secondary_skills[1], data::SKILL_NONE);
+                                     ASSERT_NE(c.secondary_skills[0], data::SKILL_NONE);
+                                 }
+                             }
+                         },
+                         19});
+    }
 
     // Scrolls: with the supplement, 15 % are its protections (first roll 85-99).
     cases.push_back({"scroll kinds", scroll_kind_rows(), scroll_kind_percent(1.0), scroll_kind_percent(0.85),
