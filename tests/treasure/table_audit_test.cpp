@@ -31,6 +31,7 @@
 #include "character/modifiers.h"
 #include "data/gems.h"
 #include "data/jewellery.h"
+#include "data/languages.h"
 #include "data/magic_armour.h"
 #include "data/magic_misc.h"
 #include "data/magic_potions.h"
@@ -549,6 +550,39 @@ std::vector<AuditCase> audit_cases() {
                              }
                          },
                          19});
+    }
+
+    // The first tongue a human fighter of intelligence 18 learns at random:
+    // COMMON and the alignment tongue come first, neither of them one of the
+    // 52 random tongues, so the first random one is a plain lookup over 0-84.
+    // Shares come from the table's bounds.
+    {
+        std::vector<std::string> rows;
+        std::vector<double> percent;
+        int previous = 0;
+        for (std::size_t i = 0; i < data::language_bounds.size(); ++i) {
+            rows.emplace_back(data::language_names[i]);
+            percent.push_back(100.0 * (data::language_bounds[i] - previous) / data::RANDOM_LANGUAGE_DRAW);
+            previous = data::language_bounds[i];
+        }
+        cases.push_back({"random languages", rows, percent, {}, {},
+                         [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                             treasure::ConsoleDraws d(ts.con());
+                             for (long i = 0; i < draws; ++i) {
+                                 character::Character c;
+                                 c.classes = {character::FIGHTER, character::NONE, character::NONE, character::NONE};
+                                 c.levels = {1, 0, 0, 0};
+                                 c.has_fighter_class = 1;
+                                 c.race = character::HUMAN;
+                                 c.abilities = {12, 18, 12, 12, 12, 12};
+                                 c.alignment = 0;
+                                 character::choose_languages(c, d);
+                                 const int first_random = c.languages[2];
+                                 ASSERT_TRUE(first_random >= 0 && first_random < data::RANDOM_LANGUAGES) << first_random;
+                                 ++counts[static_cast<std::size_t>(first_random)];
+                             }
+                         },
+                         20});
     }
 
     // Scrolls: with the supplement, 15 % are its protections (first roll 85-99).
