@@ -37,7 +37,9 @@
 #include "data/magic_potions.h"
 #include "data/magic_rings.h"
 #include "data/magic_scrolls.h"
+#include "data/magic_swords.h"
 #include "data/magic_wands.h"
+#include "data/magic_weapons.h"
 #include "data/secondary_skills.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
@@ -232,14 +234,17 @@ ItemAudit item_audit(const Rows& rows, Text text, const std::vector<ItemPart>& o
 }
 
 // The key a printed item line stands for: the longest key the line starts
-// with, followed by nothing, a variant in parentheses or a "+" bonus.
+// with, followed by nothing, a variant or an intelligence in parentheses, or
+// a "+" bonus; a name that a suffix completes ("AXE OF HURLING +") takes
+// whatever follows.
 int item_key(const std::string& line, const std::vector<std::string>& keys) {
     int found = -1;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string& k = keys[i];
         if (line.compare(0, k.size(), k) != 0) continue;
         const std::string rest = line.substr(k.size());
-        if (!(rest.empty() || rest.starts_with(" (") || rest.starts_with("+"))) continue;
+        const bool completed = !k.empty() && (k.back() == '+' || k.back() == ' ');
+        if (!(completed || rest.empty() || rest.starts_with(" (") || rest.starts_with("+"))) continue;
         if (found < 0 || k.size() > keys[static_cast<std::size_t>(found)].size()) found = static_cast<int>(i);
     }
     return found;
@@ -255,6 +260,17 @@ std::string without_count(const std::string& line) {
     const std::size_t digits = line.find_first_not_of("0123456789");
     return digits > 0 && digits != std::string::npos && line[digits] == ' ' ? line.substr(digits + 1) : line;
 }
+std::string without_sword_kind(const std::string& line) {
+    for (const char* kind : data::sword_kinds) {
+        const std::string k = std::string(kind) + " ";
+        if (line.starts_with(k)) return line.substr(k.size());
+    }
+    return line;
+}
+std::string without_quantity(const std::string& line) {
+    if (line.starts_with("HEAVY ") || line.starts_with("LIGHT ")) return line.substr(6);
+    return without_count(line);
+}
 std::string without_size(const std::string& line) {
     const std::size_t sized = line.find("-SIZED ");
     return sized == std::string::npos ? line : line.substr(sized + 7);
@@ -262,11 +278,12 @@ std::string without_size(const std::string& line) {
 
 // Composes `per_list` items at a time through `generate` and counts each
 // printed line's key.
-Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int per_list,
-                     LineNormaliser normalise = as_printed) {
-    return [generate, keys, per_list, normalise](test::TestSession& ts, std::vector<long>& counts, long draws) {
+Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int per_list, LineNormaliser normalise,
+                     int category) {
+    return [generate, keys, per_list, normalise, category](test::TestSession& ts, std::vector<long>& counts, long draws) {
         treasure::ConsoleDraws d(ts.con());
         treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
         for (long done = 0; done < draws; done += per_list) {
             t.item_count = static_cast<std::int16_t>(std::min<long>(per_list, draws - done));
             const long wanted = t.item_count;
@@ -289,10 +306,12 @@ Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int 
     };
 }
 
-void add_item_case(std::vector<AuditCase>& cases, const std::string& table, const ItemAudit& a, ItemGenerator generate,
-                   int per_list, std::uint16_t seed, LineNormaliser normalise = as_printed) {
+// `category` is the magic_category the generator serves (0 potions to 7
+// miscellaneous weapons), which the intelligence of a weapon reads.
+void add_item_case(std::vector<AuditCase>& cases, const std::string& table, const ItemAudit& a, int category,
+                   ItemGenerator generate, int per_list, std::uint16_t seed, LineNormaliser normalise = as_printed) {
     cases.push_back({table, a.keys, a.percent_off, a.percent_on, a.supplement_only,
-                     item_sampler(generate, a.keys, per_list, normalise), seed});
+                     item_sampler(generate, a.keys, per_list, normalise, category), seed});
 }
 
 // --- Scrolls --------------------------------------------------------------------
@@ -447,14 +466,14 @@ std::vector<AuditCase> audit_cases() {
                                         data::potion_table[static_cast<std::size_t>(row)].name;
                              },
                              {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}}),
-                  treasure::generate_potions, 60, 11);
+                  0, treasure::generate_potions, 60, 11);
 
     // Rings: with the supplement, 33 % from its part (first roll 67-99).
     add_item_case(cases, "rings",
                   item_audit(data::ring_table,
                              [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; },
                              {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}}),
-                  treasure::generate_rings, 60, 12);
+                  2, treasure::generate_rings, 60, 12);
 
     // Rods, staves and wands: the standard part alone, or the supplement's
     // parts alone, rods and staves 40 %, wands 60 %.
@@ -465,7 +484,58 @@ std::vector<AuditCase> audit_cases() {
                                         data::wand_table[static_cast<std::size_t>(row)].name;
                              },
                              {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}}),
-                  treasure::generate_rods_staves_wands, 60, 13);
+                  3, treasure::generate_rods_staves_wands, 60, 13);
+
+    // Swords: the standard part alone, or the supplement's parts alone,
+    // common 95 %, rare 5 %.
+    add_item_case(cases, "swords",
+                  item_audit(data::sword_table,
+                             [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); },
+                             {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}}),
+                  6, treasure::generate_swords, 40, 21, without_sword_kind);
+
+    // The kind of a sword whose row does not fix it (the final word, the
+    // sword of quickness and the sun blade do): LONGSWORD 70, BROADSWORD 20,
+    // SHORTSWORD 5, BASTARD SWORD 4, TWO-HANDED SWORD 1; with the supplement
+    // 65, 20, 5, 4, 1 and FALCHION 5.
+    cases.push_back({"sword kinds", {"LONGSWORD", "BROADSWORD", "SHORTSWORD", "BASTARD SWORD", "TWO-HANDED SWORD", "FALCHION"},
+                     {70, 20, 5, 4, 1, 0}, {65, 20, 5, 4, 1, 5}, {false, false, false, false, false, true},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         std::vector<std::string> kinds;
+                         for (const char* k : data::sword_kinds) kinds.emplace_back(k);
+                         treasure::ConsoleDraws d(ts.con());
+                         treasure::TreasureRequest t;
+                         t.category = 6;
+                         long counted = 0;
+                         while (counted < draws) {
+                             t.item_count = 40;
+                             ts.con().buffer_begin();
+                             treasure::generate_swords(ts.s(), t, d);
+                             ts.con().buffer_finish();
+                             std::istringstream text(ts.s().buffer.text());
+                             std::string l;
+                             while (std::getline(text, l) && counted < draws) {
+                                 if (l.empty()) continue;
+                                 const int kind = leading_row(l, kinds);
+                                 ASSERT_GE(kind, 0) << l;
+                                 const std::string name = l.substr(kinds[static_cast<std::size_t>(kind)].size() + 1);
+                                 if (name.starts_with("+3, FINAL WORD") || name.starts_with("+2, OF QUICKNESS") ||
+                                     name.starts_with("+2, SUN BLADE")) {
+                                     continue;
+                                 }
+                                 ++counts[static_cast<std::size_t>(kind)];
+                                 ++counted;
+                             }
+                         }
+                     },
+                     23});
+
+    // Miscellaneous weapons: with the supplement, half from its part.
+    add_item_case(cases, "miscellaneous weapons",
+                  item_audit(data::misc_weapon_table,
+                             [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); },
+                             {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}}),
+                  7, treasure::generate_misc_weapons, 40, 22, without_quantity);
 
     // Miscellaneous magic: one of the five standard groups alike, or with the
     // supplement one of seven groups at 14, 14, 14, 14, 14, 15 and 15 %.
@@ -481,7 +551,7 @@ std::vector<AuditCase> audit_cases() {
                       item_audit(data::misc_magic_table,
                                  [](int row) { return std::string(data::misc_magic_table[static_cast<std::size_t>(row)].name); },
                                  off, on),
-                      treasure::generate_misc_magic, 60, 16, without_count);
+                      4, treasure::generate_misc_magic, 60, 16, without_count);
     }
 
     // Armour and shields: with the supplement, half from its part.
@@ -489,7 +559,7 @@ std::vector<AuditCase> audit_cases() {
                   item_audit(data::armour_table,
                              [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); },
                              {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}}),
-                  treasure::generate_armour, 60, 17, without_size);
+                  5, treasure::generate_armour, 60, 17, without_size);
 
     // The size of a sized armour other than elfin chain mail: HUMAN 65 %,
     // ELF 20 %, DWARF 10 %, GNOME/HALFLING 5 %.
