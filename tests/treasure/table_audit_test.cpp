@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -84,6 +85,7 @@ struct AuditCase {
     std::vector<bool> supplement_only;       // rows the supplement alone admits; empty: none
     Sampler sample;
     std::uint16_t seed;
+    long draws = DRAWS;  // more for a table of few, large rows
 };
 
 std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.table; }
@@ -530,6 +532,55 @@ std::vector<AuditCase> audit_cases() {
                      },
                      23});
 
+    // Intelligent swords: one in four; of all swords 8, 6, 5, 3, 2 and 1 %
+    // have IQ 12 to 17 (the IQ table's bounds 83-100 over the same draw).
+    // Those that speak know 1 to 6 languages at 40, 30, 15, 10, 4 and 1 %.
+    const auto swords_read = [](test::TestSession& ts, long draws, const std::function<bool(const std::string&)>& sword) {
+        treasure::ConsoleDraws d(ts.con());
+        treasure::TreasureRequest t;
+        t.category = 6;
+        long counted = 0;
+        while (counted < draws) {
+            t.item_count = 20;
+            ts.con().buffer_begin();
+            treasure::generate_swords(ts.s(), t, d);
+            ts.con().buffer_finish();
+            ASSERT_FALSE(ts.s().buffer.capture_full()) << "swords outgrew the buffer";
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            while (std::getline(text, l) && counted < draws) {
+                if (!l.empty() && sword(l)) ++counted;
+            }
+        }
+    };
+    // The number after `label` in `line`, or -1.
+    const auto number_after = [](const std::string& line, const std::string& label) {
+        const std::size_t at = line.find(label);
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + label.size());
+    };
+    cases.push_back({"weapon intelligence", {"NOT INTELLIGENT", "IQ 12", "IQ 13", "IQ 14", "IQ 15", "IQ 16", "IQ 17"},
+                     {75, 8, 6, 5, 3, 2, 1}, {}, {},
+                     [swords_read, number_after](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         swords_read(ts, draws, [&](const std::string& l) {
+                             const int iq = number_after(l, ", IQ:");
+                             EXPECT_TRUE(iq == -1 || (iq >= 12 && iq <= 17)) << l;
+                             ++counts[iq == -1 ? 0 : static_cast<std::size_t>(std::clamp(iq, 12, 17) - 11)];
+                             return true;
+                         });
+                     },
+                     24});
+    cases.push_back({"weapon languages", {"1", "2", "3", "4", "5", "6"}, {40, 30, 15, 10, 4, 1}, {}, {},
+                     [swords_read, number_after](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         swords_read(ts, draws, [&](const std::string& l) {
+                             const int n = number_after(l, ", LANGUAGES:");
+                             if (n == -1) return false;
+                             EXPECT_TRUE(n >= 1 && n <= 6) << l;
+                             ++counts[static_cast<std::size_t>(std::clamp(n, 1, 6) - 1)];
+                             return true;
+                         });
+                     },
+                     25, 300000});
+
     // Miscellaneous weapons: with the supplement, half from its part.
     add_item_case(cases, "miscellaneous weapons",
                   item_audit(data::misc_weapon_table,
@@ -707,7 +758,7 @@ std::vector<AuditCase> audit_cases() {
 // The weakest one-point shift of a bound beside a row of 5 % or more: the
 // pair of neighbouring rows whose shares, moved a point apart, give the
 // smallest rise of the statistic. Returns the shifted shares (fractions).
-std::vector<double> weakest_shift(const std::vector<double>& shares, double& rise) {
+std::vector<double> weakest_shift(const std::vector<double>& shares, long draws, double& rise) {
     rise = INFINITY;
     std::vector<double> best;
     for (std::size_t i = 0; i + 1 < shares.size(); ++i) {
@@ -716,7 +767,7 @@ std::vector<double> weakest_shift(const std::vector<double>& shares, double& ris
         // The bound between rows i and i + 1 moves one point, down or up.
         for (double d : {SHIFT, -SHIFT}) {
             if (a - d < 0 || b + d < 0) continue;
-            const double r = static_cast<double>(DRAWS) * SHIFT * SHIFT * (1 / a + 1 / b);
+            const double r = static_cast<double>(draws) * SHIFT * SHIFT * (1 / a + 1 / b);
             if (r < rise) {
                 rise = r;
                 best = shares;
@@ -749,7 +800,7 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
 
     // The sample is large enough to see a bound moved by one point.
     double rise = 0;
-    const std::vector<double> shifted = weakest_shift(shares, rise);
+    const std::vector<double> shifted = weakest_shift(shares, c.draws, rise);
     if (!shifted.empty()) {
         const double mean = df + rise, sd = std::sqrt(2.0 * (df + 2.0 * rise));
         ASSERT_GT(mean - 4.0 * sd, critical) << c.table << ": too few draws to see a one-point shift";
@@ -758,26 +809,26 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
     test::TestSession ts("/tmp", c.seed);
     ts.s().use_vornhalt = supplement;
     std::vector<long> counts(c.rows.size(), 0);
-    c.sample(ts, counts, DRAWS);
+    c.sample(ts, counts, c.draws);
     if (::testing::Test::HasFatalFailure()) return;
     long drawn = 0;
     for (long n : counts) drawn += n;
-    ASSERT_EQ(drawn, DRAWS);
+    ASSERT_EQ(drawn, c.draws);
 
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (shares[i] == 0) {
             EXPECT_EQ(counts[i], 0) << c.table << ": " << c.rows[i] << " has no share but came up";
         }
     }
-    const double statistic = chi_square(counts, shares, DRAWS);
+    const double statistic = chi_square(counts, shares, c.draws);
     std::ostringstream detail;
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        detail << "\n  " << c.rows[i] << ": " << 100.0 * static_cast<double>(counts[i]) / DRAWS << "% for "
+        detail << "\n  " << c.rows[i] << ": " << 100.0 * static_cast<double>(counts[i]) / static_cast<double>(c.draws) << "% for "
                << 100.0 * shares[i] << "%";
     }
     EXPECT_LT(statistic, critical) << c.table << " (" << df << " degrees of freedom)" << detail.str();
     if (!shifted.empty()) {
-        EXPECT_GT(chi_square(counts, shifted, DRAWS), critical)
+        EXPECT_GT(chi_square(counts, shifted, c.draws), critical)
             << c.table << ": the counts would also pass a table with a bound moved by one point";
     }
 }
