@@ -393,6 +393,101 @@ std::vector<std::string> scroll_spells(const std::string& l) {
     return spells;
 }
 
+// --- Variant words ------------------------------------------------------------
+//
+// The words a variant table adds to an item ("POTION OF GIANT STRENGTH
+// (FROST)"): each key is a variant table and one of its words, plus one key
+// for the items without a variant. A key's share is the share of the rows
+// carrying that table (from the item table's bounds and the parts' weights)
+// times the word's share of its run (from the run's bounds over its die).
+
+template <typename Rows, typename VariantOf, typename Words, typename Starts>
+ItemAudit variant_audit(const Rows& rows, VariantOf variant_of, const Words& words, const Starts& starts,
+                        int die, const std::vector<ItemPart>& off, const std::vector<ItemPart>& on) {
+    ItemAudit a;
+    a.keys.emplace_back("NO VARIANT");
+    auto key_index = [&](const std::string& k) {
+        auto at = std::find(a.keys.begin(), a.keys.end(), k);
+        if (at != a.keys.end()) return static_cast<std::size_t>(at - a.keys.begin());
+        a.keys.push_back(k);
+        return a.keys.size() - 1;
+    };
+    a.percent_off.assign(1, 0.0);
+    a.percent_on.assign(1, 0.0);
+    auto add = [&](const std::vector<ItemPart>& parts, std::vector<double>& percent) {
+        for (const ItemPart& part : parts) {
+            int previous = 0;
+            for (int row = part.first; row <= part.last; ++row) {
+                const int bound = rows[static_cast<std::size_t>(row)].bound;
+                const double share = part.weight * (bound - previous);
+                previous = bound;
+                const int v = variant_of(row);
+                if (v < 0) {
+                    percent[0] += share;
+                    continue;
+                }
+                int word_previous = 0;
+                for (std::size_t w = static_cast<std::size_t>(starts[static_cast<std::size_t>(v)]);; ++w) {
+                    const std::size_t k = key_index("VARIANT " + std::to_string(v) + ": " + words[w].word);
+                    if (percent.size() <= k) percent.resize(k + 1, 0.0);
+                    percent[k] += share * (words[w].bound - word_previous) / die;
+                    word_previous = words[w].bound;
+                    if (words[w].bound == die) break;
+                }
+            }
+        }
+    };
+    add(off, a.percent_off);
+    add(on, a.percent_on);
+    a.percent_off.resize(a.keys.size(), 0.0);
+    a.percent_on.resize(a.keys.size(), 0.0);
+    for (std::size_t k = 0; k < a.keys.size(); ++k) a.supplement_only.push_back(a.percent_off[k] == 0.0);
+    return a;
+}
+
+// Counts the variant word of every item `generate` prints; `row_texts` are
+// the printed texts of the table's rows, `variant_of` the table each carries.
+template <typename VariantOf>
+Sampler variant_sampler(ItemGenerator generate, std::vector<std::string> row_texts, VariantOf variant_of,
+                        std::vector<std::string> keys, LineNormaliser normalise) {
+    return [=](test::TestSession& ts, std::vector<long>& counts, long draws) {
+        treasure::ConsoleDraws d(ts.con());
+        treasure::TreasureRequest t;
+        for (long done = 0; done < draws; done += 60) {
+            t.item_count = static_cast<std::int16_t>(std::min<long>(60, draws - done));
+            ts.con().buffer_begin();
+            generate(ts.s(), t, d);
+            ts.con().buffer_finish();
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            while (std::getline(text, l)) {
+                if (l.empty()) continue;
+                const std::string item = normalise(l);
+                // The row: the longest row text the item starts with.
+                int row = -1;
+                for (std::size_t r = 0; r < row_texts.size(); ++r) {
+                    const std::string& rt = row_texts[r];
+                    if (item.compare(0, rt.size(), rt) != 0) continue;
+                    const std::string rest = item.substr(rt.size());
+                    if (!(rest.empty() || rest.starts_with(" ("))) continue;
+                    if (row < 0 || rt.size() > row_texts[static_cast<std::size_t>(row)].size()) row = static_cast<int>(r);
+                }
+                ASSERT_GE(row, 0) << "no table row prints " << l;
+                const int v = variant_of(row, ts.s().use_vornhalt);
+                std::string key = "NO VARIANT";
+                if (v >= 0) {
+                    const std::string rest = item.substr(row_texts[static_cast<std::size_t>(row)].size());
+                    ASSERT_TRUE(rest.starts_with(" (") && rest.back() == ')') << l;
+                    key = "VARIANT " + std::to_string(v) + ": " + rest.substr(2, rest.size() - 3);
+                }
+                auto at = std::find(keys.begin(), keys.end(), key);
+                ASSERT_NE(at, keys.end()) << "no variant word " << key << " in " << l;
+                ++counts[static_cast<std::size_t>(at - keys.begin())];
+            }
+        }
+    };
+}
+
 // --- The cases ---------------------------------------------------------------
 
 std::vector<AuditCase> audit_cases() {
@@ -751,6 +846,59 @@ std::vector<AuditCase> audit_cases() {
                          });
                      },
                      15});
+
+    // Variant words of potions (d20), rings and miscellaneous magic (d100).
+    // A row's texts can stand in two parts, so the variant goes by the row
+    // found and the switch: the supplement's potion and ring parts carry a
+    // variant on one row only.
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < static_cast<int>(data::potion_table.size()); ++row) {
+            texts.push_back(std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
+                            data::potion_table[static_cast<std::size_t>(row)].name);
+        }
+        const auto variant = [](int row) {
+            if (row < data::POTION_SUPPLEMENT_START) return static_cast<int>(data::potion_table[static_cast<std::size_t>(row)].variant);
+            return row == data::POTION_SHARPNESS_ROW ? data::POTION_SHARPNESS_VARIANT : -1;
+        };
+        const ItemAudit a = variant_audit(data::potion_table, variant, data::potion_variant_words, data::potion_variant_starts,
+                                          data::POTION_VARIANT_DIE, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
+        cases.push_back({"potion variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
+                         variant_sampler(treasure::generate_potions, texts, [variant](int row, bool) { return variant(row); },
+                                         a.keys, as_printed),
+                         26});
+    }
+    {
+        std::vector<std::string> texts;
+        for (const auto& r : data::ring_table) texts.push_back(std::string("RING OF ") + r.name);
+        const auto variant = [](int row) {
+            if (row < data::RING_SUPPLEMENT_START) return static_cast<int>(data::ring_table[static_cast<std::size_t>(row)].variant);
+            return row == data::RING_CLUMSINESS_ROW ? data::RING_CLUMSINESS_VARIANT : -1;
+        };
+        const ItemAudit a = variant_audit(data::ring_table, variant, data::ring_variant_words, data::ring_variant_starts, 100,
+                                          {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
+        cases.push_back({"ring variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
+                         variant_sampler(treasure::generate_rings, texts, [variant](int row, bool) { return variant(row); },
+                                         a.keys, as_printed),
+                         27});
+    }
+    {
+        std::vector<std::string> texts;
+        for (const auto& r : data::misc_magic_table) texts.emplace_back(r.name);
+        const std::vector<int> starts = {0, 33, 63, 96, 132, 167, 197, 225};
+        std::vector<ItemPart> off, on;
+        const double on_weights[7] = {0.14, 0.14, 0.14, 0.14, 0.14, 0.15, 0.15};
+        for (std::size_t g = 0; g < 7; ++g) {
+            if (g < 5) off.push_back({starts[g], starts[g + 1] - 1, 0.2});
+            on.push_back({starts[g], starts[g + 1] - 1, on_weights[g]});
+        }
+        const ItemAudit a = variant_audit(data::misc_magic_table, [](int row) { return data::misc_variant_of(row); },
+                                          data::misc_variant_words, data::misc_variant_starts, 100, off, on);
+        cases.push_back({"miscellaneous magic variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
+                         variant_sampler(treasure::generate_misc_magic, texts,
+                                         [](int row, bool) { return data::misc_variant_of(row); }, a.keys, without_count),
+                         28});
+    }
 
     return cases;
 }
