@@ -46,6 +46,7 @@
 #include "treasure/gems.h"
 #include "treasure/magic_items.h"
 #include "treasure/treasure_request.h"
+#include "treasure/treasure_types.h"
 
 namespace {
 
@@ -989,5 +990,80 @@ std::string case_name(const ::testing::TestParamInfo<TableAudit::ParamType>& inf
 
 INSTANTIATE_TEST_SUITE_P(Tables, TableAudit, ::testing::Combine(::testing::ValuesIn(audit_cases()), ::testing::Bool()),
                          case_name);
+
+
+// --- Treasure types --------------------------------------------------------------
+//
+// Each letter's columns come up independently, each with its chance, so they
+// are judged column by column: over DRAWS_PER_LETTER rolls of a letter, a
+// column's count of hoards with something in it must lie within the
+// critical value of a one-degree chi-square (the square of the normal
+// quantile 5.33, two-sided 10^-7) of its chance. The chances are the rules'
+// treasure-type table; the switch does not change them. With these draws a
+// chance moved by one point moves the statistic by
+// DRAWS_PER_LETTER / (100^2 p (1 - p)), at least 160 (at p = 50 %), which
+// puts it more than four standard deviations past the critical value.
+
+constexpr long DRAWS_PER_LETTER = 400000;
+constexpr double ONE_DF_CRITICAL = 5.33 * 5.33;
+
+// CP, SP, EP, GP, PP, gems, jewellery, magic, in percent, for A to Z.
+constexpr int TREASURE_CHANCES[26][8] = {
+    {25, 30, 35, 40, 25, 60, 50, 30}, {50, 25, 25, 25, 0, 30, 20, 10}, {20, 30, 10, 0, 0, 25, 20, 10},
+    {10, 15, 15, 50, 0, 30, 25, 15},  {5, 25, 25, 25, 0, 15, 10, 25},  {0, 10, 15, 40, 35, 20, 10, 30},
+    {0, 0, 0, 50, 50, 30, 25, 35},    {25, 40, 40, 55, 25, 50, 50, 15}, {0, 0, 0, 0, 30, 55, 50, 15},
+    {100, 0, 0, 0, 0, 0, 0, 0},       {0, 100, 0, 0, 0, 0, 0, 0},       {0, 0, 100, 0, 0, 0, 0, 0},
+    {0, 0, 0, 100, 0, 0, 0, 0},       {0, 0, 0, 0, 100, 0, 0, 0},       {25, 20, 0, 0, 0, 0, 0, 0},
+    {0, 30, 25, 0, 0, 0, 0, 0},       {0, 0, 0, 0, 0, 50, 0, 0},        {0, 0, 0, 40, 50, 55, 45, 0},
+    {0, 0, 0, 0, 0, 0, 0, 40},        {0, 0, 0, 0, 0, 0, 0, 50},        {0, 0, 0, 0, 0, 90, 80, 70},
+    {0, 0, 0, 0, 0, 0, 0, 85},        {0, 0, 0, 60, 15, 60, 50, 55},    {0, 0, 0, 0, 0, 0, 0, 60},
+    {0, 0, 0, 70, 0, 0, 0, 0},        {20, 25, 25, 30, 30, 55, 50, 50},
+};
+const char* const TREASURE_COLUMN_NAMES[8] = {"CP", "SP", "EP", "GP", "PP", "gems", "jewellery", "magic"};
+
+class TreasureTypeAudit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TreasureTypeAudit, EveryColumnOfEveryLetterComesUpAtItsChance) {
+    // The weakest case is a chance of 50 %.
+    const double rise = static_cast<double>(DRAWS_PER_LETTER) * SHIFT * SHIFT / 0.25;
+    ASSERT_GT(1 + rise - 4.0 * std::sqrt(2.0 * (1 + 2 * rise)), ONE_DF_CRITICAL)
+        << "too few draws to see a chance moved by one point";
+    test::TestSession ts("/tmp", 29);
+    ts.s().use_vornhalt = GetParam();
+    treasure::ConsoleDraws d(ts.con());
+    for (int letter = 0; letter < 26; ++letter) {
+        std::array<long, 8> yields{};
+        for (long i = 0; i < DRAWS_PER_LETTER; ++i) {
+            treasure::Hoard h;
+            treasure::roll_treasure_type(letter, h, d);
+            for (std::size_t c = 0; c < 7; ++c) {
+                ASSERT_GE(h.coin_totals[c], 0);
+                if (h.coin_totals[c] > 0) ++yields[c];
+            }
+            bool magic = false;
+            for (std::int16_t n : h.magic_counts) magic = magic || n > 0;
+            if (magic) ++yields[7];
+        }
+        for (std::size_t c = 0; c < 8; ++c) {
+            const double p = TREASURE_CHANCES[letter][c] / 100.0;
+            const std::string where = std::string(1, static_cast<char>('A' + letter)) + " " + TREASURE_COLUMN_NAMES[c];
+            if (p == 0.0 || p == 1.0) {
+                EXPECT_EQ(yields[c], p == 0.0 ? 0 : DRAWS_PER_LETTER) << where;
+                continue;
+            }
+            const double e = p * static_cast<double>(DRAWS_PER_LETTER);
+            const double dev = static_cast<double>(yields[c]) - e;
+            EXPECT_LT(dev * dev / (e * (1 - p)), ONE_DF_CRITICAL)
+                << where << ": " << 100.0 * static_cast<double>(yields[c]) / static_cast<double>(DRAWS_PER_LETTER)
+                << "% for " << TREASURE_CHANCES[letter][c] << "%";
+        }
+    }
+}
+
+std::string switch_name(const ::testing::TestParamInfo<bool>& param) {
+    return param.param ? "supplement_on" : "supplement_off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TreasureTypeAudit, ::testing::Bool(), switch_name);
 
 }  // namespace
