@@ -359,6 +359,31 @@ std::vector<double> scroll_kind_percent(double standard) {
     return p;
 }
 
+// The spells each scroll class may draw, by the rules' first rows and counts
+// of each level: the standard counts, or with the supplement its counts.
+std::array<std::set<std::string>, 4> scroll_spells_allowed(bool supplement) {
+    struct Levels {
+        std::vector<int> first, standard, with_supplement;
+    };
+    const Levels classes[4] = {
+        {{0, 20, 40, 60, 76, 92, 104}, {12, 12, 12, 10, 10, 10, 10}, {20, 20, 20, 16, 16, 12, 12}},
+        {{116, 132, 148, 164, 176, 188, 200}, {12, 12, 12, 10, 10, 10, 10}, {16, 16, 16, 12, 12, 12, 12}},
+        {{212, 252, 288, 320, 352, 382, 412, 436, 456},
+         {30, 24, 24, 24, 24, 24, 16, 16, 12},
+         {40, 36, 32, 32, 30, 30, 24, 20, 16}},
+        {{472, 488, 504, 520, 532, 544, 556}, {12, 12, 12, 8, 8, 8, 6}, {16, 16, 16, 12, 12, 12, 8}},
+    };
+    std::array<std::set<std::string>, 4> allowed;
+    for (std::size_t c = 0; c < 4; ++c) {
+        const Levels& l = classes[c];
+        for (std::size_t level = 0; level < l.first.size(); ++level) {
+            const int n = supplement ? l.with_supplement[level] : l.standard[level];
+            for (int i = 0; i < n; ++i) allowed[c].insert(data::scroll_spell_names[static_cast<std::size_t>(l.first[level] + i)]);
+        }
+    }
+    return allowed;
+}
+
 // Composes scrolls a few at a time and hands each one's text to `scroll`
 // until it has counted `draws`.
 void compose_scrolls(test::TestSession& ts, long draws, const std::function<bool(const std::string&)>& scroll) {
@@ -834,14 +859,21 @@ std::vector<AuditCase> audit_cases() {
                      14});
 
     // The class of a spell scroll: magic-user 63 %, cleric 22.5 %,
-    // illusionist 7 %, druid 7.5 %.
+    // illusionist 7 %, druid 7.5 %. Every spell on it is one its class may
+    // draw: with the switch off only the standard spells of each level, with
+    // it on the supplement's as well.
     cases.push_back({"scroll classes", SCROLL_CLASSES, {22.5, 7.5, 63, 7}, {}, {},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         const std::array<std::set<std::string>, 4> allowed = scroll_spells_allowed(ts.s().use_vornhalt);
                          compose_scrolls(ts, draws, [&](const std::string& l) {
-                             if (scroll_spells(l).empty()) return false;
+                             const std::vector<std::string> spells = scroll_spells(l);
+                             if (spells.empty()) return false;
                              const int c = leading_row(l, SCROLL_CLASSES);
                              EXPECT_GE(c, 0) << l;
                              if (c < 0) return false;
+                             for (const std::string& spell : spells) {
+                                 EXPECT_EQ(allowed[static_cast<std::size_t>(c)].count(spell), 1u) << spell << " may not be drawn: " << l;
+                             }
                              ++counts[static_cast<std::size_t>(c)];
                              return true;
                          });
