@@ -12,6 +12,8 @@
 namespace app {
 
 inline constexpr int EXIT_NO_BUFFER = 4;
+// Added to the number of the stop signal that ended the run.
+inline constexpr int EXIT_SIGNALLED = 128;
 
 struct StartOptions {
     bool fail_buffer_allocation = false;  // the machine without memory, for tests

@@ -7,11 +7,10 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -24,55 +23,23 @@
 #include "platform/cp437.h"
 #include "platform/curses_keys.h"
 #include "platform/curses_terminal.h"
+#include "platform/key_decoder.h"
+#include "platform/signals.h"
 
 namespace platform {
 
 namespace {
 
-// --- Signals ------------------------------------------------------------------
-// Signal handlers can only reach static storage. These are the backend's
-// alone: a stop request, and what a crash handler needs to give the terminal
-// back with async-signal-safe calls.
+// --- Terminal reset for the crash handlers ---------------------------------------
 
-volatile sig_atomic_t stop_signal = 0;
-struct termios saved_termios;
-bool have_saved_termios = false;
-char reset_sequence[256];
-std::size_t reset_length = 0;
-
-extern "C" void on_stop_signal(int sig) { stop_signal = sig; }
-
-extern "C" void on_crash_signal(int sig) {
-    if (have_saved_termios) tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
-    if (reset_length > 0) {
-        ssize_t ignored = ::write(STDOUT_FILENO, reset_sequence, reset_length);
-        (void)ignored;
+// The capabilities that give a terminal back, written by a crash handler.
+std::string reset_strings() {
+    std::string out;
+    for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        const char* s = tigetstr(const_cast<char*>(capability));
+        if (s != nullptr && s != reinterpret_cast<const char*>(-1)) out += s;
     }
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-void install_signal_handlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = on_stop_signal;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
-    sa.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &sa, nullptr);
-    sa.sa_handler = on_crash_signal;
-    sa.sa_flags = SA_RESETHAND;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &sa, nullptr);
-}
-
-void append_reset(const char* capability) {
-    const char* s = tigetstr(const_cast<char*>(capability));
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
-    std::size_t n = std::strlen(s);
-    if (reset_length + n >= sizeof reset_sequence) return;
-    std::memcpy(reset_sequence + reset_length, s, n);
-    reset_length += n;
+    return out;
 }
 
 // --- Keys -----------------------------------------------------------------------
@@ -130,8 +97,15 @@ chtype narrow_glyph(std::uint8_t b) {
 // --- The terminal ------------------------------------------------------------------------
 
 constexpr int CLOSED_AFTER_EMPTY_READS = 10;
+// Keys typed while the terminal is too small wait for a resize; past this
+// many (a paste into a shrunken window) the rest are dropped, as a full PC
+// keyboard buffer dropped them.
+constexpr std::size_t HELD_KEYS_MAX = 256;
+// The keypad's application sequences get codes of our own where the
+// terminal description has none; far above the codes curses hands out.
+constexpr int OWN_KEY_CODES = KEY_MAX + 0x1000;
 
-class CursesTerminal : public Terminal {
+class CursesTerminal : public Terminal, private KeyInput {
 public:
     CursesTerminal();
     ~CursesTerminal() override;
@@ -146,11 +120,21 @@ public:
                     const std::string& cwd) override;
 
 private:
+    // KeyInput, for the decoder: what curses gives within the time.
+    int next(int timeout_ms) override;
+    void unread(int input) override { ungetch(input); }
+
     bool big_enough() const { return LINES >= Screen::LINES && COLS >= Screen::COLUMNS; }
     void show_size_message();
+    void resized();
     void paint(bool everything);
     attr_t attributes_for(std::uint8_t attr, short& pair) const;
     void check_stop() const;
+    void define_keypad();
+    std::optional<RawKey> function_key(int code) const;
+    // The next input within `timeout_ms` (negative: no limit), NO_INPUT when
+    // none came or a signal cut the wait short. Throws TerminalClosed.
+    int read_input(int timeout_ms);
 
     SCREEN* screen_ = nullptr;
     bool utf8_ = false;
@@ -160,6 +144,9 @@ private:
     bool repaint_all_ = true;
     int empty_reads_ = 0;
     int cursor_mode_ = -2;   // last curs_set value given
+    KeyDecoding decoding_;
+    std::vector<std::pair<int, std::uint8_t>> keypad_codes_;  // curses code, keypad character
+    std::deque<RawKey> held_;  // typed while the terminal was too small
 };
 
 CursesTerminal::CursesTerminal() {
@@ -167,8 +154,7 @@ CursesTerminal::CursesTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         throw std::runtime_error("talewright needs a terminal on its standard input and output");
     }
-    have_saved_termios = tcgetattr(STDIN_FILENO, &saved_termios) == 0;
-    install_signal_handlers();
+    remember_terminal_modes(STDIN_FILENO);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) throw std::runtime_error("talewright cannot drive this terminal (check TERM)");
@@ -182,7 +168,12 @@ CursesTerminal::CursesTerminal() {
     for (const auto& f : FALLBACKS) {
         if (key_defined(f.sequence) == 0) define_key(f.sequence, f.code);
     }
+    define_keypad();
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    decoding_.utf8 = utf8_;
+    decoding_.sequence_ms = std::max(ESCDELAY, 10);
+    decoding_.resize_code = KEY_RESIZE;
+    decoding_.function_key = [this](int code) { return function_key(code); };
 
     if (has_colors() && start_color() == OK) {
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -198,10 +189,7 @@ CursesTerminal::CursesTerminal() {
         }
     }
 
-    append_reset("sgr0");
-    append_reset("cnorm");
-    append_reset("rmkx");
-    append_reset("rmcup");
+    set_terminal_reset(reset_strings());
     painted_.clear();
     if (!big_enough()) show_size_message();
 }
@@ -214,11 +202,34 @@ CursesTerminal::~CursesTerminal() {
         }
         delscreen(screen_);
     }
-    reset_length = 0;
+    forget_terminal();
+}
+
+// The keypad in application mode sends ESC O and a letter for its digits,
+// Enter and operators. Some terminal descriptions name these sequences
+// (as the keypad's Home, End and the rest), others not at all; either way
+// the keys give the characters printed on them.
+void CursesTerminal::define_keypad() {
+    int own = OWN_KEY_CODES;
+    for (int final_byte = 0x40; final_byte <= 0x7E; ++final_byte) {
+        std::uint8_t c = keypad_character(final_byte);
+        if (c == 0) continue;
+        const char sequence[] = {'\033', 'O', static_cast<char>(final_byte), '\0'};
+        int code = key_defined(sequence);
+        if (code == 0 && define_key(sequence, own) == OK) code = own++;
+        if (code > 0) keypad_codes_.emplace_back(code, c);
+    }
+}
+
+std::optional<RawKey> CursesTerminal::function_key(int code) const {
+    for (const auto& [keypad_code, c] : keypad_codes_) {
+        if (keypad_code == code) return RawKey{c, 0};
+    }
+    return curses_function_key(code);
 }
 
 void CursesTerminal::check_stop() const {
-    if (stop_signal != 0) throw TerminalClosed("stopped by a signal");
+    if (int sig = stop_signal(); sig != 0) throw TerminalClosed("stopped by a signal", sig);
 }
 
 std::int64_t CursesTerminal::monotonic_ms() {
@@ -232,7 +243,7 @@ void CursesTerminal::show_size_message() {
     const std::string lines[] = {
         "TALEWRIGHT #2 NEEDS A TERMINAL",
         "OF 80 COLUMNS AND 25 LINES.",
-        "THIS ONE HAS " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+        "THIS ONE HAS " + std::to_string(COLS) + "X" + std::to_string(LINES) + ".",
         "PLEASE ENLARGE IT.",
     };
     attrset(A_NORMAL);
@@ -241,6 +252,16 @@ void CursesTerminal::show_size_message() {
     curs_set(0);
     cursor_mode_ = 0;
     refresh();
+}
+
+void CursesTerminal::resized() {
+    if (!big_enough()) {
+        show_size_message();
+        return;
+    }
+    clearok(curscr, TRUE);
+    erase();
+    paint(true);
 }
 
 attr_t CursesTerminal::attributes_for(std::uint8_t attr, short& pair) const {
@@ -288,50 +309,68 @@ void CursesTerminal::present(const Screen& screen) {
     repaint_all_ = false;
 }
 
-std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
-    check_stop();
-    wint_t ch = 0;
+int CursesTerminal::next(int timeout_ms) {
+    wtimeout(stdscr, timeout_ms);
+    int input = wgetch(stdscr);
     wtimeout(stdscr, 0);
-    int rc = wget_wch(stdscr, &ch);
-    if (rc == ERR) {
-        struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
-        int n = poll(&pfd, 1, timeout_ms);
-        check_stop();
-        if (n < 0) return std::nullopt;  // interrupted: the caller looks again
-        if (n == 0) {
-            empty_reads_ = 0;
-            return std::nullopt;
+    return input == ERR ? NO_INPUT : input;
+}
+
+int CursesTerminal::read_input(int timeout_ms) {
+    check_stop();
+    wtimeout(stdscr, 0);
+    int input = wgetch(stdscr);
+    if (input != ERR) {
+        empty_reads_ = 0;
+        return input;
+    }
+    struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
+    int n = poll(&pfd, 1, timeout_ms < 0 ? -1 : timeout_ms);
+    check_stop();
+    if (n <= 0) return NO_INPUT;  // the time is up, or a signal (a resize): look again
+    if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) {
+        throw TerminalClosed("the terminal went away");
+    }
+    input = wgetch(stdscr);
+    if (input == ERR) {
+        // Readable yet nothing to read: end of input.
+        if (++empty_reads_ >= CLOSED_AFTER_EMPTY_READS || (pfd.revents & POLLHUP)) {
+            throw TerminalClosed("end of input");
         }
-        if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) {
-            throw TerminalClosed("the terminal went away");
-        }
-        rc = wget_wch(stdscr, &ch);
-        if (rc == ERR) {
-            // Readable yet nothing to read: end of input.
-            if (++empty_reads_ >= CLOSED_AFTER_EMPTY_READS || (pfd.revents & POLLHUP)) {
-                throw TerminalClosed("end of input");
-            }
-            return std::nullopt;
-        }
+        return NO_INPUT;
     }
     empty_reads_ = 0;
+    return input;
+}
 
-    if (rc == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) {
-            if (!big_enough()) {
-                show_size_message();
-            } else {
-                clearok(curscr, TRUE);
-                erase();
-                paint(true);
-            }
-            return std::nullopt;
+std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
+    const std::int64_t deadline = monotonic_ms() + timeout_ms;
+    for (;;) {
+        check_stop();
+        if (big_enough() && !held_.empty()) {
+            RawKey key = held_.front();
+            held_.pop_front();
+            return key;
         }
-        if (!big_enough()) return std::nullopt;
-        return curses_function_key(static_cast<int>(ch));
+        int left = -1;
+        if (timeout_ms >= 0) {
+            std::int64_t remaining = deadline - monotonic_ms();
+            left = remaining > 0 ? static_cast<int>(remaining) : 0;
+        }
+        int input = read_input(left);
+        if (input == NO_INPUT) {
+            if (timeout_ms >= 0 && monotonic_ms() >= deadline) return std::nullopt;
+            continue;
+        }
+        if (input == KEY_RESIZE) {
+            resized();
+            continue;
+        }
+        RawKey key = decode_key(input, *this, decoding_);
+        if (big_enough()) return key;
+        // Held back, not lost, until a resize makes room.
+        if (held_.size() < HELD_KEYS_MAX) held_.push_back(key);
     }
-    if (!big_enough()) return std::nullopt;  // keys are held back until the screen fits
-    return curses_character_key(ch);
 }
 
 int CursesTerminal::run_program(const std::string& path, const std::vector<std::string>& argv,

@@ -12,6 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/fd_io.h"
+#include "platform/signals.h"
 #include "platform/curses_terminal.h"
 
 namespace platform {
@@ -96,15 +97,7 @@ private:
 
         pid_t pid = fork();
         if (pid == 0) {
-            struct sigaction dfl {};
-            dfl.sa_handler = SIG_DFL;
-            sigemptyset(&dfl.sa_mask);
-            sigaction(SIGPIPE, &dfl, nullptr);
-            sigaction(SIGINT, &dfl, nullptr);
-            sigaction(SIGQUIT, &dfl, nullptr);
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
+            reset_signals_for_child();
             int null_fd = ::open("/dev/null", O_WRONLY);
             if (dup2(data[0], STDIN_FILENO) >= 0 && null_fd >= 0 && dup2(null_fd, STDOUT_FILENO) >= 0 &&
                 dup2(null_fd, STDERR_FILENO) >= 0) {

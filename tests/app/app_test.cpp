@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -63,6 +64,21 @@ TEST(StartUp, ClosedTerminalEndsTheRunNormally) {
     EXPECT_EQ(code, 0);
 }
 
+TEST(StartUp, StopSignalEndsTheRunWithTheShellsStatus) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        platform::MemoryPrinter printer;
+        int code = app::run_program(
+            [sig] {
+                auto t = std::make_unique<platform::HeadlessTerminal>();
+                t->type("  u");
+                t->close_when_done(true, sig);
+                return t;
+            },
+            printer, stdout);
+        EXPECT_EQ(code, 128 + sig) << sig;
+    }
+}
+
 TEST(StartUp, SaveDirectoryIsTheStartDirectory) {
     TestSession t("/tmp/Some Dir");
     EXPECT_EQ(t.s().save_directory, "/tmp/Some Dir");
@@ -108,6 +124,14 @@ TEST(TitleScreen, GivesWayAfter40Seconds) {
     EXPECT_EQ(t.term.keys_left(), 1u);  // the key is still to come
     EXPECT_GE(t.term.monotonic_ms(), 39000);
     EXPECT_LE(t.term.monotonic_ms(), 41000);
+    EXPECT_EQ(t.term.waits(), 1);  // one timed wait, no waking to look at the clock
+}
+
+TEST(TitleScreen, AKeyWithoutACodeEndsItToo) {
+    TestSession t;
+    t.term.raw(platform::SWALLOWED_KEY, 500).type("b");
+    app::title_screen(t.s());
+    EXPECT_EQ(t.term.keys_left(), 1u);
 }
 
 TEST(CreditsScreen, TextsAtTheirPositionsAndAnyKeyEnds) {
