@@ -13,6 +13,7 @@
 
 #include "files/result_files.h"
 #include "output/offer.h"
+#include "platform/signals.h"
 #include "support/test_session.h"
 
 namespace {
@@ -338,14 +339,16 @@ TEST_F(ResultFiles, SaveThatCannotReplaceLeavesWhatWasThereAndNoTemporaryFile) {
 }
 
 // A disk that fills up part-way, made with a file size limit in a child
-// process (SIGXFSZ ignored, so the write fails with EFBIG).
+// process that has the program's own signal dispositions (a limit it passes
+// must fail the write, not end the program).
 TEST_F(ResultFiles, SaveOnAFullDiskKeepsTheOldFile) {
     std::string old = text_file("THE OLD HERO");
     write_bytes(dir.file("ARN.CHR"), old);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);  // whatever the test runner left us
+        platform::install_signal_dispositions();
         struct rlimit limit {1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         t.s().buffer.set_text(std::string(2000, 'N'));
@@ -357,7 +360,7 @@ TEST_F(ResultFiles, SaveOnAFullDiskKeepsTheOldFile) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with its message";
     EXPECT_EQ(file_bytes(dir.file("ARN.CHR")), old);
     EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"ARN.CHR"});
