@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -39,7 +42,12 @@ std::string centred(const std::string& text, std::size_t width) {
 
 std::string current_directory_path() {
     std::vector<char> buf(PATH_MAX);
-    if (getcwd(buf.data(), buf.size()) == nullptr) return "/";
+    if (getcwd(buf.data(), buf.size()) == nullptr) {
+        // Saving anywhere else instead would put the user's results where
+        // they would never look for them.
+        throw std::runtime_error(std::string("the current directory cannot be found (") + std::strerror(errno) +
+                                 "); start talewright in a directory that exists");
+    }
     return buf.data();
 }
 
@@ -174,9 +182,10 @@ int run_program(const TerminalFactory& make_terminal, platform::Printer& printer
         return EXIT_NO_BUFFER;
     }
 
+    std::string start_directory =
+        options.start_directory.empty() ? current_directory_path() : options.start_directory;
     std::unique_ptr<platform::Terminal> terminal = make_terminal();
-    run::Session s(*terminal, printer,
-              options.start_directory.empty() ? current_directory_path() : options.start_directory);
+    run::Session s(*terminal, printer, start_directory);
     s.buffer = std::move(buffer);
     program_init(s);
     int status = 0;

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <stdexcept>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "support/test_session.h"
@@ -77,6 +81,31 @@ TEST(StartUp, StopSignalEndsTheRunWithTheShellsStatus) {
             printer, stdout);
         EXPECT_EQ(code, 128 + sig) << sig;
     }
+}
+
+// Started in a directory that was removed under the shell: the program says
+// so before it takes the screen, instead of saving somewhere else.
+TEST(StartUp, AStartDirectoryThatIsGoneIsReportedWithoutAScreen) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        char gone[] = "/tmp/tw-gone-XXXXXX";
+        if (mkdtemp(gone) == nullptr || chdir(gone) != 0 || rmdir(gone) != 0) _exit(2);
+        bool terminal_made = false;
+        std::string message;
+        try {
+            int code = 0;
+            run_capturing({}, "  q", code, &terminal_made);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        bool plain = message.find("current directory cannot be found") != std::string::npos;
+        _exit(plain && !terminal_made ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(StartUp, SaveDirectoryIsTheStartDirectory) {
