@@ -32,13 +32,29 @@ namespace {
 
 // --- Terminal reset for the crash handlers ---------------------------------------
 
+// A terminal capability's string as bytes to write, its padding ($<5>)
+// left out; empty when the terminal has none.
+std::string capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* p = s; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out.push_back(*p);
+    }
+    return out;
+}
+
 // The capabilities that give a terminal back, written by a crash handler.
 std::string reset_strings() {
     std::string out;
-    for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        const char* s = tigetstr(const_cast<char*>(capability));
-        if (s != nullptr && s != reinterpret_cast<const char*>(-1)) out += s;
-    }
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) out += capability(name);
     return out;
 }
 
@@ -377,6 +393,13 @@ int CursesTerminal::run_program(const std::string& path, const std::vector<std::
                                 const std::string& cwd) {
     def_prog_mode();
     endwin();
+    // The child gets a cleared screen, not the one the shell left behind
+    // when we took the terminal.
+    std::string clear = capability("clear");
+    if (!clear.empty()) {
+        ssize_t ignored = ::write(STDOUT_FILENO, clear.data(), clear.size());
+        (void)ignored;
+    }
     int status = spawn_and_wait(path, argv, cwd);
     reset_prog_mode();
     flushinp();
