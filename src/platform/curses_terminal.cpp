@@ -120,6 +120,7 @@ constexpr std::size_t HELD_KEYS_MAX = 256;
 // The keypad's application sequences get codes of our own where the
 // terminal description has none; far above the codes curses hands out.
 constexpr int OWN_KEY_CODES = KEY_MAX + 0x1000;
+constexpr int CURSOR_UNKNOWN = -2;
 
 class CursesTerminal : public Terminal, private KeyInput {
 public:
@@ -142,6 +143,7 @@ private:
 
     bool big_enough() const { return LINES >= Screen::LINES && COLS >= Screen::COLUMNS; }
     void show_size_message();
+    void show_cursor(bool visible);
     void resized();
     void paint(bool everything);
     attr_t attributes_for(std::uint8_t attr, short& pair) const;
@@ -159,7 +161,7 @@ private:
     Screen painted_;         // what the terminal shows
     bool repaint_all_ = true;
     int empty_reads_ = 0;
-    int cursor_mode_ = -2;   // last curs_set value given
+    int cursor_mode_ = CURSOR_UNKNOWN;  // the cursor as last shown: 1 visible, 0 hidden
     KeyDecoding decoding_;
     std::vector<std::pair<int, std::uint8_t>> keypad_codes_;  // curses code, keypad character
     std::deque<RawKey> held_;  // typed while the terminal was too small
@@ -179,6 +181,9 @@ CursesTerminal::CursesTerminal() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    // Rows that move (the editor's pages) are scrolled on the terminal
+    // instead of written again.
+    idlok(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     meta(stdscr, TRUE);
     for (const auto& f : FALLBACKS) {
@@ -206,6 +211,14 @@ CursesTerminal::CursesTerminal() {
     }
 
     set_terminal_reset(reset_strings());
+    // Until curses has once given the terminal back and taken it again, it
+    // takes itself for a low-level terminfo user and writes out every
+    // cursor movement at once, cutting a frame into a write per jump (over
+    // ssh, a packet each). Giving the terminal back now ends that: the
+    // first frame takes it again, and from there on a frame is one write,
+    // as far as curses' output buffer holds it. (Every key wait paints
+    // first, so no key is read before the terminal is taken again.)
+    endwin();
     painted_.clear();
     if (!big_enough()) show_size_message();
 }
@@ -213,7 +226,7 @@ CursesTerminal::CursesTerminal() {
 CursesTerminal::~CursesTerminal() {
     if (screen_ != nullptr) {
         if (!isendwin()) {
-            curs_set(1);
+            show_cursor(true);
             endwin();
         }
         delscreen(screen_);
@@ -265,9 +278,17 @@ void CursesTerminal::show_size_message() {
     attrset(A_NORMAL);
     int row = 0;
     for (const auto& l : lines) mvaddnstr(row++, 0, l.c_str(), COLS);
-    curs_set(0);
-    cursor_mode_ = 0;
+    show_cursor(false);
     refresh();
+}
+
+// Shows or hides the cursor. Curses writes that out at once, on its own:
+// a frame that changes the cursor costs one small write more.
+void CursesTerminal::show_cursor(bool visible) {
+    int wanted = visible ? 1 : 0;
+    if (wanted == cursor_mode_) return;
+    curs_set(wanted);
+    cursor_mode_ = wanted;
 }
 
 void CursesTerminal::resized() {
@@ -308,11 +329,7 @@ void CursesTerminal::paint(bool everything) {
         }
     }
     painted_ = model_;
-    int wanted = model_.cursor_visible() ? 1 : 0;
-    if (wanted != cursor_mode_) {
-        curs_set(wanted);
-        cursor_mode_ = wanted;
-    }
+    show_cursor(model_.cursor_visible());
     move(model_.cursor_line() - 1, std::min(model_.cursor_column(), Screen::COLUMNS) - 1);
     wnoutrefresh(stdscr);
     doupdate();
@@ -404,7 +421,7 @@ int CursesTerminal::run_program(const std::string& path, const std::vector<std::
     reset_prog_mode();
     flushinp();
     clearok(curscr, TRUE);
-    cursor_mode_ = -2;
+    cursor_mode_ = CURSOR_UNKNOWN;
     repaint_all_ = true;
     return status;
 }
