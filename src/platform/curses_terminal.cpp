@@ -146,6 +146,7 @@ private:
     void show_cursor(bool visible);
     void resized();
     void paint(bool everything);
+    void draw(const Screen& target, bool everything);
     attr_t attributes_for(std::uint8_t attr, short& pair) const;
     void check_stop() const;
     void define_keypad();
@@ -160,6 +161,9 @@ private:
     Screen model_;           // the last screen handed to present
     Screen painted_;         // what the terminal shows
     bool repaint_all_ = true;
+    // Scrolled rows come up blank in the colours we draw in (back colour
+    // erase), so scrolling them costs less than writing them again.
+    bool scrolls_cheaply_ = false;
     int empty_reads_ = 0;
     int cursor_mode_ = CURSOR_UNKNOWN;  // the cursor as last shown: 1 visible, 0 hidden
     KeyDecoding decoding_;
@@ -191,6 +195,7 @@ CursesTerminal::CursesTerminal() {
     }
     define_keypad();
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    scrolls_cheaply_ = tigetflag(const_cast<char*>("bce")) > 0;
     decoding_.utf8 = utf8_;
     decoding_.sequence_ms = std::max(ESCDELAY, 10);
     decoding_.resize_code = KEY_RESIZE;
@@ -311,10 +316,84 @@ attr_t CursesTerminal::attributes_for(std::uint8_t attr, short& pair) const {
     return a;
 }
 
+// --- Moving the text rows -----------------------------------------------------------
+// The text rows (lines 1 to 20) move by whole pages in the editor. Curses
+// scrolls rows the terminal shows only when the rows kept are not much
+// fewer than the distance they move, which a page of 11 lines down (9 kept)
+// is not; such a move is shown as two smaller ones, each of which curses
+// scrolls.
+
+constexpr int BAND_FIRST = 1;
+constexpr int BAND_LAST = 20;
+constexpr int BAND_ROWS = BAND_LAST - BAND_FIRST + 1;
+constexpr int LONGEST_SCROLL = 10;  // the farthest curses moves the band's rows itself
+constexpr int FEWEST_KEPT = 3;
+
+bool same_row(const Screen& a, int line_a, const Screen& b, int line_b) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+        if (!(a.cell(column, line_a) == b.cell(column, line_b))) return false;
+    }
+    return true;
+}
+
+bool blank_row(const Screen& s, int line) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+        if (s.cell(column, line).ch != ' ' && s.cell(column, line).ch != 0) return false;
+    }
+    return true;
+}
+
+// How far the text rows moved from `before` to `after`, when farther than
+// curses scrolls by itself: k > 0 when row i of `after` is row i + k of
+// `before` (the text moved up), k < 0 when it moved down; 0 for anything
+// else.
+int long_band_move(const Screen& before, const Screen& after) {
+    for (int distance = LONGEST_SCROLL + 1; distance <= BAND_ROWS - FEWEST_KEPT; ++distance) {
+        for (int k : {distance, -distance}) {
+            bool all_kept = true, any_text = false;
+            for (int line = BAND_FIRST; line <= BAND_LAST && all_kept; ++line) {
+                int from = line + k;
+                if (from < BAND_FIRST || from > BAND_LAST) continue;
+                all_kept = same_row(after, line, before, from);
+                any_text = any_text || !blank_row(after, line);
+            }
+            if (all_kept && any_text) return k;
+        }
+    }
+    return 0;
+}
+
+// The screen halfway through a move of `k` rows from `before` to `after`:
+// the kept rows moved by the first half, and in the rows that opens the
+// rows of `after` that the second half moves into place.
+Screen halfway(const Screen& before, const Screen& after, int k) {
+    int first = k / 2, second = k - first;
+    Screen mid = after;
+    for (int line = BAND_FIRST; line <= BAND_LAST; ++line) {
+        int from = line + first;
+        bool kept = from >= BAND_FIRST && from <= BAND_LAST;
+        const Screen& source = kept ? before : after;
+        int source_line = kept ? from : line - second;
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            const Cell& c = source.cell(column, source_line);
+            mid.set_attribute(c.attr);
+            mid.put_glyph(column, line, c.ch);
+        }
+    }
+    return mid;
+}
+
 void CursesTerminal::paint(bool everything) {
+    if (!everything && scrolls_cheaply_) {
+        if (int k = long_band_move(painted_, model_); k != 0) draw(halfway(painted_, model_, k), false);
+    }
+    draw(model_, everything);
+}
+
+void CursesTerminal::draw(const Screen& target, bool everything) {
     for (int line = 1; line <= Screen::LINES; ++line) {
         for (int column = 1; column <= Screen::COLUMNS; ++column) {
-            const Cell& c = model_.cell(column, line);
+            const Cell& c = target.cell(column, line);
             if (!everything && c == painted_.cell(column, line)) continue;
             short pair = 0;
             attr_t a = attributes_for(c.attr, pair);
@@ -328,9 +407,9 @@ void CursesTerminal::paint(bool everything) {
             }
         }
     }
-    painted_ = model_;
-    show_cursor(model_.cursor_visible());
-    move(model_.cursor_line() - 1, std::min(model_.cursor_column(), Screen::COLUMNS) - 1);
+    painted_ = target;
+    show_cursor(target.cursor_visible());
+    move(target.cursor_line() - 1, std::min(target.cursor_column(), Screen::COLUMNS) - 1);
     wnoutrefresh(stdscr);
     doupdate();
 }
