@@ -284,7 +284,7 @@ TEST_F(Catalogue, ListsOnlyOrdinaryFilesOfTheKindInFourColumns) {
 TEST_F(Catalogue, EightyOneFilesFillOnePageAndContinueOnTheNext) {
     std::set<std::string> all;
     for (int i = 0; i < 81; ++i) {
-        std::string n = "T" + std::to_string(100 + i) + ".TRS";
+        std::string n = std::string("T").append(std::to_string(100 + i)).append(".TRS");
         make(n);
         all.insert(n);
     }
@@ -308,7 +308,7 @@ TEST_F(Catalogue, EightyOneFilesFillOnePageAndContinueOnTheNext) {
 }
 
 TEST_F(Catalogue, EscapeAtTheContinuePromptStopsTheListing) {
-    for (int i = 0; i < 81; ++i) make("H" + std::to_string(100 + i) + ".CHR");
+    for (int i = 0; i < 81; ++i) make(std::string("H").append(std::to_string(100 + i)).append(".CHR"));
     t.term.type("C\r\x1b");
     test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
     EXPECT_EQ(shown().size(), 80u);
@@ -457,7 +457,7 @@ TEST_F(ResultFiles, NamesTheCatalogueWouldHideOrOfSpacesAloneAreNotSaved) {
 // What a run killed outright (SIGKILL, power loss) leaves behind in the
 // middle of a save, under the very name this process would use first.
 TEST_F(ResultFiles, ALeftoverTemporaryFileIsNotShownAndDoesNotBreakASave) {
-    std::string leftover = ".talewright-" + std::to_string(::getpid()) + "-0.tmp";
+    std::string leftover = std::string(".talewright-").append(std::to_string(::getpid())).append("-0.tmp");
     write_bytes(dir.file(leftover), "HALF A HE");
     write_bytes(dir.file(".talewright-1-0.tmp"), "HALF");
     t.s().buffer.set_text("THE HERO");
