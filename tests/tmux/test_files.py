@@ -52,6 +52,51 @@ def test_a_read_only_result_file_is_not_saved_over():
         shutil.rmtree(work, ignore_errors=True)
 
 
+def test_hidden_names_locked_directories_and_odd_host_names():
+    work = tempfile.mkdtemp(prefix="tw-names-")
+    try:
+        os.mkdir(os.path.join(work, "LOCKED"), 0o000)
+        with open(os.path.join(work, "NL\nX.TRS"), "wb") as f:
+            f.write(b"ODD".ljust(4096, b"\0"))
+        with harness.Session(PROGRAM, cwd=work) as s:
+            harness.to_main_menu(s)
+            # (D) refuses a directory it may not enter.
+            s.keys("d")
+            s.wait_text(24, 1, "NEW DIRECTORY:")
+            s.type("LOCKED")
+            s.keys("Enter")
+            s.wait_text(22, 1, "DIRECTORY DOESN'T EXIST!")
+            s.keys("Enter")
+            s.wait_for(lambda: s.line(22) == "", "the main menu again")
+            # A name the catalogue would hide is not saved.
+            harness.gems_in_editor(s, 2)
+            s.keys("C-q")
+            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+            s.keys("y")
+            s.wait_text(22, 1, "SAVE TREASURE AS:")
+            s.type("..")
+            s.keys("Enter")
+            s.wait_text(22, 1, "DOS ERROR! TREASURE NOT SAVED.")
+            s.keys("Enter")
+            s.wait_text(24, 1, harness.EDITOR_HELP_24)
+            harness.leave_editor_unkept(s)
+            # A line feed in a host name shows as one mark in its slot.
+            s.keys("e")
+            s.wait_text(22, 1, "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG")
+            s.type("C")
+            s.keys("Enter")
+            s.wait_text(1, 1, "NL?X.TRS")
+            assert s.line(2) == "", s.dump()
+            s.wait_text(22, 1, "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG")
+            s.keys("Escape")
+            s.wait_for(lambda: s.line(22) == "", "the treasure menu again")
+            harness.quit_from_treasure_menu(s)
+        assert sorted(os.listdir(work)) == ["LOCKED", "NL\nX.TRS"], os.listdir(work)
+    finally:
+        os.chmod(os.path.join(work, "LOCKED"), 0o755)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def test_a_long_start_directory_does_not_scroll_the_dialog():
     work = tempfile.mkdtemp(prefix="tw-long-")
     try:
@@ -90,5 +135,6 @@ def test_a_start_directory_that_is_gone_is_said_plainly():
 
 if __name__ == "__main__":
     harness.run([test_a_read_only_result_file_is_not_saved_over,
+                 test_hidden_names_locked_directories_and_odd_host_names,
                  test_a_long_start_directory_does_not_scroll_the_dialog,
                  test_a_start_directory_that_is_gone_is_said_plainly])
