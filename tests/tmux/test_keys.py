@@ -44,12 +44,20 @@ def each_term(body):
             raise harness.Failure("under TERM=%s: %s" % (term, e))
 
 
+def press_table(s):
+    """Every key of the table that types or is swallowed, in its order."""
+    press(s, *TYPED)
+
+
+TYPED_TEXT = "".join(TYPED.values())  # what the table types: keypad 1, 5, 8 and the 8 after the bad byte
+
+
 def test_main_menu_ignores_every_key_it_has_no_letter_for():
     def body(term):
         with harness.Session(PROGRAM, term=term) as s:
             harness.to_main_menu(s)
-            press(s, "M-q", "M-x", "M-u", "M-z", "KP1", "KP5", "KP8", "KPEnter", "F11", "S-Left", "C-Up",
-                  "bad-byte-8")
+            press_table(s)
+            press(s, "KPEnter", "F12", "S-F1")
             s.keys("u")  # the one key that acts
             s.wait_text(11, 21, "(U)SE VORNHALT:Y")
             time.sleep(0.2)
@@ -65,16 +73,19 @@ def test_dice_prompt_types_keypad_digits_and_keypad_enter_rolls():
         with harness.Session(PROGRAM, term=term) as s:
             harness.to_main_menu(s)
             s.keys("r")
-            s.wait_text(22, 1, "ROLL WHAT DICE ( <#*>#D#<+#> )?")
-            press(s, "KP1", "M-z", "F11", "S-Left", "M-q", "C-Up")
-            s.type("D")
-            press(s, "KP8", "bad-byte-8")
             prompt = "ROLL WHAT DICE ( <#*>#D#<+#> )?"
-            s.wait_text(22, 1, prompt + "1D88")
+            s.wait_text(22, 1, prompt)
+            # The table's keys, in three groups around the typed D and +.
+            press(s, "M-q", "M-x", "M-u", "M-z", "KP1")
+            s.type("D")
+            press(s, "KP5", "F11", "S-Left", "C-Up")
+            s.type("+")
+            press(s, "KP8", "bad-byte-8")
+            s.wait_text(22, 1, prompt + "1D5+88")
             press(s, "KPEnter")  # Enter: rolls, does not leave the prompt
             s.wait_text(25, 76, "<CR>")
             roll = int(s.line(22))
-            assert 1 <= roll <= 88, roll
+            assert 89 <= roll <= 93, roll
             s.keys("Enter")
             # A lone Escape still means back.
             s.keys("r")
@@ -95,22 +106,26 @@ def test_name_prompt_and_editor_take_one_key_per_press():
             harness.gems_in_editor(s, 2)
             first = s.line(1)
             # In the editor: swallowed keys neither move nor insert, keypad
-            # digits and the 8 after a bad byte are typed.
-            press(s, "M-q", "M-z", "F11", "S-Left", "C-Up", "KP1", "bad-byte-8", "KP5")
-            s.wait_text(1, 1, "185" + first[:20])
-            s.wait_for(lambda: s.cursor()[:2] == (4, 1), "cursor after the three typed keys")
+            # digits and the 8 after a bad byte are typed, keypad Enter
+            # breaks the line.
+            press_table(s)
+            s.wait_text(1, 1, TYPED_TEXT + first[:20])
+            s.wait_for(lambda: s.cursor()[:2] == (len(TYPED_TEXT) + 1, 1), "cursor after the typed keys")
+            press(s, "KPEnter")
+            s.wait_text(2, 1, first)
+            assert s.line(1) == TYPED_TEXT, s.dump()
             s.keys("C-q")
             s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
             s.keys("y")
             s.wait_text(22, 1, "SAVE TREASURE AS:")
             s.type("A")
-            press(s, "M-z", "KP1", "F11", "S-Left", "M-q", "bad-byte-8", "KP5")
-            s.wait_text(23, 1, "A185")
+            press_table(s)
+            s.wait_text(23, 1, "A" + TYPED_TEXT)
             press(s, "KPEnter")
             s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
             s.keys("n")
             s.wait_text(14, 21, "(Q)UIT")
-            assert os.listdir(work) == ["A185.TRS"], os.listdir(work)
+            assert os.listdir(work) == ["A%s.TRS" % TYPED_TEXT], os.listdir(work)
             harness.quit_from_treasure_menu(s)
     each_term(body)
 
