@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,12 @@ std::string centred(const std::string& text, std::size_t width) {
 
 std::string current_directory_path() {
     std::vector<char> buf(PATH_MAX);
-    if (getcwd(buf.data(), buf.size()) == nullptr) return "/";
+    if (getcwd(buf.data(), buf.size()) == nullptr) {
+        // Saving anywhere else instead would put the user's results where
+        // they would never look for them.
+        throw std::runtime_error(std::string("the current directory cannot be found (") + std::strerror(errno) +
+                                 "); start talewright in a directory that exists");
+    }
     return buf.data();
 }
 
@@ -90,12 +98,8 @@ void title_screen(run::Session& s) {
              std::string(1, static_cast<char>(BOX_BOTTOM_LEFT)) + std::string(inner, static_cast<char>(BOX_HORIZONTAL)) +
                  static_cast<char>(BOX_BOTTOM_RIGHT));
 
-    // Waits without stirring the generator, and without spinning.
-    std::int64_t start = s.terminal.monotonic_ms() / 1000;
-    for (;;) {
-        if (con.key_pressed_within(100)) return;
-        if (s.terminal.monotonic_ms() / 1000 - start >= TITLE_SECONDS) return;
-    }
+    // One wait for a key or the time limit, without stirring the generator.
+    con.key_pressed_within(TITLE_SECONDS * 1000);
 }
 
 void credits_screen(run::Session& s) {
@@ -186,20 +190,25 @@ int run_program(const TerminalFactory& make_terminal, platform::Printer& printer
         return EXIT_NO_BUFFER;
     }
 
+    std::string start_directory =
+        options.start_directory.empty() ? current_directory_path() : options.start_directory;
     std::unique_ptr<platform::Terminal> terminal = make_terminal();
-    run::Session s(*terminal, printer,
-              options.start_directory.empty() ? current_directory_path() : options.start_directory);
+    run::Session s(*terminal, printer, start_directory);
     s.buffer = std::move(buffer);
     program_init(s);
+    int status = 0;
     try {
         title_screen(s);
         credits_screen(s);
         main_menu(s);
-    } catch (const platform::TerminalClosed&) {
-        // The terminal went away or we were asked to stop: end as after (Q).
+    } catch (const platform::TerminalClosed& closed) {
+        // The terminal went away or we were asked to stop: end as after (Q),
+        // but a stop signal is told to whoever started us the way a shell
+        // tells it, 128 and the signal's number.
+        if (closed.signal() != 0) status = EXIT_SIGNALLED + closed.signal();
     }
     program_shutdown(s);
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 namespace app {
 
 inline constexpr int EXIT_NO_BUFFER = 4;
+// Added to the number of the stop signal that ended the run.
+inline constexpr int EXIT_SIGNALLED = 128;
 
 struct StartOptions {
     bool fail_buffer_allocation = false;  // the machine without memory, for tests
@@ -21,8 +23,9 @@ struct StartOptions {
 using TerminalFactory = std::function<std::unique_ptr<platform::Terminal>()>;
 
 // The whole run, from allocating the result buffer to the exit code. The
-// terminal is made only once the buffer is had, so the one fatal message
-// goes to `out` with no screen drawn.
+// terminal is made only once the buffer and the start directory are had, so
+// the one fatal message goes to `out` with no screen drawn; a start
+// directory that cannot be found throws std::runtime_error.
 int run_program(const TerminalFactory& make_terminal, platform::Printer& printer, std::FILE* out,
                 const StartOptions& options = {});
 
@@ -34,7 +37,8 @@ void credits_screen(run::Session& s);
 // Returns when (Q) is pressed.
 void main_menu(run::Session& s);
 
-// The full path of the process's current directory.
+// The full path of the process's current directory. Throws
+// std::runtime_error when it cannot be found (it was removed under us).
 std::string current_directory_path();
 
 }  // namespace app

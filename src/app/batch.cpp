@@ -19,6 +19,7 @@
 #include "files/result_files.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
+#include "platform/signals.h"
 #include "run/session.h"
 #include "treasure/gems.h"
 #include "treasure/magic_category.h"
@@ -190,6 +191,8 @@ private:
     }
     bool output_error(int error) {
         failed_ = true;
+        // A write cut short by a stop signal is the stop, not a fault.
+        if (platform::stop_signal() != 0) return false;
         std::fprintf(err_, "talewright: cannot write the results: %s\n", error != 0 ? std::strerror(error) : "output error");
         return false;
     }
@@ -426,7 +429,9 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
 }
 
 bool valid_name(const std::string& name) {
-    if (name.empty() || name.size() > MAX_NAME) return false;
+    // As the save refuses them: a leading dot, or spaces alone.
+    if (name.empty() || name.size() > MAX_NAME || name.front() == '.') return false;
+    if (name.find_first_not_of(' ') == std::string::npos) return false;
     for (char ch : name) {
         if (ch < 0x20 || ch > 0x7E || ch == '/' || ch == '"' || ch == ':') return false;
     }
@@ -570,7 +575,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         if (o.command.empty()) throw Usage{"no command given"};
         job = make_job(o, s, t, draws, hero);
         if (o.name && !valid_name(*o.name)) {
-            throw Usage{"--name takes 1 to 12 characters, none of them / \" or :, not '" + *o.name + "'"};
+            throw Usage{"--name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not '" + *o.name + "'"};
         }
         if (o.save_directory) {
             if (job.file_stem.empty()) throw Usage{"'" + o.command + "' makes no result that can be saved"};
@@ -597,6 +602,12 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     Sink sink(out, err, env.utf8);
     try {
         for (long i = 0; i < o.count; ++i) {
+            // A stop signal ends the run between two results.
+            if (int sig = platform::stop_signal(); sig != 0) {
+                report_seed();
+                sink.finish();
+                return 128 + sig;
+            }
             Result result = job.compose(i);
             if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
@@ -609,7 +620,8 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             }
             if (!sink.write_result(result.text)) {
                 report_seed();
-                return BATCH_FAILED;
+                const int sig = platform::stop_signal();
+                return sig != 0 ? 128 + sig : BATCH_FAILED;
             }
         }
     } catch (const Usage& u) {

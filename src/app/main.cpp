@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -14,13 +13,14 @@
 #include "app/app.h"
 #include "app/batch.h"
 #include "platform/curses_terminal.h"
+#include "platform/signals.h"
 
 namespace {
 
-// Without a screen: a closed pipe is an output error to report, not a
-// signal that ends the run with nothing said.
+// Without a screen. The signal dispositions are the program's own: a closed
+// pipe is an output error to report, not a signal that ends the run with
+// nothing said, and a stop signal ends it between two results.
 int batch_main(int argc, char** argv) {
-    std::signal(SIGPIPE, SIG_IGN);
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     app::BatchEnvironment env;
@@ -37,6 +37,8 @@ int batch_main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything can write a file or take the terminal.
+    platform::install_signal_dispositions();
     try {
         if (argc > 1) return batch_main(argc, argv);
         std::unique_ptr<platform::Printer> printer = platform::make_printer();

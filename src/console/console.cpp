@@ -7,11 +7,19 @@ namespace console {
 
 namespace {
 
-// How long one wait on the terminal lasts before the loop looks again. The
-// PC polled the keyboard about once a millisecond and drew one number each
-// time; we sleep in the terminal instead and draw one number for every
-// millisecond that passed, so the user's timing still stirs the generator.
-constexpr int POLL_MS = 100;
+// The PC polled the keyboard about once a millisecond and drew one number
+// each time. We sleep in the terminal until the key comes instead, and then
+// draw what the waiting would have drawn: one number for every millisecond
+// that passed, and one more for every tenth of a second begun (the count
+// the earlier waits of a tenth of a second each drew), so the user's timing
+// stirs the generator as before.
+constexpr std::int64_t STIR_PERIOD_MS = 100;
+
+std::int64_t stir_count(std::int64_t waited_ms) {
+    if (waited_ms < 0) waited_ms = 0;
+    std::int64_t periods = (waited_ms + STIR_PERIOD_MS - 1) / STIR_PERIOD_MS;
+    return waited_ms + (periods > 0 ? periods : 1);
+}
 
 int upper(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
 
@@ -117,13 +125,10 @@ void Console::present() {
 
 int Console::read_key() {
     for (;;) {
-        random_below(100);
         present();
         std::int64_t before = terminal_.monotonic_ms();
-        auto key = terminal_.wait_key(POLL_MS);
-        for (std::int64_t waited = terminal_.monotonic_ms() - before; waited > 0; --waited) {
-            random_below(100);
-        }
+        auto key = terminal_.wait_key(-1);
+        for (std::int64_t n = stir_count(terminal_.monotonic_ms() - before); n > 0; --n) random_below(100);
         if (!key) continue;
         if (key->ascii >= 1 && key->ascii <= 127) return key->ascii;
         if (key->ascii != 0) continue;  // characters 128-255 are swallowed

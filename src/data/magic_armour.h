@@ -34,10 +34,10 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
     {"STUDDED LEATHER +1", 75},
     {"SHIELD +1", 84},  // 19: shields 19-25
     {"SHIELD +2", 89},  // 20
-    {"SHIELD +3", 92},
-    {"SHIELD +4", 94},
-    {"SHIELD +5", 95},
-    {"LARGE SHIELD +1, +4 VS. MISSILES", 96},
+    {"SHIELD +3", 93},
+    {"SHIELD +4", 95},
+    {"SHIELD +5", 96},
+    {"LARGE SHIELD +1, +4 VS. MISSILES", 97},
     {"SHIELD -1, MISSILE ATTRACTOR *", 100},  // 25
     // supplement part
     {"ANYTHING ARMOR", 1},  // 26

@@ -194,65 +194,68 @@ inline constexpr auto misc_magic_table = std::to_array<ItemBound>({
     {"VACUOUS GRIMOIRE *", 92},
     {"WELL OF MANY WORLDS", 93},
     {"WINGS OF FLYING", 100},  // 166
-    // group 5, the supplement's
+    // group 5, the supplement's: its items from the amulet to the hat of
+    // stupidity; the rows marked fill stand in for rows of the printed table
+    // that could not be pinned, so the group keeps its thirty rows
     {"AMULET VS. UNDEAD", 4},  // 167
     {"BEADS OF FORCE", 8},
     {"BLESSED BOOK", 10},
-    {"BOOTS OF THE NORTH", 14},  // 170
+    {"BOOTS OF THE NORTH", 14},
     {"BOOTS OF VARIED TRACKS", 18},
-    {"BOOTS OF SURE FOOTING", 21},
+    {"BOOTS OF SURE FOOTING", 21},  // fill
     {"WINGED BOOTS", 28},  // 173
     {"BRACERS OF ARCHERY", 32},
     {"BRACERS OF BRACHIATION", 35},
-    {"CAPE OF THE MOUNTEBANK", 39},
-    {"CHIME OF INTERRUPTION", 42},
-    {"CLOAK OF ARACHNIDA", 45},
-    {"CLOAK OF THE BAT", 49},
-    {"DECK OF ILLUSIONS", 52},  // 180
-    {"DUST OF DRYNESS", 56},
-    {"DUST OF ILLUSION", 60},
-    {"DUST OF TRACELESSNESS", 64},
-    {"EVERFULL SPOON", 67},
-    {"FAN OF WINDS", 70},
-    {"FLASK OF ETERNAL OIL", 72},
-    {"GEM OF INSIGHT", 75},
-    {"GIRDLE OF DWARVENKIND", 79},
-    {"GLOVES OF MISSILE SNARING", 83},
-    {"GOGGLES OF NIGHT", 86},  // 190
-    {"HANDY HAVERSACK", 90},
-    {"HARP OF CHARMING", 92},
-    {"HARP OF DISCORD *", 93},
-    {"HARP OF HEALING", 94},
-    {"HAT OF DISGUISE", 98},
+    {"CANDLE OF LIGHT", 39},  // fill
+    {"CAPE OF THE MOUNTEBANK", 42},
+    {"CHIME OF INTERRUPTION", 45},
+    {"CLOAK OF ARACHNIDA", 49},
+    {"CLOAK OF THE BAT", 52},
+    {"DECK OF ILLUSIONS", 56},
+    {"DUST OF DRYNESS", 60},
+    {"DUST OF ILLUSION", 64},
+    {"DUST OF TRACELESSNESS", 67},
+    {"FLASK OF ETERNAL OIL", 70},  // fill
+    {"GEM OF INSIGHT", 72},
+    {"GIRDLE OF DWARVENKIND", 75},
+    {"GLOVES OF MISSILE SNARING", 79},
+    {"GOGGLES OF NIGHT", 83},
+    {"HARP OF CHARMING", 86},  // fill
+    {"HARP OF DISCORD *", 90},
+    {"HARP OF HEALING", 92},  // fill
+    {"HAT OF DISGUISE", 93},
+    {"HELM OF DARKNESS", 94},  // fill
+    {"LANTERN OF REVEALING", 98},  // fill
     {"HAT OF STUPIDITY *", 100},  // 196
-    // group 6, the supplement's
-    {"HELM OF DARKNESS", 5},  // 197
-    {"HORN OF FOG", 10},      // 198
+    // group 6, the supplement's: the haversack to the spell component case;
+    // fill rows as in group 5
+    {"HANDY HAVERSACK", 5},  // 197
+    {"HORN OF FOG", 10},  // 198
     {"HORN OF GOODNESS/EVIL", 14},
-    {"IRON BANDS", 18},  // 200
-    {"IVORY GOATS", 21},
-    {"LENSES OF DETECTION", 24},
-    {"PIPES OF HAUNTING", 27},
-    {"PIPES OF PAIN *", 29},
-    {"PIPES OF SOUNDING", 32},
-    {"POUCH OF ACCESSIBILITY", 36},
-    {"QUIVER OF PLENTY", 39},
-    {"ROBE OF STARS", 42},
-    {"ROBE OF VERMIN *", 44},
-    {"SADDLE OF FLYING", 46},  // 210
+    {"IRON BANDS", 18},
+    {"LENSES OF DETECTION", 21},
+    {"EVERFULL SPOON", 24},
+    {"PEARL OF THE SIRINES", 27},
+    {"PIPES OF HAUNTING", 29},
+    {"PIPES OF PAIN *", 32},
+    {"PIPES OF SOUNDING", 36},
+    {"POUCH OF ACCESSIBILITY", 39},
+    {"QUIVER OF PLENTY", 42},
+    {"ROBE OF STARS", 44},
+    {"ROBE OF VERMIN *", 46},
     {"SCABBARD OF KEEN EDGES", 48},
     {"SCARAB VS. GOLEMS", 50},  // 212
-    {"SHOES OF THE WANDERER", 54},
-    {"SOVEREIGN GLUE", 58},
-    {"STONE HORSE", 62},
-    {"STONE OF ALARM", 66},
-    {"UNIVERSAL SOLVENT", 70},
-    {"WHETSTONE OF SHARPNESS", 73},
-    {"WHISTLE OF CALLING", 76},
-    {"WIND CHIMES OF WARNING", 80},  // 220
-    {"CANDLE OF LIGHT", 84},
-    {"ZITHER OF CALM", 88},
-    {"LANTERN OF REVEALING", 92},
+    {"SHEET OF SMALLNESS", 54},
+    {"SHOES OF THE WANDERER", 58},
+    {"SLIPPERS OF SPIDER CLIMBING", 62},
+    {"SOVEREIGN GLUE", 66},
+    {"STONE HORSE", 70},
+    {"STONE OF ALARM", 73},  // fill
+    {"UNIVERSAL SOLVENT", 76},
+    {"WHETSTONE OF SHARPNESS", 80},  // fill
+    {"WHISTLE OF CALLING", 84},  // fill
+    {"WIND CHIMES OF WARNING", 88},  // fill
+    {"WIND FAN", 92},
     {"SPELL COMPONENT CASE", 100},  // 224
 });
 

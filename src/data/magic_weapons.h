@@ -28,8 +28,8 @@ inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
     {"ARROW OF SLAYING", 15},  // 3
     {"AXE +1", 20},
     {"AXE +2", 22},
-    {"AXE +3", 23},
-    {"BATTLE AXE +2", 24},
+    {"AXE +2, THROWING", 23},
+    {"AXE +3", 24},
     {"BATTLE AXE +1", 27},
     {"BOLTS +2", 32},  // 9
     {"BOW +1", 35},    // 10

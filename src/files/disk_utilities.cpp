@@ -1,6 +1,5 @@
 #include "files/disk_utilities.h"
 
-#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -15,6 +14,7 @@ namespace files {
 namespace {
 
 constexpr int DIRECTORY_ENTRY_MAX = 67;
+constexpr std::size_t SHOWN_DIRECTORY_MAX = 79;
 
 // The full path of the directory `entry` names (relative to `current`), or
 // empty when it names none. A drive letter names nothing on this system.
@@ -23,8 +23,9 @@ std::string resolve_directory(const std::string& current, const std::string& ent
     std::string path = join_path(current, entry);
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) == nullptr) return {};
-    struct stat st {};
-    if (::stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    // A directory the program may not enter is refused as one that does not
+    // exist: every save into it would fail.
+    if (!may_enter(resolved)) return {};
     return resolved;
 }
 
@@ -44,7 +45,9 @@ void change_save_directory(run::Session& s) {
     con.status_clear();
     con.out_text("OLD DIRECTORY:\r\n");
     con.attr_reverse();
-    con.out_text(s.save_directory);
+    // A long start directory is shown by its end, within its line, so that
+    // it cannot wrap and scroll the screen.
+    con.out_text(shown_text(s.save_directory, SHOWN_DIRECTORY_MAX));
     con.attr_normal();
     con.out_text("\r\nNEW DIRECTORY:\r\n");
     if (con.line_input(DIRECTORY_ENTRY_MAX) == -1) return;

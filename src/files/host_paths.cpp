@@ -84,14 +84,67 @@ bool is_regular_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// The permission bit of `mode` that applies to us for the entry `st`: the
+// owner's when it is ours, the group's when we are in its group, else the
+// others'.
+bool permitted(const struct stat& st, mode_t owner_bit, mode_t group_bit, mode_t other_bit) {
+    if (st.st_uid == ::geteuid()) return (st.st_mode & owner_bit) != 0;
+    bool in_group = st.st_gid == ::getegid();
+    if (!in_group) {
+        int n = ::getgroups(0, nullptr);
+        if (n > 0) {
+            std::vector<gid_t> groups(static_cast<std::size_t>(n));
+            n = ::getgroups(n, groups.data());
+            for (int i = 0; i < n && !in_group; ++i) in_group = groups[static_cast<std::size_t>(i)] == st.st_gid;
+        }
+    }
+    return (st.st_mode & (in_group ? group_bit : other_bit)) != 0;
+}
+
+}  // namespace
+
+bool may_write(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return permitted(st, S_IWUSR, S_IWGRP, S_IWOTH) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool may_enter(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return permitted(st, S_IXUSR, S_IXGRP, S_IXOTH) && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
+bool remove_file(const std::string& path) {
+    return is_regular_file(path) && may_write(path) && ::unlink(path.c_str()) == 0;
+}
+
+std::string shown_text(std::string_view text, std::size_t width) {
+    static constexpr std::string_view CUT = "...";
+    std::string out;
+    if (text.size() > width && width > CUT.size()) {
+        out = CUT;
+        text = text.substr(text.size() - (width - CUT.size()));
+    }
+    for (char c : text) {
+        auto b = static_cast<unsigned char>(c);
+        out.push_back(b < 0x20 || b == 0x7F ? '?' : c);
+    }
+    return out;
+}
+
 bool replace_file(const std::string& path, std::string_view bytes) {
     std::size_t slash = path.rfind('/');
     std::string directory = slash == 0 ? "/" : path.substr(0, slash);
 
     // The new file keeps the permissions of the one it replaces; a new one
-    // gets the usual ones (0666 less the umask, applied by open).
+    // gets the usual ones (0666 less the umask, applied by open). One that
+    // cannot be opened for writing is not replaced behind its back.
     struct stat old {};
     bool had_old = ::stat(path.c_str(), &old) == 0;
+    if (had_old && (!S_ISREG(old.st_mode) || !may_write(path))) return false;
 
     std::string temp;
     int fd = -1;

@@ -30,10 +30,30 @@ std::vector<std::string> files_with_extension(const std::string& directory, std:
 
 bool is_regular_file(const std::string& path);
 
+// Whether the program may write `path` (an existing entry) as the target
+// system would: a file without the write permission that applies to us is
+// read-only, whoever we are, and stays so. The superuser's power to write
+// anything is not taken as a licence to overwrite a file its owner
+// protected.
+bool may_write(const std::string& path);
+// Whether the program may enter the directory `path`, by the same rule.
+bool may_enter(const std::string& path);
+
+// Removes the ordinary file `path` if the program may write it; false when
+// it is missing, not an ordinary file, read-only, or cannot be removed.
+bool remove_file(const std::string& path);
+
+// `text` as one line of the screen shows it: each byte that the console
+// would act on or that has no glyph of its own (the control bytes) as '?',
+// and, when longer than `width`, its end after "..." so the line never
+// wraps.
+std::string shown_text(std::string_view text, std::size_t width);
+
 // Writes `bytes` as the whole content of `path` so that the old content
 // survives any failure: a temporary file in the same directory is written,
 // flushed to disk and renamed over `path`. On failure nothing is left behind
-// and `path` is as it was.
+// and `path` is as it was. An existing `path` that is read-only (see
+// may_write) or not an ordinary file is not replaced.
 bool replace_file(const std::string& path, std::string_view bytes);
 
 // Reads at most `max` bytes of the ordinary file `path`; nullopt when it

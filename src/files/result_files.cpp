@@ -79,15 +79,28 @@ void show_catalog(run::Session& s) {
         con.goto_xy((slot % CATALOG_COLUMNS) * CATALOG_COLUMN_WIDTH + 1, slot / CATALOG_COLUMNS + 1);
         // Names are shown as the target system reports them, in upper case,
         // and cut to their column so that a long host name cannot spill
-        // into the next one.
-        con.out_text(upper_case(name).substr(0, CATALOG_COLUMN_WIDTH - 1));
+        // into the next one; a byte the console would act on (a line feed
+        // in a host name) shows as one mark in its place.
+        con.out_text(shown_text(upper_case(name).substr(0, CATALOG_COLUMN_WIDTH - 1), CATALOG_COLUMN_WIDTH - 1));
         ++slot;
     }
 }
 
 std::string result_file_path(const run::Session& s) { return find_entry(s.current_directory, make_file_name(s)); }
 
+namespace {
+
+bool acceptable_name(const std::string& name) {
+    // A name the catalogue would never show (a leading dot: ".." saved as
+    // "...TRS") or one of spaces alone is refused, as the disk system
+    // refused such names.
+    return name.find_first_not_of(' ') != std::string::npos && name.front() != '.';
+}
+
+}  // namespace
+
 bool write_result(const run::Session& s) {
+    if (!acceptable_name(s.con.name_text)) return false;
     std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), console::ResultBuffer::TEXT_SIZE);
     return replace_file(result_file_path(s), bytes);
 }
@@ -123,9 +136,9 @@ int load_result(run::Session& s) {
 void delete_result(run::Session& s) {
     if (choose_file_name(s, OPERATION_DELETE) == -1) return;
     std::string path = find_entry(s.current_directory, make_file_name(s));
-    // Only ordinary files are result files; a directory of that name is not
-    // removed.
-    bool removed = is_regular_file(path) && ::remove(path.c_str()) == 0;
+    // Only ordinary files are result files (a directory of that name is not
+    // removed), and a read-only one cannot be removed.
+    bool removed = remove_file(path);
     show_message(s, console::format(removed ? "%s DELETED!" : "%s DOESN'T EXIST!", kind_word(s)));
 }
 

@@ -7,11 +7,10 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -24,55 +23,39 @@
 #include "platform/cp437.h"
 #include "platform/curses_keys.h"
 #include "platform/curses_terminal.h"
+#include "platform/key_decoder.h"
+#include "platform/signals.h"
 
 namespace platform {
 
 namespace {
 
-// --- Signals ------------------------------------------------------------------
-// Signal handlers can only reach static storage. These are the backend's
-// alone: a stop request, and what a crash handler needs to give the terminal
-// back with async-signal-safe calls.
+// --- Terminal reset for the crash handlers ---------------------------------------
 
-volatile sig_atomic_t stop_signal = 0;
-struct termios saved_termios;
-bool have_saved_termios = false;
-char reset_sequence[256];
-std::size_t reset_length = 0;
-
-extern "C" void on_stop_signal(int sig) { stop_signal = sig; }
-
-extern "C" void on_crash_signal(int sig) {
-    if (have_saved_termios) tcsetattr(STDIN_FILENO, TCSANOW, &saved_termios);
-    if (reset_length > 0) {
-        ssize_t ignored = ::write(STDOUT_FILENO, reset_sequence, reset_length);
-        (void)ignored;
+// A terminal capability's string as bytes to write, its padding ($<5>)
+// left out; empty when the terminal has none.
+std::string capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* p = s; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out.push_back(*p);
     }
-    signal(sig, SIG_DFL);
-    raise(sig);
+    return out;
 }
 
-void install_signal_handlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = on_stop_signal;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
-    sa.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &sa, nullptr);
-    sa.sa_handler = on_crash_signal;
-    sa.sa_flags = SA_RESETHAND;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &sa, nullptr);
-}
-
-void append_reset(const char* capability) {
-    const char* s = tigetstr(const_cast<char*>(capability));
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
-    std::size_t n = std::strlen(s);
-    if (reset_length + n >= sizeof reset_sequence) return;
-    std::memcpy(reset_sequence + reset_length, s, n);
-    reset_length += n;
+// The capabilities that give a terminal back, written by a crash handler.
+std::string reset_strings() {
+    std::string out;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) out += capability(name);
+    return out;
 }
 
 // --- Keys -----------------------------------------------------------------------
@@ -130,8 +113,16 @@ chtype narrow_glyph(std::uint8_t b) {
 // --- The terminal ------------------------------------------------------------------------
 
 constexpr int CLOSED_AFTER_EMPTY_READS = 10;
+// Keys typed while the terminal is too small wait for a resize; past this
+// many (a paste into a shrunken window) the rest are dropped, as a full PC
+// keyboard buffer dropped them.
+constexpr std::size_t HELD_KEYS_MAX = 256;
+// The keypad's application sequences get codes of our own where the
+// terminal description has none; far above the codes curses hands out.
+constexpr int OWN_KEY_CODES = KEY_MAX + 0x1000;
+constexpr int CURSOR_UNKNOWN = -2;
 
-class CursesTerminal : public Terminal {
+class CursesTerminal : public Terminal, private KeyInput {
 public:
     CursesTerminal();
     ~CursesTerminal() override;
@@ -146,11 +137,23 @@ public:
                     const std::string& cwd) override;
 
 private:
+    // KeyInput, for the decoder: what curses gives within the time.
+    int next(int timeout_ms) override;
+    void unread(int input) override { ungetch(input); }
+
     bool big_enough() const { return LINES >= Screen::LINES && COLS >= Screen::COLUMNS; }
     void show_size_message();
+    void show_cursor(bool visible);
+    void resized();
     void paint(bool everything);
+    void draw(const Screen& target, bool everything);
     attr_t attributes_for(std::uint8_t attr, short& pair) const;
     void check_stop() const;
+    void define_keypad();
+    std::optional<RawKey> function_key(int code) const;
+    // The next input within `timeout_ms` (negative: no limit), NO_INPUT when
+    // none came or a signal cut the wait short. Throws TerminalClosed.
+    int read_input(int timeout_ms);
 
     SCREEN* screen_ = nullptr;
     bool utf8_ = false;
@@ -158,8 +161,14 @@ private:
     Screen model_;           // the last screen handed to present
     Screen painted_;         // what the terminal shows
     bool repaint_all_ = true;
+    // Scrolled rows come up blank in the colours we draw in (back colour
+    // erase), so scrolling them costs less than writing them again.
+    bool scrolls_cheaply_ = false;
     int empty_reads_ = 0;
-    int cursor_mode_ = -2;   // last curs_set value given
+    int cursor_mode_ = CURSOR_UNKNOWN;  // the cursor as last shown: 1 visible, 0 hidden
+    KeyDecoding decoding_;
+    std::vector<std::pair<int, std::uint8_t>> keypad_codes_;  // curses code, keypad character
+    std::deque<RawKey> held_;  // typed while the terminal was too small
 };
 
 CursesTerminal::CursesTerminal() {
@@ -167,8 +176,7 @@ CursesTerminal::CursesTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         throw std::runtime_error("talewright needs a terminal on its standard input and output");
     }
-    have_saved_termios = tcgetattr(STDIN_FILENO, &saved_termios) == 0;
-    install_signal_handlers();
+    remember_terminal_modes(STDIN_FILENO);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) throw std::runtime_error("talewright cannot drive this terminal (check TERM)");
@@ -177,12 +185,21 @@ CursesTerminal::CursesTerminal() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    // Rows that move (the editor's pages) are scrolled on the terminal
+    // instead of written again.
+    idlok(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     meta(stdscr, TRUE);
     for (const auto& f : FALLBACKS) {
         if (key_defined(f.sequence) == 0) define_key(f.sequence, f.code);
     }
+    define_keypad();
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    scrolls_cheaply_ = tigetflag(const_cast<char*>("bce")) > 0;
+    decoding_.utf8 = utf8_;
+    decoding_.sequence_ms = std::max(ESCDELAY, 10);
+    decoding_.resize_code = KEY_RESIZE;
+    decoding_.function_key = [this](int code) { return function_key(code); };
 
     if (has_colors() && start_color() == OK) {
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -198,10 +215,15 @@ CursesTerminal::CursesTerminal() {
         }
     }
 
-    append_reset("sgr0");
-    append_reset("cnorm");
-    append_reset("rmkx");
-    append_reset("rmcup");
+    set_terminal_reset(reset_strings());
+    // Until curses has once given the terminal back and taken it again, it
+    // takes itself for a low-level terminfo user and writes out every
+    // cursor movement at once, cutting a frame into a write per jump (over
+    // ssh, a packet each). Giving the terminal back now ends that: the
+    // first frame takes it again, and from there on a frame is one write,
+    // as far as curses' output buffer holds it. (Every key wait paints
+    // first, so no key is read before the terminal is taken again.)
+    endwin();
     painted_.clear();
     if (!big_enough()) show_size_message();
 }
@@ -209,16 +231,39 @@ CursesTerminal::CursesTerminal() {
 CursesTerminal::~CursesTerminal() {
     if (screen_ != nullptr) {
         if (!isendwin()) {
-            curs_set(1);
+            show_cursor(true);
             endwin();
         }
         delscreen(screen_);
     }
-    reset_length = 0;
+    forget_terminal();
+}
+
+// The keypad in application mode sends ESC O and a letter for its digits,
+// Enter and operators. Some terminal descriptions name these sequences
+// (as the keypad's Home, End and the rest), others not at all; either way
+// the keys give the characters printed on them.
+void CursesTerminal::define_keypad() {
+    int own = OWN_KEY_CODES;
+    for (int final_byte = 0x40; final_byte <= 0x7E; ++final_byte) {
+        std::uint8_t c = keypad_character(final_byte);
+        if (c == 0) continue;
+        const char sequence[] = {'\033', 'O', static_cast<char>(final_byte), '\0'};
+        int code = key_defined(sequence);
+        if (code == 0 && define_key(sequence, own) == OK) code = own++;
+        if (code > 0) keypad_codes_.emplace_back(code, c);
+    }
+}
+
+std::optional<RawKey> CursesTerminal::function_key(int code) const {
+    for (const auto& [keypad_code, c] : keypad_codes_) {
+        if (keypad_code == code) return RawKey{c, 0};
+    }
+    return curses_function_key(code);
 }
 
 void CursesTerminal::check_stop() const {
-    if (stop_signal != 0) throw TerminalClosed("stopped by a signal");
+    if (int sig = stop_signal(); sig != 0) throw TerminalClosed("stopped by a signal", sig);
 }
 
 std::int64_t CursesTerminal::monotonic_ms() {
@@ -232,15 +277,33 @@ void CursesTerminal::show_size_message() {
     const std::string lines[] = {
         "TALEWRIGHT #2 NEEDS A TERMINAL",
         "OF 80 COLUMNS AND 25 LINES.",
-        "THIS ONE HAS " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+        "THIS ONE HAS " + std::to_string(COLS) + "X" + std::to_string(LINES) + ".",
         "PLEASE ENLARGE IT.",
     };
     attrset(A_NORMAL);
     int row = 0;
     for (const auto& l : lines) mvaddnstr(row++, 0, l.c_str(), COLS);
-    curs_set(0);
-    cursor_mode_ = 0;
+    show_cursor(false);
     refresh();
+}
+
+// Shows or hides the cursor. Curses writes that out at once, on its own:
+// a frame that changes the cursor costs one small write more.
+void CursesTerminal::show_cursor(bool visible) {
+    int wanted = visible ? 1 : 0;
+    if (wanted == cursor_mode_) return;
+    curs_set(wanted);
+    cursor_mode_ = wanted;
+}
+
+void CursesTerminal::resized() {
+    if (!big_enough()) {
+        show_size_message();
+        return;
+    }
+    clearok(curscr, TRUE);
+    erase();
+    paint(true);
 }
 
 attr_t CursesTerminal::attributes_for(std::uint8_t attr, short& pair) const {
@@ -253,10 +316,84 @@ attr_t CursesTerminal::attributes_for(std::uint8_t attr, short& pair) const {
     return a;
 }
 
+// --- Moving the text rows -----------------------------------------------------------
+// The text rows (lines 1 to 20) move by whole pages in the editor. Curses
+// scrolls rows the terminal shows only when the rows kept are not much
+// fewer than the distance they move, which a page of 11 lines down (9 kept)
+// is not; such a move is shown as two smaller ones, each of which curses
+// scrolls.
+
+constexpr int BAND_FIRST = 1;
+constexpr int BAND_LAST = 20;
+constexpr int BAND_ROWS = BAND_LAST - BAND_FIRST + 1;
+constexpr int LONGEST_SCROLL = 10;  // the farthest curses moves the band's rows itself
+constexpr int FEWEST_KEPT = 3;
+
+bool same_row(const Screen& a, int line_a, const Screen& b, int line_b) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+        if (!(a.cell(column, line_a) == b.cell(column, line_b))) return false;
+    }
+    return true;
+}
+
+bool blank_row(const Screen& s, int line) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+        if (s.cell(column, line).ch != ' ' && s.cell(column, line).ch != 0) return false;
+    }
+    return true;
+}
+
+// How far the text rows moved from `before` to `after`, when farther than
+// curses scrolls by itself: k > 0 when row i of `after` is row i + k of
+// `before` (the text moved up), k < 0 when it moved down; 0 for anything
+// else.
+int long_band_move(const Screen& before, const Screen& after) {
+    for (int distance = LONGEST_SCROLL + 1; distance <= BAND_ROWS - FEWEST_KEPT; ++distance) {
+        for (int k : {distance, -distance}) {
+            bool all_kept = true, any_text = false;
+            for (int line = BAND_FIRST; line <= BAND_LAST && all_kept; ++line) {
+                int from = line + k;
+                if (from < BAND_FIRST || from > BAND_LAST) continue;
+                all_kept = same_row(after, line, before, from);
+                any_text = any_text || !blank_row(after, line);
+            }
+            if (all_kept && any_text) return k;
+        }
+    }
+    return 0;
+}
+
+// The screen halfway through a move of `k` rows from `before` to `after`:
+// the kept rows moved by the first half, and in the rows that opens the
+// rows of `after` that the second half moves into place.
+Screen halfway(const Screen& before, const Screen& after, int k) {
+    int first = k / 2, second = k - first;
+    Screen mid = after;
+    for (int line = BAND_FIRST; line <= BAND_LAST; ++line) {
+        int from = line + first;
+        bool kept = from >= BAND_FIRST && from <= BAND_LAST;
+        const Screen& source = kept ? before : after;
+        int source_line = kept ? from : line - second;
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            const Cell& c = source.cell(column, source_line);
+            mid.set_attribute(c.attr);
+            mid.put_glyph(column, line, c.ch);
+        }
+    }
+    return mid;
+}
+
 void CursesTerminal::paint(bool everything) {
+    if (!everything && scrolls_cheaply_) {
+        if (int k = long_band_move(painted_, model_); k != 0) draw(halfway(painted_, model_, k), false);
+    }
+    draw(model_, everything);
+}
+
+void CursesTerminal::draw(const Screen& target, bool everything) {
     for (int line = 1; line <= Screen::LINES; ++line) {
         for (int column = 1; column <= Screen::COLUMNS; ++column) {
-            const Cell& c = model_.cell(column, line);
+            const Cell& c = target.cell(column, line);
             if (!everything && c == painted_.cell(column, line)) continue;
             short pair = 0;
             attr_t a = attributes_for(c.attr, pair);
@@ -270,13 +407,9 @@ void CursesTerminal::paint(bool everything) {
             }
         }
     }
-    painted_ = model_;
-    int wanted = model_.cursor_visible() ? 1 : 0;
-    if (wanted != cursor_mode_) {
-        curs_set(wanted);
-        cursor_mode_ = wanted;
-    }
-    move(model_.cursor_line() - 1, std::min(model_.cursor_column(), Screen::COLUMNS) - 1);
+    painted_ = target;
+    show_cursor(target.cursor_visible());
+    move(target.cursor_line() - 1, std::min(target.cursor_column(), Screen::COLUMNS) - 1);
     wnoutrefresh(stdscr);
     doupdate();
 }
@@ -288,61 +421,86 @@ void CursesTerminal::present(const Screen& screen) {
     repaint_all_ = false;
 }
 
-std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
-    check_stop();
-    wint_t ch = 0;
+int CursesTerminal::next(int timeout_ms) {
+    wtimeout(stdscr, timeout_ms);
+    int input = wgetch(stdscr);
     wtimeout(stdscr, 0);
-    int rc = wget_wch(stdscr, &ch);
-    if (rc == ERR) {
-        struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
-        int n = poll(&pfd, 1, timeout_ms);
-        check_stop();
-        if (n < 0) return std::nullopt;  // interrupted: the caller looks again
-        if (n == 0) {
-            empty_reads_ = 0;
-            return std::nullopt;
+    return input == ERR ? NO_INPUT : input;
+}
+
+int CursesTerminal::read_input(int timeout_ms) {
+    check_stop();
+    wtimeout(stdscr, 0);
+    int input = wgetch(stdscr);
+    if (input != ERR) {
+        empty_reads_ = 0;
+        return input;
+    }
+    struct pollfd pfd {STDIN_FILENO, POLLIN, 0};
+    int n = poll(&pfd, 1, timeout_ms < 0 ? -1 : timeout_ms);
+    check_stop();
+    if (n <= 0) return NO_INPUT;  // the time is up, or a signal (a resize): look again
+    if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) {
+        throw TerminalClosed("the terminal went away");
+    }
+    input = wgetch(stdscr);
+    if (input == ERR) {
+        // Readable yet nothing to read: end of input.
+        if (++empty_reads_ >= CLOSED_AFTER_EMPTY_READS || (pfd.revents & POLLHUP)) {
+            throw TerminalClosed("end of input");
         }
-        if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pfd.revents & POLLIN)) {
-            throw TerminalClosed("the terminal went away");
-        }
-        rc = wget_wch(stdscr, &ch);
-        if (rc == ERR) {
-            // Readable yet nothing to read: end of input.
-            if (++empty_reads_ >= CLOSED_AFTER_EMPTY_READS || (pfd.revents & POLLHUP)) {
-                throw TerminalClosed("end of input");
-            }
-            return std::nullopt;
-        }
+        return NO_INPUT;
     }
     empty_reads_ = 0;
+    return input;
+}
 
-    if (rc == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) {
-            if (!big_enough()) {
-                show_size_message();
-            } else {
-                clearok(curscr, TRUE);
-                erase();
-                paint(true);
-            }
-            return std::nullopt;
+std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
+    const std::int64_t deadline = monotonic_ms() + timeout_ms;
+    for (;;) {
+        check_stop();
+        if (big_enough() && !held_.empty()) {
+            RawKey key = held_.front();
+            held_.pop_front();
+            return key;
         }
-        if (!big_enough()) return std::nullopt;
-        return curses_function_key(static_cast<int>(ch));
+        int left = -1;
+        if (timeout_ms >= 0) {
+            std::int64_t remaining = deadline - monotonic_ms();
+            left = remaining > 0 ? static_cast<int>(remaining) : 0;
+        }
+        int input = read_input(left);
+        if (input == NO_INPUT) {
+            if (timeout_ms >= 0 && monotonic_ms() >= deadline) return std::nullopt;
+            continue;
+        }
+        if (input == KEY_RESIZE) {
+            resized();
+            continue;
+        }
+        RawKey key = decode_key(input, *this, decoding_);
+        if (big_enough()) return key;
+        // Held back, not lost, until a resize makes room.
+        if (held_.size() < HELD_KEYS_MAX) held_.push_back(key);
     }
-    if (!big_enough()) return std::nullopt;  // keys are held back until the screen fits
-    return curses_character_key(ch);
 }
 
 int CursesTerminal::run_program(const std::string& path, const std::vector<std::string>& argv,
                                 const std::string& cwd) {
     def_prog_mode();
     endwin();
+    // The child gets a cleared screen, not the one the shell left behind
+    // when we took the terminal.
+    std::string clear = capability("clear");
+    if (!clear.empty()) {
+        ssize_t ignored = ::write(STDOUT_FILENO, clear.data(), clear.size());
+        (void)ignored;
+    }
     int status = spawn_and_wait(path, argv, cwd);
     reset_prog_mode();
     flushinp();
     clearok(curscr, TRUE);
-    cursor_mode_ = -2;
+    cursor_mode_ = CURSOR_UNKNOWN;
     repaint_all_ = true;
     return status;
 }

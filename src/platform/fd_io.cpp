@@ -1,17 +1,33 @@
 #include "platform/fd_io.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 
+#include "platform/signals.h"
+
 namespace platform {
 
-// Writes all of `bytes` to `fd`. A reader that has gone away gives EPIPE
-// here, never a SIGPIPE that would end the program: the signal is blocked
-// for the write and a pending one is taken back before it is unblocked.
-bool write_all(int fd, std::string_view bytes) {
+namespace {
+
+// Waits until `fd` takes bytes again; false after `stall_ms`, or when a stop
+// signal came.
+bool wait_writable(int fd, int stall_ms) {
+    struct pollfd pfd {fd, POLLOUT, 0};
+    for (;;) {
+        if (stop_signal() != 0) return false;
+        int n = ::poll(&pfd, 1, stall_ms);
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+        // A signal that is not a stop (a resize) is no reason to stop
+        // waiting; the time starts again, which only lengthens a stall.
+    }
+}
+
+bool write_with(int fd, std::string_view bytes, int stall_ms) {
     sigset_t pipe_only, old_mask;
     sigemptyset(&pipe_only);
     sigaddset(&pipe_only, SIGPIPE);
@@ -25,7 +41,8 @@ bool write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR && stop_signal() == 0) continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && stall_ms >= 0 && wait_writable(fd, stall_ms)) continue;
             ok = false;
             break;
         }
@@ -43,6 +60,17 @@ bool write_all(int fd, std::string_view bytes) {
     }
     pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
     return ok;
+}
+
+}  // namespace
+
+// Writes all of `bytes` to `fd`. A reader that has gone away gives EPIPE
+// here, never a SIGPIPE that would end the program: the signal is blocked
+// for the write and a pending one is taken back before it is unblocked.
+bool write_all(int fd, std::string_view bytes) { return write_with(fd, bytes, -1); }
+
+bool write_all_within(int fd, std::string_view bytes, int stall_ms) {
+    return write_with(fd, bytes, stall_ms < 0 ? 0 : stall_ms);
 }
 
 }  // namespace platform

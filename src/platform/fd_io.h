@@ -10,4 +10,9 @@ namespace platform {
 // write, never a SIGPIPE that would end the program.
 bool write_all(int fd, std::string_view bytes);
 
+// As write_all, for a non-blocking `fd` whose reader may stall (a printer, a
+// pipe to a spooler): false as well when the reader takes none of the bytes
+// for `stall_ms`, or when a stop signal has asked the program to end.
+bool write_all_within(int fd, std::string_view bytes, int stall_ms);
+
 }  // namespace platform

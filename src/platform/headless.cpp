@@ -9,11 +9,12 @@ void HeadlessTerminal::present(const Screen& screen) {
 
 std::optional<RawKey> HeadlessTerminal::wait_key(int timeout_ms) {
     if (script_.empty()) {
-        if (close_when_done_) throw TerminalClosed("end of key script");
+        if (close_when_done_) throw TerminalClosed("end of key script", close_signal_);
         throw ScriptExhausted("the key script ran out while the program waited for a key");
     }
+    ++waits_;
     ScriptedKey& next = script_.front();
-    if (next.delay_ms > timeout_ms) {
+    if (timeout_ms >= 0 && next.delay_ms > timeout_ms) {
         next.delay_ms -= timeout_ms;
         clock_ms_ += timeout_ms;
         return std::nullopt;

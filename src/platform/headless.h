@@ -40,13 +40,20 @@ public:
     HeadlessTerminal& extended(std::uint8_t scan, int delay_ms = 0);
     HeadlessTerminal& raw(RawKey key, int delay_ms = 0);
     // After the script runs out, end the run as a closed terminal does
-    // instead of failing (for tests that only care that nothing hangs).
-    void close_when_done(bool close) { close_when_done_ = close; }
+    // instead of failing (for tests that only care that nothing hangs), or
+    // as a stop signal does when `signal` is given.
+    void close_when_done(bool close, int signal = 0) {
+        close_when_done_ = close;
+        close_signal_ = signal;
+    }
 
     std::size_t keys_left() const { return script_.size(); }
     void set_time_of_day(std::int64_t seconds) { time_of_day_base_ = seconds; }
     void advance_ms(std::int64_t ms) { clock_ms_ += ms; }
     int presents() const { return presents_; }
+    // How many times the program has waited for a key (each wait is one
+    // wake-up on a real terminal).
+    int waits() const { return waits_; }
     // A copy of the screen as it stood at the last present.
     const Screen& presented() const { return presented_; }
 
@@ -64,8 +71,10 @@ private:
     std::int64_t clock_ms_ = 0;
     std::int64_t time_of_day_base_ = 12 * 3600;
     int presents_ = 0;
+    int waits_ = 0;
     Screen presented_;
     bool close_when_done_ = false;
+    int close_signal_ = 0;
     bool really_run_ = false;
     std::vector<ProgramRun> programs_;
 };

@@ -12,29 +12,41 @@
 
 #include "platform/cp437.h"
 #include "platform/fd_io.h"
+#include "platform/signals.h"
 #include "platform/curses_terminal.h"
 
 namespace platform {
 
 namespace {
 
+constexpr int SPOOLER_POLL_MS = 20;
+constexpr int SPOOLER_KILL_MS = 1000;  // after SIGTERM, before SIGKILL
+
+// Sleeps `ms` unless a stop signal cuts it short.
+void pause_ms(int ms) {
+    struct timespec ts {ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    nanosleep(&ts, nullptr);
+}
+
 class DevicePrinter : public Printer {
 public:
-    explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
+    DevicePrinter(std::string path, int stall_ms) : path_(std::move(path)), stall_ms_(stall_ms) {}
     ~DevicePrinter() override { close_device(); }
 
     bool start_job() override {
         close_device();
         failed_ = false;
-        do fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
-        while (fd_ < 0 && errno == EINTR);
+        // Opened without waiting: a pipe nobody reads, or a device that
+        // would wait for a carrier, refuses at once instead of hanging.
+        do fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+        while (fd_ < 0 && errno == EINTR && stop_signal() == 0);
         failed_ = fd_ < 0;
         return !failed_;
     }
 
     bool write(std::string_view bytes) override {
         if (failed_ || fd_ < 0) return false;
-        if (!write_all(fd_, bytes)) failed_ = true;
+        if (!write_all_within(fd_, bytes, stall_ms_)) failed_ = true;
         return !failed_;
     }
 
@@ -53,13 +65,15 @@ private:
     }
 
     std::string path_;
+    int stall_ms_;
     int fd_ = -1;
     bool failed_ = false;
 };
 
 class SpoolerPrinter : public Printer {
 public:
-    explicit SpoolerPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
+    SpoolerPrinter(std::vector<std::string> argv, int stall_ms)
+        : argv_(std::move(argv)), stall_ms_(stall_ms) {}
     ~SpoolerPrinter() override { finish(); }
 
     bool start_job() override {
@@ -70,7 +84,7 @@ public:
 
     bool write(std::string_view bytes) override {
         if (failed_ || to_spooler_ < 0) return false;
-        if (!write_all(to_spooler_, cp437_to_utf8(std::string(bytes)))) failed_ = true;
+        if (!write_all_within(to_spooler_, cp437_to_utf8(std::string(bytes)), stall_ms_)) failed_ = true;
         return !failed_;
     }
 
@@ -96,15 +110,7 @@ private:
 
         pid_t pid = fork();
         if (pid == 0) {
-            struct sigaction dfl {};
-            dfl.sa_handler = SIG_DFL;
-            sigemptyset(&dfl.sa_mask);
-            sigaction(SIGPIPE, &dfl, nullptr);
-            sigaction(SIGINT, &dfl, nullptr);
-            sigaction(SIGQUIT, &dfl, nullptr);
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
+            reset_signals_for_child();
             int null_fd = ::open("/dev/null", O_WRONLY);
             if (dup2(data[0], STDIN_FILENO) >= 0 && null_fd >= 0 && dup2(null_fd, STDOUT_FILENO) >= 0 &&
                 dup2(null_fd, STDERR_FILENO) >= 0) {
@@ -128,6 +134,9 @@ private:
         ::close(status[0]);
         pid_ = pid;
         to_spooler_ = data[1];
+        // Our end never blocks: a spooler that stops reading is found out by
+        // the time it takes none of the text.
+        fcntl(to_spooler_, F_SETFL, fcntl(to_spooler_, F_GETFL) | O_NONBLOCK);
         if (n > 0) {
             finish();
             return false;
@@ -135,8 +144,9 @@ private:
         return true;
     }
 
-    // Closes the spooler's input and waits for it; its exit status, or -1
-    // when it was killed or none was running.
+    // Closes the spooler's input and waits for it, as long as a spooler may
+    // take to hand over a job; one that takes longer (or a stop signal) is
+    // ended. Its exit status, or -1 when it was ended or none was running.
     int finish() {
         if (to_spooler_ >= 0) {
             ::close(to_spooler_);
@@ -144,14 +154,30 @@ private:
         }
         if (pid_ <= 0) return -1;
         int status = 0;
-        pid_t w;
-        do w = waitpid(pid_, &status, 0); while (w < 0 && errno == EINTR);
+        pid_t w = 0;
+        for (int waited = 0; w == 0 && waited < stall_ms_ && stop_signal() == 0; waited += SPOOLER_POLL_MS) {
+            w = waitpid(pid_, &status, WNOHANG);
+            if (w < 0 && errno == EINTR) w = 0;
+            if (w == 0) pause_ms(SPOOLER_POLL_MS);
+        }
+        bool ended = false;
+        if (w == 0) {
+            kill(pid_, SIGTERM);
+            for (int waited = 0; w == 0 && waited < SPOOLER_KILL_MS; waited += SPOOLER_POLL_MS) {
+                pause_ms(SPOOLER_POLL_MS);
+                w = waitpid(pid_, &status, WNOHANG);
+            }
+            if (w == 0) kill(pid_, SIGKILL);
+            ended = true;
+        }
+        while (w == 0 || (w < 0 && errno == EINTR)) w = waitpid(pid_, &status, 0);
         pid_ = -1;
-        if (w < 0 || !WIFEXITED(status)) return -1;
+        if (ended || w < 0 || !WIFEXITED(status)) return -1;
         return WEXITSTATUS(status);
     }
 
     std::vector<std::string> argv_;
+    int stall_ms_;
     pid_t pid_ = -1;
     int to_spooler_ = -1;
     bool failed_ = false;
@@ -159,12 +185,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Printer> make_device_printer(std::string path) {
-    return std::make_unique<DevicePrinter>(std::move(path));
+std::unique_ptr<Printer> make_device_printer(std::string path, int stall_ms) {
+    return std::make_unique<DevicePrinter>(std::move(path), stall_ms);
 }
 
-std::unique_ptr<Printer> make_spooler_printer(std::vector<std::string> argv) {
-    return std::make_unique<SpoolerPrinter>(std::move(argv));
+std::unique_ptr<Printer> make_spooler_printer(std::vector<std::string> argv, int stall_ms) {
+    return std::make_unique<SpoolerPrinter>(std::move(argv), stall_ms);
 }
 
 std::unique_ptr<Printer> make_printer_for(const char* setting) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/signals.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -29,12 +30,7 @@ int spawn_and_wait(const std::string& path, const std::vector<std::string>& argv
     pid_t pid = fork();
     if (pid == 0) {
         close(status_pipe[0]);
-        struct sigaction dfl {};
-        dfl.sa_handler = SIG_DFL;
-        sigemptyset(&dfl.sa_mask);
-        sigaction(SIGINT, &dfl, nullptr);
-        sigaction(SIGQUIT, &dfl, nullptr);
-        sigaction(SIGPIPE, &dfl, nullptr);
+        reset_signals_for_child();
         if (cwd.empty() || chdir(cwd.c_str()) == 0) execv(path.c_str(), args.data());
         int err = errno;
         ssize_t ignored = ::write(status_pipe[1], &err, sizeof err);
@@ -49,7 +45,17 @@ int spawn_and_wait(const std::string& path, const std::vector<std::string>& argv
         do n = read(status_pipe[0], &err, sizeof err); while (n < 0 && errno == EINTR);
         int status = 0;
         pid_t w;
-        do w = waitpid(pid, &status, 0); while (w < 0 && errno == EINTR);
+        bool told_to_stop = false;
+        for (;;) {
+            w = waitpid(pid, &status, 0);
+            if (w >= 0 || errno != EINTR) break;
+            // Asked to stop while the child has the terminal: it is ended
+            // too, so the terminal comes back to us and then to the shell.
+            if (stop_signal() != 0 && !told_to_stop) {
+                kill(pid, SIGTERM);
+                told_to_stop = true;
+            }
+        }
         if (n <= 0 && w == pid) result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     close(status_pipe[0]);

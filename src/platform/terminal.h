@@ -35,13 +35,24 @@ inline constexpr std::uint8_t SCAN_INSERT = 0x52;
 inline constexpr std::uint8_t SCAN_DELETE = 0x53;
 inline constexpr std::uint8_t SCAN_F1 = 0x3B;
 
+// A key press the PC keyboard table has no code for (F11, Shift-F1, Alt-Q, a
+// typed non-ASCII character): it ends a wait for any key, and read_key
+// swallows it.
+inline constexpr RawKey SWALLOWED_KEY{0, 0};
+
 // Thrown out of a key wait when the program has to end: the terminal went
-// away (end of input, hang-up) or SIGINT/SIGTERM asked it to stop. The
-// program catches it at the top, shuts down normally and gives the terminal
-// back.
+// away (end of input) or SIGINT, SIGTERM or SIGHUP asked it to stop. The
+// program catches it at the top, shuts down normally, gives the terminal
+// back and ends with the exit status the stop signal calls for.
 class TerminalClosed : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TerminalClosed(const std::string& what, int signal = 0)
+        : std::runtime_error(what), signal_(signal) {}
+    // The stop signal that ended the run; 0 when the terminal went away.
+    int signal() const { return signal_; }
+
+private:
+    int signal_;
 };
 
 class Terminal {
@@ -52,8 +63,10 @@ public:
     // flush, and places or hides the cursor.
     virtual void present(const Screen& screen) = 0;
 
-    // Waits at most `timeout_ms` (0: only looks) for a key. Returns nullopt
-    // when none came in that time. Throws TerminalClosed.
+    // Waits at most `timeout_ms` (0: only looks; negative: for as long as
+    // it takes) for a key press and takes it. Returns nullopt only when none
+    // came in that time; a resize is dealt with inside the wait, which goes
+    // on. Throws TerminalClosed.
     virtual std::optional<RawKey> wait_key(int timeout_ms) = 0;
 
     // Milliseconds on a clock that never goes back.

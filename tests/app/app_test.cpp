@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <stdexcept>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "support/test_session.h"
@@ -63,6 +68,46 @@ TEST(StartUp, ClosedTerminalEndsTheRunNormally) {
     EXPECT_EQ(code, 0);
 }
 
+TEST(StartUp, StopSignalEndsTheRunWithTheShellsStatus) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        platform::MemoryPrinter printer;
+        int code = app::run_program(
+            [sig] {
+                auto t = std::make_unique<platform::HeadlessTerminal>();
+                t->type("  u");
+                t->close_when_done(true, sig);
+                return t;
+            },
+            printer, stdout);
+        EXPECT_EQ(code, 128 + sig) << sig;
+    }
+}
+
+// Started in a directory that was removed under the shell: the program says
+// so before it takes the screen, instead of saving somewhere else.
+TEST(StartUp, AStartDirectoryThatIsGoneIsReportedWithoutAScreen) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        char gone[] = "/tmp/tw-gone-XXXXXX";
+        if (mkdtemp(gone) == nullptr || chdir(gone) != 0 || rmdir(gone) != 0) _exit(2);
+        bool terminal_made = false;
+        std::string message;
+        try {
+            int code = 0;
+            run_capturing({}, "  q", code, &terminal_made);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        bool plain = message.find("current directory cannot be found") != std::string::npos;
+        _exit(plain && !terminal_made ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(StartUp, SaveDirectoryIsTheStartDirectory) {
     TestSession t("/tmp/Some Dir");
     EXPECT_EQ(t.s().save_directory, "/tmp/Some Dir");
@@ -108,6 +153,14 @@ TEST(TitleScreen, GivesWayAfter40Seconds) {
     EXPECT_EQ(t.term.keys_left(), 1u);  // the key is still to come
     EXPECT_GE(t.term.monotonic_ms(), 39000);
     EXPECT_LE(t.term.monotonic_ms(), 41000);
+    EXPECT_EQ(t.term.waits(), 1);  // one timed wait, no waking to look at the clock
+}
+
+TEST(TitleScreen, AKeyWithoutACodeEndsItToo) {
+    TestSession t;
+    t.term.raw(platform::SWALLOWED_KEY, 500).type("b");
+    app::title_screen(t.s());
+    EXPECT_EQ(t.term.keys_left(), 1u);
 }
 
 TEST(CreditsScreen, TextsAtTheirPositionsAndAnyKeyEnds) {

@@ -158,9 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"roll 3D6 --save /tmp", 2, "talewright: 'roll' makes no result that can be saved"},
         ArgumentCase{"gems 3 --save /tmp", 2, "talewright: 'gems' makes no result that can be saved"},
         ArgumentCase{"gems 3 --detailed --save /tmp --name A/B", 2,
-                     "talewright: --name takes 1 to 12 characters, none of them / \" or :, not 'A/B'"},
+                     "talewright: --name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not 'A/B'"},
+        ArgumentCase{"gems 3 --detailed --save /tmp --name .hidden", 2,
+                     "talewright: --name takes 1 to 12 characters, none of them / \" or : and the first not a dot, "
+                     "not '.hidden'"},
         ArgumentCase{"gems 3 --detailed --save /tmp --name ABCDEFGHIJKLM", 2,
-                     "talewright: --name takes 1 to 12 characters, none of them / \" or :, not 'ABCDEFGHIJKLM'"},
+                     "talewright: --name takes 1 to 12 characters, none of them / \" or : and the first not a dot, "
+                     "not 'ABCDEFGHIJKLM'"},
         ArgumentCase{"gems 3 --detailed --save /tmp --name ABCDEFGHIJK --count 10", 2,
                      "talewright: the file names would be longer than 12 characters: give a shorter --name or a "
                      "smaller --count"},

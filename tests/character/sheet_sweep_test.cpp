@@ -138,7 +138,10 @@ void check_sheet(const std::string& sheet, const Character& c) {
     }
 
     std::string levels;
-    for (int i = 0; i < class_count(c); ++i) levels += (i ? "/" : "") + std::to_string(c.levels[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < class_count(c); ++i) {
+        if (i > 0) levels += '/';
+        levels += std::to_string(c.levels[static_cast<std::size_t>(i)]);
+    }
     EXPECT_NE(sheet.find("\nLEVEL:" + levels + "\n"), std::string::npos);
 
     const bool thieving = has_class(c, THIEF) || has_class(c, ASSASSIN) || has_class(c, MONK);

@@ -54,6 +54,24 @@ if seed.startswith("seed "):
     d = run(["roll", "10*1D100", "--seed", seed.split()[1]])
     check("reported seed repeats", c.stdout == d.stdout)
 
+# A stop signal ends a long run between two results: status 128 + the
+# signal, every file kept whole, no temporary file left behind.
+import signal
+import time
+with tempfile.TemporaryDirectory() as keep:
+    p = subprocess.Popen([PROGRAM, "hoard", "A,H,V", "--count", "100000", "--seed", "3", "--save", keep],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    deadline = time.time() + 10
+    while time.time() < deadline and len(os.listdir(keep)) < 5:
+        time.sleep(0.01)
+    p.send_signal(signal.SIGTERM)
+    status = p.wait(timeout=10)
+    check("stop signal status", status == 128 + signal.SIGTERM, str(status))
+    names = os.listdir(keep)
+    check("files kept before the stop", len(names) >= 5, str(len(names)))
+    check("no temporary file", not any(n.startswith(".") for n in names), str([n for n in names if n.startswith(".")]))
+    check("every file whole", all(os.path.getsize(os.path.join(keep, n)) == 4096 for n in names))
+
 # Bad arguments: usage on standard error, status 2.
 e = run(["gems", "many"])
 check("usage status", e.returncode == 2, str(e.returncode))

@@ -136,6 +136,23 @@ TEST(ConsoleKeys, WaitingLongerStirsTheGeneratorMore) {
     EXPECT_EQ(again.con().random.state(), slow.con().random.state());
 }
 
+// However long the user takes, the program waits once; then it draws what
+// the waits of a tenth of a second each used to draw: one number for every
+// millisecond and one for every tenth of a second begun.
+TEST(ConsoleKeys, OneWaitPerKeyAndTheDrawsTheTimeWaitedCalls) {
+    struct Case { int delay_ms; int draws; };
+    const Case cases[] = {{0, 1}, {1, 2}, {50, 51}, {100, 101}, {101, 103}, {250, 253}, {40000, 40400}};
+    for (const auto& c : cases) {
+        TestSession t;
+        t.term.type("A", c.delay_ms);
+        console::Random expected = t.con().random;
+        EXPECT_EQ(t.con().read_key(), 'A');
+        for (int i = 0; i < c.draws; ++i) expected.draw();
+        EXPECT_EQ(t.con().random.state(), expected.state()) << c.delay_ms << " ms";
+        EXPECT_EQ(t.term.waits(), 1) << c.delay_ms << " ms";
+    }
+}
+
 TEST(ConsoleKeys, KeyPressedTakesTheKeyWithoutStirring) {
     TestSession t;
     t.term.type("A", 0);

@@ -127,6 +127,47 @@ TEST_F(ChangeDirectory, EntryIsLimitedTo67Characters) {
     EXPECT_EQ(t.con().input_text.size(), 67u);
 }
 
+TEST_F(ChangeDirectory, ADirectoryThatCannotBeEnteredIsRefusedAsMissing) {
+    struct Case { mode_t mode; bool accepted; };
+    for (const Case& c : {Case{0000, false}, Case{0600, false}, Case{0500, true}, Case{0755, true}}) {
+        fs::create_directory(dir.file("Locked"));
+        ASSERT_EQ(::chmod(dir.file("Locked").c_str(), c.mode), 0);
+        t.term.type("Locked\r");
+        if (c.accepted) {
+            files::change_save_directory(t.s());
+            EXPECT_EQ(t.s().current_directory, real(dir.path()) + "/Locked") << std::oct << c.mode;
+            t.s().current_directory = real(dir.path());
+            t.s().save_directory = real(dir.path());
+        } else {
+            test::run_until_script_ends([&] { files::change_save_directory(t.s()); });
+            EXPECT_EQ(t.line(22), "DIRECTORY DOESN'T EXIST!") << std::oct << c.mode;
+            EXPECT_EQ(t.s().current_directory, real(dir.path())) << std::oct << c.mode;
+        }
+        ::chmod(dir.file("Locked").c_str(), 0755);
+        fs::remove(dir.file("Locked"));
+    }
+}
+
+TEST(ChangeDirectoryShown, ALongStartDirectoryShowsItsEndWithinItsLine) {
+    std::string start = "/" + std::string(70, 'a') + "/" + std::string(30, 'b') + "/THE-END";
+    test::TestSession t(start);
+    test::run_until_script_ends([&] { files::change_save_directory(t.s()); });
+    EXPECT_EQ(t.line(21), std::string(80, '\xCD')) << "the status area scrolled";
+    EXPECT_EQ(t.line(22), "OLD DIRECTORY:");
+    std::string shown = t.line(23);
+    EXPECT_EQ(shown.size(), 79u);
+    EXPECT_EQ(shown.substr(0, 3), "...");
+    EXPECT_EQ(shown.substr(3), start.substr(start.size() - 76));
+    EXPECT_EQ(t.line(24), "NEW DIRECTORY:");
+    EXPECT_EQ(t.s().save_directory, start) << "only the showing is cut";
+
+    // Bytes the console would act on show as marks.
+    test::TestSession odd("/tmp/A\nB\rC");
+    test::run_until_script_ends([&] { files::change_save_directory(odd.s()); });
+    EXPECT_EQ(odd.line(23), "/tmp/A?B?C");
+    EXPECT_EQ(odd.line(24), "NEW DIRECTORY:");
+}
+
 // --- Format data disk ----------------------------------------------------------
 
 // A stand-in format program: records its arguments and the directory it was

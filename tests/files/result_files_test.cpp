@@ -2,6 +2,7 @@
 // deleting.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "files/result_files.h"
 #include "output/offer.h"
+#include "platform/signals.h"
 #include "support/test_session.h"
 
 namespace {
@@ -282,7 +284,7 @@ TEST_F(Catalogue, ListsOnlyOrdinaryFilesOfTheKindInFourColumns) {
 TEST_F(Catalogue, EightyOneFilesFillOnePageAndContinueOnTheNext) {
     std::set<std::string> all;
     for (int i = 0; i < 81; ++i) {
-        std::string n = "T" + std::to_string(100 + i) + ".TRS";
+        std::string n = std::string("T").append(std::to_string(100 + i)).append(".TRS");
         make(n);
         all.insert(n);
     }
@@ -306,7 +308,7 @@ TEST_F(Catalogue, EightyOneFilesFillOnePageAndContinueOnTheNext) {
 }
 
 TEST_F(Catalogue, EscapeAtTheContinuePromptStopsTheListing) {
-    for (int i = 0; i < 81; ++i) make("H" + std::to_string(100 + i) + ".CHR");
+    for (int i = 0; i < 81; ++i) make(std::string("H").append(std::to_string(100 + i)).append(".CHR"));
     t.term.type("C\r\x1b");
     test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
     EXPECT_EQ(shown().size(), 80u);
@@ -338,14 +340,16 @@ TEST_F(ResultFiles, SaveThatCannotReplaceLeavesWhatWasThereAndNoTemporaryFile) {
 }
 
 // A disk that fills up part-way, made with a file size limit in a child
-// process (SIGXFSZ ignored, so the write fails with EFBIG).
+// process that has the program's own signal dispositions (a limit it passes
+// must fail the write, not end the program).
 TEST_F(ResultFiles, SaveOnAFullDiskKeepsTheOldFile) {
     std::string old = text_file("THE OLD HERO");
     write_bytes(dir.file("ARN.CHR"), old);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);  // whatever the test runner left us
+        platform::install_signal_dispositions();
         struct rlimit limit {1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         t.s().buffer.set_text(std::string(2000, 'N'));
@@ -357,10 +361,130 @@ TEST_F(ResultFiles, SaveOnAFullDiskKeepsTheOldFile) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with its message";
     EXPECT_EQ(file_bytes(dir.file("ARN.CHR")), old);
     EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"ARN.CHR"});
+}
+
+
+// --- What the user protected stays protected ---------------------------------
+
+// Someone else: a user id that is not ours (files can be given to it only
+// by the superuser; the rows that need it are left out otherwise).
+constexpr uid_t SOMEONE_ELSE = 65534;
+
+struct ModeCase {
+    const char* what;
+    mode_t mode;
+    bool someone_elses;  // the file belongs to another user
+    bool writable;       // a save replaces it and a delete removes it
+};
+
+const ModeCase MODE_CASES[] = {
+    {"ours, read-only", 0444, false, false},
+    {"ours, readable by us alone", 0400, false, false},
+    {"ours, writable", 0644, false, true},
+    {"ours, write-only", 0200, false, true},
+    {"someone else's, readable by all", 0644, true, false},
+    {"someone else's, writable by all", 0666, true, true},
+};
+
+class FileModes : public ResultFiles {
+protected:
+    // HERO.CHR with the case's mode and owner; false when it cannot be made.
+    bool make_hero(const ModeCase& c) {
+        write_bytes(dir.file("HERO.CHR"), text_file("THE OLD HERO"));
+        if (c.someone_elses && ::chown(dir.file("HERO.CHR").c_str(), SOMEONE_ELSE, SOMEONE_ELSE) != 0) return false;
+        return ::chmod(dir.file("HERO.CHR").c_str(), c.mode) == 0;
+    }
+};
+
+TEST_F(FileModes, ASaveReplacesOnlyAFileItMayWrite) {
+    for (const auto& c : MODE_CASES) {
+        if (!make_hero(c)) continue;
+        t.s().buffer.set_text("THE NEW HERO");
+        t.con().name_text = "HERO";
+        t.term.type("\r");
+        int rc = files::save_result(t.s());
+        std::string now = c.mode & 0444 ? file_bytes(dir.file("HERO.CHR")) : "";
+        if (c.writable) {
+            EXPECT_EQ(rc, 0) << c.what;
+        } else {
+            EXPECT_EQ(rc, -1) << c.what;
+            EXPECT_EQ(t.line(22), "DOS ERROR! CHARACTER NOT SAVED.") << c.what;
+            EXPECT_EQ(now, text_file("THE OLD HERO")) << c.what;
+            struct stat st {};
+            ASSERT_EQ(::stat(dir.file("HERO.CHR").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+        }
+        EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"HERO.CHR"}) << c.what << ": a temporary file left";
+        fs::remove(dir.file("HERO.CHR"));
+    }
+}
+
+TEST_F(FileModes, ADeleteRemovesOnlyAFileItMayWrite) {
+    for (const auto& c : MODE_CASES) {
+        if (!make_hero(c)) continue;
+        t.term.type("HERO\r");
+        test::run_until_script_ends([&] { files::delete_result(t.s()); });
+        if (c.writable) {
+            EXPECT_EQ(t.line(22), "CHARACTER DELETED!") << c.what;
+            EXPECT_FALSE(fs::exists(dir.file("HERO.CHR"))) << c.what;
+        } else {
+            EXPECT_EQ(t.line(22), "CHARACTER DOESN'T EXIST!") << c.what;
+            EXPECT_TRUE(fs::exists(dir.file("HERO.CHR"))) << c.what;
+        }
+        fs::remove(dir.file("HERO.CHR"));
+    }
+}
+
+TEST_F(ResultFiles, NamesTheCatalogueWouldHideOrOfSpacesAloneAreNotSaved) {
+    t.s().result_kind = 1;
+    for (const char* name : {"..", ".", ".HOARD", " ", "   "}) {
+        t.s().buffer.set_text("GOLD");
+        t.con().name_text = name;
+        t.term.type("\r");
+        EXPECT_EQ(files::save_result(t.s()), -1) << '"' << name << '"';
+        EXPECT_EQ(t.line(22), "DOS ERROR! TREASURE NOT SAVED.") << '"' << name << '"';
+        EXPECT_TRUE(names_in(dir.path()).empty()) << '"' << name << '"';
+    }
+    t.con().name_text = "A.B";  // a dot inside a name is an ordinary name
+    EXPECT_EQ(files::save_result(t.s()), 0);
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"A.B.TRS"});
+}
+
+// What a run killed outright (SIGKILL, power loss) leaves behind in the
+// middle of a save, under the very name this process would use first.
+TEST_F(ResultFiles, ALeftoverTemporaryFileIsNotShownAndDoesNotBreakASave) {
+    std::string leftover = std::string(".talewright-").append(std::to_string(::getpid())).append("-0.tmp");
+    write_bytes(dir.file(leftover), "HALF A HE");
+    write_bytes(dir.file(".talewright-1-0.tmp"), "HALF");
+    t.s().buffer.set_text("THE HERO");
+    t.con().name_text = "HERO";
+    ASSERT_EQ(files::save_result(t.s()), 0);
+    EXPECT_EQ(file_bytes(dir.file("HERO.CHR")), text_file("THE HERO"));
+    EXPECT_EQ(file_bytes(dir.file(leftover)), "HALF A HE");  // not ours to judge
+    t.term.type("C\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    EXPECT_EQ(t.line(1), "HERO.CHR");
+    for (int line = 2; line <= 20; ++line) EXPECT_EQ(t.line(line), "") << line;
+}
+
+TEST_F(Catalogue, ControlBytesInHostNamesShowAsOneMarkInTheirSlot) {
+    make("NL\nX.TRS");
+    make("CR\rBS\b.TRS");
+    make("BEL\a.TRS");
+    t.s().result_kind = 1;
+    t.term.type("C\r");
+    test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
+    std::vector<std::string> names = shown();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+              (std::set<std::string>{"NL?X.TRS", "CR?BS?.TRS", "BEL?.TRS"}));
+    // Each in its own slot of the first line, nothing spilled below.
+    for (int slot = 0; slot < 3; ++slot) EXPECT_NE(t.at(slot * 20 + 1, 1, 1), " ") << slot;
+    for (int line = 2; line <= 20; ++line) EXPECT_EQ(t.line(line), "") << line;
+    EXPECT_EQ(t.line(22), "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG");
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // The real printers: a device or file that takes the raw bytes, and a print
 // spooler (here a stand-in script) fed UTF-8.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
 #include "output/offer.h"
 #include "platform/printers.h"
+#include "platform/signals.h"
 #include "support/test_session.h"
 
 namespace {
@@ -111,6 +116,119 @@ TEST(SpoolerPrinter, SpoolerThatGoesAwayFailsTheWrites) {
     EXPECT_TRUE(failed);
     EXPECT_FALSE(printer->write("A"));
     EXPECT_FALSE(printer->end_job());
+}
+
+// --- Nothing hangs -------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+long ms_since(Clock::time_point start) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+bool process_gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+pid_t pid_in(const std::string& path) {
+    for (int i = 0; i < 200; ++i) {
+        std::string text = file_bytes(path);
+        if (!text.empty() && text.back() == '\n') return static_cast<pid_t>(std::stol(text));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+}
+
+TEST(DevicePrinter, APipeNobodyReadsFailsAtOnce) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    auto printer = platform::make_device_printer(dir.file("fifo"));
+    auto start = Clock::now();
+    EXPECT_FALSE(printer->start_job());
+    EXPECT_FALSE(printer->end_job());
+    EXPECT_LT(ms_since(start), 1000);
+}
+
+TEST(DevicePrinter, AReaderThatStallsFailsTheJobAfterTheStallTime) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    int reader = ::open(dir.file("fifo").c_str(), O_RDONLY | O_NONBLOCK);  // opened, never read
+    ASSERT_GE(reader, 0);
+    auto printer = platform::make_device_printer(dir.file("fifo"), 300);
+    ASSERT_TRUE(printer->start_job());
+    auto start = Clock::now();
+    bool failed = false;
+    for (int i = 0; i < 100 && !failed; ++i) failed = !printer->write(std::string(4096, 'A'));
+    EXPECT_TRUE(failed);
+    EXPECT_GE(ms_since(start), 250);
+    EXPECT_LT(ms_since(start), 3000);
+    EXPECT_FALSE(printer->end_job());
+    ::close(reader);
+}
+
+TEST(SpoolerPrinter, ASpoolerThatNeverEndsIsEndedAndFailsTheJob) {
+    test::TempDir dir;
+    std::string lp = script(dir, "lp", "echo $$ > '" + dir.file("pid") + "'; cat > /dev/null; exec sleep 600");
+    auto printer = platform::make_spooler_printer({lp}, 300);
+    ASSERT_TRUE(printer->start_job());
+    pid_t pid = pid_in(dir.file("pid"));
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(printer->write("A\r\n"));
+    auto start = Clock::now();
+    EXPECT_FALSE(printer->end_job());
+    EXPECT_LT(ms_since(start), 3000);
+    EXPECT_TRUE(process_gone(pid)) << "the spooler still runs";
+}
+
+TEST(SpoolerPrinter, ASpoolerThatNeverReadsFailsTheWritesAndIsEnded) {
+    test::TempDir dir;
+    std::string lp = script(dir, "lp", "echo $$ > '" + dir.file("pid") + "'; exec sleep 600");
+    auto printer = platform::make_spooler_printer({lp}, 300);
+    ASSERT_TRUE(printer->start_job());
+    pid_t pid = pid_in(dir.file("pid"));
+    ASSERT_GT(pid, 0);
+    auto start = Clock::now();
+    bool failed = false;
+    for (int i = 0; i < 100 && !failed; ++i) failed = !printer->write(std::string(4096, 'A'));
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(printer->end_job());
+    EXPECT_LT(ms_since(start), 4000);
+    EXPECT_TRUE(process_gone(pid)) << "the spooler still runs";
+}
+
+// A stop signal ends a printer's wait at once, however long its stall time:
+// a child with the program's own signal dispositions prints to a pipe that
+// is never read and is sent SIGTERM.
+TEST(DevicePrinter, AStopSignalEndsTheWaitAtOnce) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    int reader = ::open(dir.file("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        platform::install_signal_dispositions();
+        auto printer = platform::make_device_printer(dir.file("fifo"), 600000);
+        if (!printer->start_job()) _exit(2);
+        for (int i = 0; i < 100; ++i) {
+            if (!printer->write(std::string(4096, 'A'))) _exit(platform::stop_signal() == SIGTERM ? 0 : 3);
+        }
+        _exit(4);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    auto start = Clock::now();
+    int status = 0;
+    pid_t w = 0;
+    while ((w = ::waitpid(pid, &status, WNOHANG)) == 0 && ms_since(start) < 3000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (w == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "the printer went on waiting after SIGTERM";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ::close(reader);
 }
 
 TEST(SpoolerPrinter, PrintsTheResultThroughTheSession) {

@@ -5,6 +5,7 @@ tests never see each other. Screens are polled until the expected text
 appears, with a time limit; on failure the screen is shown.
 """
 import os
+import shutil
 import shlex
 import subprocess
 import sys
@@ -131,6 +132,27 @@ class Session:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class Scratch:
+    """A fresh directory to run the program in, with a printer file inside
+    it; removed with everything in it afterwards."""
+
+    def __init__(self, prefix="tw-"):
+        self.prefix = prefix
+
+    def __enter__(self):
+        self.path = tempfile.mkdtemp(prefix=self.prefix)
+        self.printer = os.path.join(self.path, "printer.out")
+        open(self.printer, "wb").close()
+        return self
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+    def session(self, program, **kwargs):
+        """The program started in this directory, printing into its file."""
+        return Session(program, cwd=self.path, env={"TALEWRIGHT_PRINTER": self.printer}, **kwargs)
 
 
 def run(tests):

@@ -3,9 +3,7 @@ fighter from the class menu to the name prompt and on, with Escape walking
 back through the steps on the way; a paladin whose race and alignment are
 forced; and the menu's delete and edit of a character that is not there."""
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -25,19 +23,12 @@ ABILITIES = ["STRENGTH    :", "INTELLIGENCE:", "WISDOM      :", "DEXTERITY   :",
 RULE = "\u2550" * 80
 
 
-class Scratch:
-    def __enter__(self):
-        self.path = tempfile.mkdtemp(prefix="tw-character-")
-        self.printer = os.path.join(self.path, "printer.out")
-        open(self.printer, "wb").close()
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.path, ignore_errors=True)
+def Scratch():
+    return harness.Scratch("tw-character-")
 
 
 def session(scratch):
-    return harness.Session(PROGRAM, cwd=scratch.path, env={"TALEWRIGHT_PRINTER": scratch.printer})
+    return scratch.session(PROGRAM)
 
 
 def wait_menu(s):

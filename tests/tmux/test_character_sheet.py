@@ -4,9 +4,7 @@ file, printed into a file, and loaded back with E at the character menu; then
 every class and combination under the supplement the same way, with the
 rolled scores accepted."""
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -17,21 +15,12 @@ FILE_SIZE = 4096
 SCORES = ["15", "10", "11", "12", "14", "9"]
 
 
-class Scratch:
-    """A fresh directory to run in and a printer file inside it."""
-
-    def __enter__(self):
-        self.path = tempfile.mkdtemp(prefix="tw-character-")
-        self.printer = os.path.join(self.path, "printer.out")
-        open(self.printer, "wb").close()
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.path, ignore_errors=True)
+def Scratch():
+    return harness.Scratch("tw-character-")
 
 
 def session(scratch):
-    return harness.Session(PROGRAM, cwd=scratch.path, env={"TALEWRIGHT_PRINTER": scratch.printer})
+    return scratch.session(PROGRAM)
 
 
 def wait_character_menu(s):

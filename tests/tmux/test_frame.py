@@ -81,7 +81,8 @@ def test_sigterm_ends_cleanly_and_restores_the_terminal():
         assert targets, "program not found"
         for p in targets:
             os.kill(p, signal.SIGTERM)
-        assert s.wait_exit() == 0
+        status = s.wait_exit()
+        assert status == 128 + signal.SIGTERM, "exit status %d" % status
         assert modes_restored(s.stty()), s.stty()
 
 

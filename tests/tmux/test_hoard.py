@@ -3,9 +3,7 @@ asked again, the hoard of A,H,V in the editor, kept and saved as a .TRS
 file; and a hoard that comes out empty, reported and never offered."""
 import os
 import re
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -18,19 +16,12 @@ COIN_LINE = re.compile(r"^([0-9]+) ([CSEGP])P$")
 TOTAL_LINE = re.compile(r"^([0-9]+) (GEMS|JEWELRY) - TOTAL VALUE ([0-9]+) GP$")
 
 
-class Scratch:
-    def __enter__(self):
-        self.path = tempfile.mkdtemp(prefix="tw-hoard-")
-        self.printer = os.path.join(self.path, "printer.out")
-        open(self.printer, "wb").close()
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.path, ignore_errors=True)
+def Scratch():
+    return harness.Scratch("tw-hoard-")
 
 
 def session(scratch):
-    return harness.Session(PROGRAM, cwd=scratch.path, env={"TALEWRIGHT_PRINTER": scratch.printer})
+    return scratch.session(PROGRAM)
 
 
 def ask_hoard(s, letters):

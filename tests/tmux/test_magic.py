@@ -3,9 +3,7 @@ potions taken through the editor and saved as a .TRS file, and swords with
 the supplement switched on."""
 import os
 import re
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -21,21 +19,12 @@ SWORD_LINE = re.compile(r"^(LONGSWORD|BROADSWORD|SHORTSWORD|BASTARD SWORD|TWO-HA
 FILE_SIZE = 4096
 
 
-class Scratch:
-    """A fresh directory to run in and a printer file inside it."""
-
-    def __enter__(self):
-        self.path = tempfile.mkdtemp(prefix="tw-magic-")
-        self.printer = os.path.join(self.path, "printer.out")
-        open(self.printer, "wb").close()
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.path, ignore_errors=True)
+def Scratch():
+    return harness.Scratch("tw-magic-")
 
 
 def session(scratch):
-    return harness.Session(PROGRAM, cwd=scratch.path, env={"TALEWRIGHT_PRINTER": scratch.printer})
+    return scratch.session(PROGRAM)
 
 
 def wait_treasure_menu(s):

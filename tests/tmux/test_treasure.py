@@ -3,9 +3,7 @@ total, and a detailed gem result taken through the editor, saved as a .TRS
 file, printed into a file and loaded back with EDIT."""
 import os
 import re
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
@@ -22,21 +20,12 @@ GEM_LINE = re.compile(r"^(%s) ([A-Z ]+) - ([0-9]+) GP$" % SIZES)
 FILE_SIZE = 4096
 
 
-class Scratch:
-    """A fresh directory to run in and a printer file inside it."""
-
-    def __enter__(self):
-        self.path = tempfile.mkdtemp(prefix="tw-treasure-")
-        self.printer = os.path.join(self.path, "printer.out")
-        open(self.printer, "wb").close()
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.path, ignore_errors=True)
+def Scratch():
+    return harness.Scratch("tw-treasure-")
 
 
 def session(scratch):
-    return harness.Session(PROGRAM, cwd=scratch.path, env={"TALEWRIGHT_PRINTER": scratch.printer})
+    return scratch.session(PROGRAM)
 
 
 def to_treasure_menu(s):

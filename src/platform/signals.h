@@ -1,0 +1,33 @@
+// The program's signal dispositions and the little a signal handler may
+// touch. Set once at start-up, before the terminal is taken: every signal
+// whose default would end the process either asks the program to stop (so
+// it ends normally and gives the terminal back) or, when it cannot go on,
+// gives the terminal back itself before the signal takes its course.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// SIGINT, SIGTERM, SIGHUP ask the program to stop; SIGPIPE and SIGXFSZ are
+// ignored so that a write to a vanished reader or past a file-size limit
+// fails as a write and is reported; the signals that end the process
+// otherwise (crashes, SIGQUIT, SIGUSR1, SIGALRM and the rest) restore the
+// terminal and then end it as they would have.
+void install_signal_dispositions();
+
+// The stop signal that has asked the program to end; 0 while none has.
+int stop_signal();
+
+// What the crash handlers give back: the terminal modes of `fd` as they are
+// now, and the bytes that reset the terminal's screen.
+void remember_terminal_modes(int fd);
+void set_terminal_reset(std::string_view bytes);
+void forget_terminal();
+
+// In a child between fork and exec (async-signal-safe): the signals the
+// program ignores back to their defaults, and none blocked, so the child
+// starts as if the shell had started it.
+void reset_signals_for_child();
+
+}  // namespace platform
