@@ -8,10 +8,8 @@ screen exactly, at a menu and in the editor.
 Each terminal and locale is one run of the program; the runs go side by side.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
@@ -184,18 +182,17 @@ class Run:
         return True
 
     def go(self):
-        work = tempfile.mkdtemp(prefix="tw-terminals-")
         try:
-            with session_lock:
-                time.sleep(0.003)  # the harness names its tmux socket by the millisecond
-                s = harness.Session(PROGRAM, cwd=work, env={"LANG": self.locale, "LC_ALL": self.locale},
-                                    term=self.term)
-            with s:
-                self.drive(s)
+            with harness.Scratch("tw-terminals-") as scratch:
+                with session_lock:
+                    time.sleep(0.003)  # the harness names its tmux socket by the millisecond
+                    s = harness.Session(PROGRAM, cwd=scratch.path, term=self.term,
+                                        env={"LANG": self.locale, "LC_ALL": self.locale,
+                                             "TALEWRIGHT_PRINTER": scratch.printer})
+                with s:
+                    self.drive(s)
         except Exception as e:
             self.results.append(("run", str(e)))
-        finally:
-            shutil.rmtree(work, ignore_errors=True)
 
     def drive(self, s):
         s.wait_text(11, 34, "TALEWRIGHT #2")
