@@ -1,11 +1,12 @@
 // Every dialog through the headless terminal: the input is a byte of
 // options (printer failures, a title screen left to time out) and a key
-// sequence from the start of the program (title, credits, main menu), reaching any
-// depth: treasure with its generators, EDIT and DELETE, the dice roller, the
-// directory and format dialogs (the format program is only recorded, never
-// run). Whenever the program waits for a key, the screen model is sound and
-// shown, and the work done since the last key is bounded; the run ends when
-// the keys do, as when the terminal goes away.
+// sequence from the start of the program (title, credits, main menu),
+// reaching any depth: the character wizard, treasure with its generators,
+// EDIT and DELETE, the dice roller, the directory and format dialogs (the
+// format program is only recorded, never run). Whenever the program waits
+// for a key, the screen model is sound and shown, and the work done since
+// the last key is bounded; the run ends when the keys do, as when the
+// terminal goes away.
 #pragma once
 
 #include <memory>
