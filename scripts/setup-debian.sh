@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Usage: scripts/setup-debian.sh [build|test]
+# Usage: scripts/setup-debian.sh [build|test|ci]
+#   ci: the tests' packages, and clang with its libFuzzer runtime for the
+#   fuzzers and strace for the write counts of the real-terminal tests.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
-if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev tmux python3)
-fi
+case "${1:-build}" in
+  test) packages+=(libgtest-dev tmux python3) ;;
+  ci) packages+=(libgtest-dev tmux python3 clang libclang-rt-14-dev strace) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
