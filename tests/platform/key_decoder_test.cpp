@@ -67,6 +67,12 @@ TEST(KeyDecoder, EscapeSequencesAreOneKeyEach) {
         {"Escape then Backspace", "\x1b\x7f", {ESCAPE, RawKey{8, 0}}},
         {"Alt-e acute", "\x1b\xc3\xa9" "1", {SWALLOWED, ch('1')}},
         {"two Escapes", "\x1b\x1b", {ESCAPE, ESCAPE}},
+        {"two Escapes then a letter", "\x1b\x1bq", {ESCAPE, SWALLOWED}},
+        {"two Escapes then Enter", "\x1b\x1b\r", {ESCAPE, ESCAPE, ENTER}},
+        // As curses gives Alt-Shift-Tab where the terminal names Shift-Tab
+        // (ESC and a key code): one key, whatever the terminal type.
+        {"Alt-Shift-Tab", "\x1b\x1b[Z" "1", {SWALLOWED, ch('1')}},
+        {"Alt-keypad 5", "\x1b\x1bOu" "1", {SWALLOWED, ch('1')}},
         {"F11", "\x1b[23~q", {SWALLOWED, ch('q')}},
         {"Shift-F1", "\x1b[1;2Pq", {SWALLOWED, ch('q')}},
         {"Ctrl-Up", "\x1b[1;5A", {SWALLOWED}},

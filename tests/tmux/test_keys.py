@@ -160,6 +160,7 @@ UNKNOWN_TERMS = ["vt100", "linux", "screen", "xterm", "xterm-256color", "tmux-25
 UNKNOWN = {
     "S-Tab": "1b 5b 5a", "C-F1": "1b 5b 31 3b 35 50", "paste-start": "1b 5b 32 30 30 7e",
     "paste-end": "1b 5b 32 30 31 7e", "SS3-F1": "1b 4f 50", "S-Del": "1b 5b 33 3b 32 7e",
+    "M-S-Tab": "1b 1b 5b 5a",
 }
 
 
