@@ -90,6 +90,21 @@ RawKey decode_escape(KeyInput& in, const KeyDecoding& how) {
     // A control key right after ESC (Enter, Ctrl-Q, another Escape) is taken
     // as its own key: a quick Escape and Enter is far likelier than an
     // Alt-Ctrl chord, which the program would swallow anyway.
+    // ESC ESC and at once a CSI or SS3 sequence is Alt and a key, which
+    // curses hands over as ESC and the key's code where the terminal
+    // description names the key: swallowed whole the same where it does not.
+    if (input == ESC) {
+        int after = next_byte(in, how, 0);
+        if (after == '[') {
+            swallow_csi(in, how);
+            return SWALLOWED_KEY;
+        }
+        if (after == 'O') {
+            decode_ss3(in, how);
+            return SWALLOWED_KEY;
+        }
+        if (after != NO_INPUT) in.unread(after);
+    }
     if (input == how.resize_code || input < 0x20 || input == 0x7F) {
         in.unread(input);
         return RawKey{ESC, 0};

@@ -67,6 +67,12 @@ TEST(KeyDecoder, EscapeSequencesAreOneKeyEach) {
         {"Escape then Backspace", "\x1b\x7f", {ESCAPE, RawKey{8, 0}}},
         {"Alt-e acute", "\x1b\xc3\xa9" "1", {SWALLOWED, ch('1')}},
         {"two Escapes", "\x1b\x1b", {ESCAPE, ESCAPE}},
+        {"two Escapes then a letter", "\x1b\x1bq", {ESCAPE, SWALLOWED}},
+        {"two Escapes then Enter", "\x1b\x1b\r", {ESCAPE, ESCAPE, ENTER}},
+        // As curses gives Alt-Shift-Tab where the terminal names Shift-Tab
+        // (ESC and a key code): one key, whatever the terminal type.
+        {"Alt-Shift-Tab", "\x1b\x1b[Z" "1", {SWALLOWED, ch('1')}},
+        {"Alt-keypad 5", "\x1b\x1bOu" "1", {SWALLOWED, ch('1')}},
         {"F11", "\x1b[23~q", {SWALLOWED, ch('q')}},
         {"Shift-F1", "\x1b[1;2Pq", {SWALLOWED, ch('q')}},
         {"Ctrl-Up", "\x1b[1;5A", {SWALLOWED}},
@@ -82,6 +88,30 @@ TEST(KeyDecoder, EscapeSequencesAreOneKeyEach) {
         {"keypad = and , have no key", "\x1bOX\x1bOl", {SWALLOWED, SWALLOWED}},
     };
     for (const auto& c : cases) EXPECT_EQ(decode_all(bytes(c.sent)), c.keys) << c.what;
+}
+
+// Keys no terminal description of ours names, as curses hands them back:
+// a bare ESC and the rest of the bytes. None may leave its tail as text.
+TEST(KeyDecoder, UnknownSequencesLeaveNothingBehind) {
+    struct Case { const char* what; std::string sent; };
+    const Case cases[] = {
+        {"Shift-Tab", "\x1b[Z"},
+        {"Ctrl-F1", "\x1b[1;5P"},
+        {"Ctrl-Alt-F1", "\x1b[1;7P"},
+        {"bracketed paste start", "\x1b[200~"},
+        {"bracketed paste end", "\x1b[201~"},
+        {"Shift-Delete", "\x1b[3;2~"},
+        {"Ctrl-Shift-Home", "\x1b[1;6H"},
+        {"SS3 F1", "\x1bOP"},
+        {"SS3 F4", "\x1bOS"},
+        {"focus in", "\x1b[I"},
+        {"private-mode report", "\x1b[?1;2c"},
+    };
+    for (const auto& c : cases) {
+        // Read twice, with text after, as typed into a prompt or the editor.
+        std::vector<RawKey> keys = decode_all(bytes(c.sent + "1" + c.sent + "2"));
+        EXPECT_EQ(keys, (std::vector<RawKey>{SWALLOWED, ch('1'), SWALLOWED, ch('2')})) << c.what;
+    }
 }
 
 TEST(KeyDecoder, NonAsciiIsSwallowedWholeAndABadByteOnlyItself) {

@@ -153,6 +153,68 @@ def test_any_key_ends_the_title_and_only_the_title():
             raise harness.Failure("under TERM=%s: %s" % (term, e))
 
 
+# Keys no terminal description names, under every terminal type we know,
+# vt100's too (which has no CSI keys of its own at all): each is swallowed
+# whole, never Escape and its tail typed as text.
+UNKNOWN_TERMS = ["vt100", "linux", "screen", "xterm", "xterm-256color", "tmux-256color"]
+UNKNOWN = {
+    "S-Tab": "1b 5b 5a", "C-F1": "1b 5b 31 3b 35 50", "paste-start": "1b 5b 32 30 30 7e",
+    "paste-end": "1b 5b 32 30 31 7e", "SS3-F1": "1b 4f 50", "S-Del": "1b 5b 33 3b 32 7e",
+    "M-S-Tab": "1b 1b 5b 5a",
+}
+
+
+def press_unknown_then_digits(s):
+    """Each unknown sequence, then a digit of its own: the digits are what
+    must arrive."""
+    digits = ""
+    for i, sequence in enumerate(UNKNOWN.values()):
+        s._tmux("send-keys", "-H", *sequence.split())
+        digits += str(i + 1)
+        s.type(str(i + 1))
+    return digits
+
+
+def test_unknown_sequences_are_swallowed_under_every_terminal_type():
+    def body(term):
+        with harness.Session(PROGRAM, term=term) as s:
+            harness.to_main_menu(s)
+            s.keys("r")
+            prompt = "ROLL WHAT DICE ( <#*>#D#<+#> )?"
+            s.wait_text(22, 1, prompt)
+            digits = press_unknown_then_digits(s)
+            s.wait_text(22, 1, prompt + digits)
+            time.sleep(0.2)
+            assert s.line(22) == prompt + digits, s.dump()
+            # A lone Escape still means back.
+            s.keys("Escape")
+            s.wait_for(lambda: s.line(22) == "", "the dice prompt left by Escape")
+            s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
+            s.keys("q")
+            assert s.wait_exit() == 0
+        work = tempfile.mkdtemp(prefix="tw-keys-")
+        with harness.Session(PROGRAM, cwd=work, term=term) as s:
+            harness.to_main_menu(s)
+            harness.gems_in_editor(s, 2)
+            first = s.line(1)
+            digits = press_unknown_then_digits(s)
+            s.wait_text(1, 1, digits + first[:20])
+            time.sleep(0.2)
+            assert s.line(1) == (digits + first)[:80].rstrip(), s.dump()
+            s.keys("C-q")
+            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+            s.keys("n")
+            s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
+            s.keys("n")
+            s.wait_text(14, 21, "(Q)UIT")
+            harness.quit_from_treasure_menu(s)
+    for term in UNKNOWN_TERMS:
+        try:
+            body(term)
+        except Exception as e:
+            raise harness.Failure("under TERM=%s: %s" % (term, e))
+
+
 def test_keys_typed_while_too_small_are_held_until_a_resize():
     with harness.Session(PROGRAM, width=60, height=20) as s:
         s.wait_anywhere("THIS ONE HAS 60X20.")
@@ -169,4 +231,5 @@ if __name__ == "__main__":
                  test_dice_prompt_types_keypad_digits_and_keypad_enter_rolls,
                  test_name_prompt_and_editor_take_one_key_per_press,
                  test_any_key_ends_the_title_and_only_the_title,
+                 test_unknown_sequences_are_swallowed_under_every_terminal_type,
                  test_keys_typed_while_too_small_are_held_until_a_resize])
