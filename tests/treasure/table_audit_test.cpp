@@ -26,11 +26,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
 #include "character/modifiers.h"
 #include "data/gems.h"
+#include "data/intelligent_weapons.h"
 #include "data/jewellery.h"
 #include "data/languages.h"
 #include "data/magic_armour.h"
@@ -44,6 +46,7 @@
 #include "data/secondary_skills.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
+#include "treasure/intelligence.h"
 #include "treasure/magic_items.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
@@ -516,6 +519,88 @@ Sampler variant_sampler(ItemGenerator generate, std::vector<std::string> row_tex
 
 // --- The cases ---------------------------------------------------------------
 
+// --- Intelligent weapons ---------------------------------------------------------
+
+// Draws whose first random_below calls for each weapon follow a script (FORWARD
+// takes the seeded draw in that place); roll_die and every later call are
+// the seeded generator's.
+constexpr int FORWARD = -1;
+constexpr int WEAPON_IQ_12 = 75;           // the first intelligent roll
+constexpr int WEAPON_IQ_17 = 99;           // speech and telepathy, one extraordinary pick
+constexpr int EXTRAORDINARY_PURPOSE = 99;  // an extraordinary roll that adds a purpose
+
+class PrefixDraws final : public console::Draws {
+public:
+    PrefixDraws(console::Draws& inner, std::vector<int> prefix) : inner_(inner), prefix_(std::move(prefix)) {}
+    void next_weapon() { at_ = 0; }
+    int random_below(int n) override {
+        if (at_ < prefix_.size()) {
+            const int v = prefix_[at_++];
+            if (v != FORWARD) return v;
+        }
+        return inner_.random_below(n);
+    }
+    int roll_die(int n) override { return inner_.roll_die(n); }
+
+private:
+    console::Draws& inner_;
+    std::vector<int> prefix_;
+    std::size_t at_ = 0;
+};
+
+// The index of the name of `names` found first in `line`, or -1.
+int first_of(const std::string& line, const std::vector<std::string>& names) {
+    int found = -1;
+    std::size_t where = std::string::npos;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t at = line.find(names[i]);
+        if (at < where) {
+            where = at;
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}
+
+// Gives weapon `row` of `category` its intelligence until `draws` weapons
+// have been counted, each weapon's draws starting with `prefix`, and counts
+// the row `read` finds in each weapon's line; a line `read` gives SKIP (a
+// weapon the table was not read for) is not counted.
+constexpr int SKIP = -2;
+Sampler intelligence_sampler(int category, int row, std::vector<int> prefix, std::function<int(const std::string&)> read) {
+    return [category, row, prefix, read](test::TestSession& ts, std::vector<long>& counts, long draws) {
+        treasure::ConsoleDraws seeded(ts.con());
+        PrefixDraws d(seeded, prefix);
+        treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
+        t.weapon_index = static_cast<std::int16_t>(row);
+        constexpr int PER_LIST = 5;  // a weapon of IQ 17 takes a few lines of the buffer
+        long counted = 0;
+        while (counted < draws) {
+            ts.con().buffer_begin();
+            for (int i = 0; i < PER_LIST; ++i) {
+                d.next_weapon();
+                treasure::add_intelligence(ts.s(), t, d);
+            }
+            ts.con().buffer_finish();
+            ASSERT_FALSE(ts.s().buffer.capture_full()) << "weapons outgrew the buffer";
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            int weapons = 0;
+            while (std::getline(text, l)) {
+                if (l.empty()) continue;
+                ++weapons;
+                const int k = read(l);
+                if (k == SKIP || counted == draws) continue;
+                ASSERT_GE(k, 0) << "no row of the table prints in" << l;
+                ++counts[static_cast<std::size_t>(k)];
+                ++counted;
+            }
+            ASSERT_EQ(weapons, PER_LIST) << "a weapon did not become intelligent";
+        }
+    };
+}
+
 std::vector<AuditCase> audit_cases() {
     std::vector<AuditCase> cases;
 
@@ -933,6 +1018,130 @@ std::vector<AuditCase> audit_cases() {
                          28});
     }
 
+
+    // --- Intelligent weapons ---------------------------------------------------
+    //
+    // These cases drive add_intelligence itself for one weapon row at a time.
+    // The first draws of each weapon can be fixed (an IQ roll, the primary
+    // picks) so that every weapon reaches the table under audit; every draw
+    // past them comes from the session's seeded generator.
+
+    // Alignments of a weapon whose row does not fix one: the alignment table.
+    const std::vector<std::string> alignments = {"CHAOTIC GOOD", "CHAOTIC NEUTRAL", "CHAOTIC EVIL",
+                                                 "NEUTRAL EVIL", "LAWFUL EVIL",     "LAWFUL GOOD",
+                                                 "LAWFUL NEUTRAL", "NEUTRAL",       "NEUTRAL GOOD"};
+    const auto alignment_of = [alignments](const std::string& l) {
+        const std::size_t close = l.find("), ");
+        if (!l.starts_with(" (") || close == std::string::npos) return -1;
+        const auto at = std::find(alignments.begin(), alignments.end(), l.substr(2, close - 2));
+        return at == alignments.end() ? -1 : static_cast<int>(at - alignments.begin());
+    };
+    struct AlignmentRule {
+        const char* table;
+        int category, row;
+        std::vector<double> percent;
+        std::uint16_t seed;
+    };
+    const double third = 100.0 / 3, sixth = 100.0 / 6;
+    // Two rows of a third side by side need more draws to show a shift.
+    const auto draws_for = [third](const std::vector<double>& percent) {
+        return std::count(percent.begin(), percent.end(), third) == 3 ? 300000L : DRAWS;
+    };
+    const AlignmentRule alignment_rules[] = {
+        {"sword alignments", 6, 0, {5, 10, 5, 5, 5, 25, 5, 20, 20}, 30},
+        {"miscellaneous weapon alignments", 7, 4, {5, 10, 5, 5, 5, 25, 5, 20, 20}, 31},
+        {"sharpness alignments", 6, 21, {third, third, third, 0, 0, 0, 0, 0, 0}, 32},
+        {"supplement sharpness alignments", 6, 56, {third, third, third, 0, 0, 0, 0, 0, 0}, 33},
+        {"vorpal alignments", 6, 22, {0, 0, 0, 0, third, third, third, 0, 0}, 34},
+        {"supplement vorpal alignments", 6, 57, {0, 0, 0, 0, third, third, third, 0, 0}, 35},
+        {"sun blade alignments", 6, 46, {third, 0, 0, 0, 0, third, 0, 0, third}, 36},
+        {"life stealing alignments", 6, 54, {0, sixth, sixth, sixth, sixth, 0, sixth, sixth, 0}, 37},
+        {"dagger of venom alignments", 7, 16, {0, sixth, sixth, sixth, sixth, 0, sixth, sixth, 0}, 38},
+    };
+    for (const AlignmentRule& rule : alignment_rules) {
+        cases.push_back({rule.table, alignments, rule.percent, {}, {},
+                         intelligence_sampler(rule.category, rule.row, {WEAPON_IQ_12},
+                                              [alignment_of](const std::string& l) { return alignment_of(l); }),
+                         rule.seed, draws_for(rule.percent)});
+    }
+
+    // The first primary ability a weapon prints: the roll below 92 that
+    // names it, 11 points for each of the first seven, 5 for the last three.
+    {
+        std::vector<std::string> names;
+        std::vector<double> percent;
+        const int widths[10] = {11, 11, 11, 11, 11, 11, 11, 5, 5, 5};
+        for (std::size_t i = 0; i < 10; ++i) {
+            names.push_back(std::string(data::primary_abilities[i].name) + "' RADIUS");
+            percent.push_back(100.0 * widths[i] / 92);
+        }
+        cases.push_back({"primary abilities", names, percent, {}, {},
+                         intelligence_sampler(6, 0, {WEAPON_IQ_12},
+                                              [names](const std::string& l) {
+                                                  // A pick of 98 or 99 gives an extraordinary power instead.
+                                                  const int k = first_of(l, names);
+                                                  return k < 0 && l.find(", IQ:12") != std::string::npos ? SKIP : k;
+                                              }),
+                         39});
+    }
+
+    // The first extraordinary power of a weapon of IQ 17, whose three
+    // primary picks each give an ability: the roll below 94 that names it.
+    {
+        std::vector<std::string> names;
+        std::vector<double> percent;
+        const int widths[14] = {7, 8, 7, 6, 6, 7, 6, 7, 7, 6, 8, 6, 7, 6};
+        for (std::size_t i = 0; i < 14; ++i) {
+            names.push_back(std::string(", ") + data::extraordinary_powers[i].name);
+            percent.push_back(100.0 * widths[i] / 94);
+        }
+        cases.push_back({"extraordinary powers", names, percent, {}, {},
+                         intelligence_sampler(6, 0, {WEAPON_IQ_17, FORWARD, 0, 11, 22},
+                                              [names](const std::string& l) { return first_of(l, names); }),
+                         40});
+    }
+
+    // Special purposes and their powers, on a weapon of IQ 17 whose one
+    // extraordinary pick rolls 99 (a purpose) and then a power: a holy
+    // avenger (lawful good) and a cursed sword (neutral) turn the roll's
+    // rows 6 and 7 by their alignment.
+    {
+        const std::vector<std::string> purposes = {
+            "DEFEAT DIAMETRICALLY OPPOSED ALIGNMENT", "SLAY CLERICS", "SLAY FIGHTERS", "SLAY MAGIC-USERS", "SLAY THIEVES",
+            "SLAY BARD & MONKS", "KILL LAWFULS", "KILL CHAOTICS", "KILL NON-NEUTRALS", "SLAY GOOD", "SLAY EVIL",
+            "SLAY GOOD AND EVIL", "SLAY NON-HUMAN MONSTERS"};
+        const auto purpose_of = [purposes](const std::string& l) {
+            const std::string label = ", SPECIAL PURPOSE: ";
+            const std::size_t at = l.find(label), end = l.find(", PURPOSE POWER: ");
+            if (at == std::string::npos || end == std::string::npos) return -1;
+            const auto p = std::find(purposes.begin(), purposes.end(), l.substr(at + label.size(), end - at - label.size()));
+            return p == purposes.end() ? -1 : static_cast<int>(p - purposes.begin());
+        };
+        const std::vector<int> script = {WEAPON_IQ_17, FORWARD, 0, 11, 22, EXTRAORDINARY_PURPOSE, 0};
+        //                                  rows 0-5,             6   7   8   9   10  11  12
+        cases.push_back({"special purposes of a lawful good weapon", purposes,
+                         {10, 10, 10, 10, 10, 5, 0, 10, 0, 0, 10, 0, 25}, {}, {},
+                         intelligence_sampler(6, 17, script, purpose_of), 41});
+        cases.push_back({"special purposes of a neutral weapon", purposes,
+                         {10, 10, 10, 10, 10, 5, 0, 0, 10, 0, 0, 10, 25}, {}, {},
+                         intelligence_sampler(6, 23, script, purpose_of), 42});
+
+        const std::vector<std::string> powers = {"BLINDNESS (2-12 ROUNDS)", "CONFUSION (2-12 ROUNDS)", "DISINTEGRATE",
+                                                 "FEAR", "INSANITY", "PARALYSIS",
+                                                 "+2 ON SAVING THROWS, -1/DIE OF DAMAGE SUSTAINED"};
+        cases.push_back({"purpose powers", powers, {10, 10, 5, 30, 10, 15, 20}, {}, {},
+                         intelligence_sampler(6, 17, script,
+                                              [powers](const std::string& l) {
+                                                  const std::string label = ", PURPOSE POWER: ";
+                                                  const std::size_t at = l.find(label), end = l.find(", IQ:");
+                                                  if (at == std::string::npos || end == std::string::npos) return -1;
+                                                  const auto p = std::find(powers.begin(), powers.end(),
+                                                                           l.substr(at + label.size(), end - at - label.size()));
+                                                  return p == powers.end() ? -1 : static_cast<int>(p - powers.begin());
+                                              }),
+                         43});
+    }
+
     return cases;
 }
 
@@ -1023,6 +1232,29 @@ std::string case_name(const ::testing::TestParamInfo<TableAudit::ParamType>& inf
 INSTANTIATE_TEST_SUITE_P(Tables, TableAudit, ::testing::Combine(::testing::ValuesIn(audit_cases()), ::testing::Bool()),
                          case_name);
 
+
+// Weapons whose row fixes their alignment: the holy avengers lawful good,
+// the cursed swords and the cursed backbiter neutral, the mace of
+// disruption neutral good.
+TEST(IntelligentWeaponAudit, RowsWithAFixedAlignmentAlwaysHaveIt) {
+    struct Fixed {
+        int category, row;
+        std::string alignment;
+    };
+    const Fixed fixed[] = {{6, 17, "LAWFUL GOOD"}, {6, 52, "LAWFUL GOOD"}, {6, 53, "LAWFUL GOOD"},
+                           {6, 23, "NEUTRAL"},     {6, 24, "NEUTRAL"},     {6, 25, "NEUTRAL"},
+                           {6, 43, "NEUTRAL"},     {6, 44, "NEUTRAL"},     {6, 45, "NEUTRAL"},
+                           {7, 34, "NEUTRAL"},     {7, 25, "NEUTRAL GOOD"}};
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(std::to_string(f.category) + " row " + std::to_string(f.row));
+        test::TestSession ts("/tmp", 44);
+        std::vector<long> counts(2, 0);
+        const std::string printed = " (" + f.alignment + "), ";
+        intelligence_sampler(f.category, f.row, {WEAPON_IQ_12},
+                             [printed](const std::string& l) { return l.starts_with(printed) ? 0 : 1; })(ts, counts, 2000);
+        EXPECT_EQ(counts[0], 2000);
+    }
+}
 
 // --- Treasure types --------------------------------------------------------------
 //
