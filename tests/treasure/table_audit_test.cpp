@@ -1142,6 +1142,64 @@ std::vector<AuditCase> audit_cases() {
                          43});
     }
 
+
+    // --- Random magic items of a hoard ---------------------------------------
+    //
+    // A hoard's random item is a map one time in ten where its letter allows
+    // maps, and otherwise of the category the random category table gives
+    // (potions 20, scrolls 15, rings 5, rods, staves and wands 5,
+    // miscellaneous magic 15, armour and shields 15, swords 11, miscellaneous
+    // weapons 14), rolled again until the letter admits it.
+    {
+        const std::vector<std::string> categories = {"POTIONS", "SCROLLS", "RINGS", "RODS, STAVES AND WANDS",
+                                                     "MISCELLANEOUS MAGIC", "ARMOUR AND SHIELDS", "SWORDS",
+                                                     "MISCELLANEOUS WEAPONS", "MAPS"};
+        const double table[8] = {20, 15, 5, 5, 15, 15, 11, 14};
+        struct RandomItems {
+            const char* name;
+            char letter;
+            int items;                   // random items of a hoard that wins its roll (1 or 3)
+            std::vector<int> fixed;      // and the items it always adds, by category
+            int first, last;             // categories admitted
+            bool maps;
+            std::uint16_t seed;
+        };
+        const RandomItems letters[] = {
+            {"random magic categories of type A", 'A', 3, {}, 0, 7, true, 45},
+            {"random magic categories of type B", 'B', 1, {}, 5, 7, false, 46},
+            {"random magic categories of type F", 'F', 3, {1, 1}, 0, 5, true, 47},
+        };
+        for (const RandomItems& r : letters) {
+            double admitted = 0;
+            for (int c = r.first; c <= r.last; ++c) admitted += table[c];
+            const double map = r.maps ? 10 : 0;
+            std::vector<double> percent(9, 0.0);
+            for (int c = r.first; c <= r.last; ++c) percent[static_cast<std::size_t>(c)] = (100 - map) * table[c] / admitted;
+            percent[8] = map;
+            cases.push_back({r.name, categories, percent, {}, {},
+                             [r](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                 treasure::ConsoleDraws d(ts.con());
+                                 long counted = 0;
+                                 while (counted < draws) {
+                                     treasure::Hoard h;
+                                     treasure::roll_treasure_type(r.letter - 'A', h, d);
+                                     long items = 0;
+                                     for (std::size_t c = 0; c < 9; ++c) items += h.magic_counts[c];
+                                     if (items == 0) continue;
+                                     for (std::size_t c = 0; c < 9; ++c) {
+                                         long n = h.magic_counts[c];
+                                         if (c < r.fixed.size()) n -= r.fixed[c];
+                                         ASSERT_GE(n, 0) << "type " << r.letter << " lost its fixed item of category " << c;
+                                         counts[c] += n;
+                                         counted += n;
+                                     }
+                                     ASSERT_LE(counted, draws);
+                                 }
+                             },
+                             r.seed, 210000L});  // whole hoards of one or three items
+        }
+    }
+
     return cases;
 }
 
