@@ -90,6 +90,9 @@ struct AuditCase {
     Sampler sample;
     std::uint16_t seed;
     long draws = DRAWS;  // more for a table of few, large rows
+    // For a table that only the supplement's rows reach: with the switch off
+    // this is run instead, and shows that nothing of the table comes up.
+    std::function<void(test::TestSession&)> absent_without_supplement = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.table; }
@@ -599,6 +602,89 @@ Sampler intelligence_sampler(int category, int row, std::vector<int> prefix, std
             ASSERT_EQ(weapons, PER_LIST) << "a weapon did not become intelligent";
         }
     };
+}
+
+// --- Items read through a fixed row ----------------------------------------------
+
+// Makes one item at a time through `generate` until `draws` items have been
+// counted, each item's first random_below draws following the script that
+// `prefix` gives for the session's switch; `read` gives the row a line
+// shows, or SKIP for an item the table was not read for.
+using PrefixFor = std::function<std::vector<int>(bool supplement)>;
+Sampler forced_item_sampler(ItemGenerator generate, int category, PrefixFor prefix,
+                            std::function<int(const std::string&)> read) {
+    return [generate, category, prefix, read](test::TestSession& ts, std::vector<long>& counts, long draws) {
+        treasure::ConsoleDraws seeded(ts.con());
+        PrefixDraws d(seeded, prefix(ts.s().use_vornhalt));
+        treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
+        constexpr int PER_LIST = 20;
+        long counted = 0;
+        while (counted < draws) {
+            ts.con().buffer_begin();
+            for (int i = 0; i < PER_LIST; ++i) {
+                d.next_weapon();
+                t.item_count = 1;
+                generate(ts.s(), t, d);
+            }
+            ts.con().buffer_finish();
+            ASSERT_FALSE(ts.s().buffer.capture_full()) << "items outgrew the buffer";
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            while (std::getline(text, l)) {
+                if (l.empty()) continue;
+                const int k = read(l);
+                if (k == SKIP || counted == draws) continue;
+                ASSERT_GE(k, 0) << "no row of the table prints in " << l;
+                ++counts[static_cast<std::size_t>(k)];
+                ++counted;
+            }
+        }
+    };
+}
+
+// Over many seeded items of `generate` with the switch off, no line
+// contains `text`.
+std::function<void(test::TestSession&)> never_printed(ItemGenerator generate, int category, std::string text) {
+    return [generate, category, text](test::TestSession& ts) {
+        treasure::ConsoleDraws d(ts.con());
+        treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
+        for (int list = 0; list < 500; ++list) {
+            t.item_count = 40;
+            ts.con().buffer_begin();
+            generate(ts.s(), t, d);
+            ts.con().buffer_finish();
+            const std::string& all = ts.s().buffer.text();
+            ASSERT_EQ(all.find(text), std::string::npos) << text << " came up with the supplement off";
+        }
+    };
+}
+
+// The number printed at `at` in `line` (digits only), or -1.
+int number_at(const std::string& line, std::size_t at) {
+    if (at >= line.size() || !std::isdigit(static_cast<unsigned char>(line[at]))) return -1;
+    return std::atoi(line.c_str() + at);
+}
+
+// The shares of the sums of `count` dice of `sides`, from `count` up.
+std::vector<double> dice_percent(int count, int sides) {
+    std::vector<double> ways = {1.0};
+    for (int die = 0; die < count; ++die) {
+        std::vector<double> next(ways.size() + static_cast<std::size_t>(sides) - 1, 0.0);
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            for (std::size_t f = 0; f < static_cast<std::size_t>(sides); ++f) next[i + f] += ways[i] / sides;
+        }
+        ways = next;
+    }
+    for (double& w : ways) w *= 100;
+    return ways;
+}
+
+std::vector<std::string> numbers_from(int first, std::size_t rows) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < rows; ++i) names.push_back(std::to_string(first + static_cast<int>(i)));
+    return names;
 }
 
 std::vector<AuditCase> audit_cases() {
@@ -1200,6 +1286,149 @@ std::vector<AuditCase> audit_cases() {
         }
     }
 
+
+    // --- Sizes, charges, bonuses, suffixes and quantities ----------------------
+
+    // Elfin chain mail is sized from its own words: gnome/halfling 10,
+    // dwarf/halfling 5, elf/half-elf 65, normal man 15, large man 5. Only the
+    // supplement has it; each item here is made of its first row.
+    {
+        const std::vector<std::string> sizes = {"GNOME/HALFLING", "DWARF/HALFLING", "ELF/HALF-ELF", "NORMAL MAN", "LARGE MAN"};
+        const int elfin = data::armour_table[33].bound - 1;
+        cases.push_back({"elfin chain mail sizes", sizes, {10, 5, 65, 15, 5}, {}, {},
+                         forced_item_sampler(treasure::generate_armour, 5,
+                                             [elfin](bool) { return std::vector<int>{50, elfin}; },
+                                             [sizes](const std::string& l) {
+                                                 const std::size_t sized = l.find("-SIZED ELFIN CHAIN MAIL +1");
+                                                 if (sized == std::string::npos) return -1;
+                                                 const auto at = std::find(sizes.begin(), sizes.end(), l.substr(0, sized));
+                                                 return at == sizes.end() ? -1 : static_cast<int>(at - sizes.begin());
+                                             }),
+                         48, DRAWS, never_printed(treasure::generate_armour, 5, "ELFIN")});
+    }
+
+    // Charges: a rod d50, a staff d25, a wand d100, every number alike.
+    {
+        struct Charges {
+            const char* table;
+            std::string prefix;
+            int die;
+            std::uint16_t seed;
+        };
+        const Charges charges[] = {{"rod charges", "ROD OF ", 50, 49},
+                                   {"staff charges", "STAFF OF ", 25, 50},
+                                   {"wand charges", "WAND OF ", 100, 51}};
+        for (const Charges& c : charges) {
+            cases.push_back({c.table, numbers_from(1, static_cast<std::size_t>(c.die)),
+                             std::vector<double>(static_cast<std::size_t>(c.die), 100.0 / c.die), {}, {},
+                             forced_item_sampler(treasure::generate_rods_staves_wands, 3, [](bool) { return std::vector<int>{}; },
+                                                 [c](const std::string& l) {
+                                                     const std::size_t at = l.find(" (");
+                                                     if (!l.starts_with(c.prefix) || at == std::string::npos ||
+                                                         l.find(" CHARGE", at) == std::string::npos) {
+                                                         return SKIP;
+                                                     }
+                                                     const int n = number_at(l, at + 2);
+                                                     const std::string word = n == 1 ? " CHARGE)" : " CHARGES)";
+                                                     if (n < 1 || n > c.die || l.substr(l.size() - word.size()) != word) return -1;
+                                                     return n - 1;
+                                                 }),
+                             c.seed});
+        }
+    }
+
+    // The staff of the spear's bonus (d20): 1 on 1-6, 2 on 7-10, 3 on 11-13
+    // and on 20, 4 on 14-16, 5 on 17-19. Only the supplement has the staff.
+    {
+        const int spear = data::wand_table[49].bound - 1;
+        cases.push_back({"staff of the spear bonus", numbers_from(1, 5), {30, 20, 20, 15, 15}, {}, {},
+                         forced_item_sampler(treasure::generate_rods_staves_wands, 3,
+                                             [spear](bool) { return std::vector<int>{0, spear}; },
+                                             [](const std::string& l) {
+                                                 const std::string name = "STAFF OF THE SPEAR+";
+                                                 if (!l.starts_with(name) || l.size() != name.size() + 1) return -1;
+                                                 const int n = number_at(l, name.size());
+                                                 return n >= 1 && n <= 5 ? n - 1 : -1;
+                                             }),
+                         52, 300000, never_printed(treasure::generate_rods_staves_wands, 3, "THE SPEAR")});
+    }
+
+    // The suffixes that complete five of the supplement's weapon names.
+    {
+        struct Suffix {
+            const char* table;
+            int row;
+            std::string name;
+            std::vector<std::string> words;
+            std::vector<double> percent;
+            std::uint16_t seed;
+            long draws = DRAWS;  // more where two large rows stand side by side
+        };
+        const Suffix suffixes[] = {
+            {"axe of hurling bonus", 48, "AXE OF HURLING +", numbers_from(1, 5), {25, 25, 25, 20, 5}, 53},
+            {"dagger of throwing bonus", 55, "DAGGER OF THROWING +", numbers_from(1, 4), {35, 30, 25, 10}, 54, 300000},
+            {"hornblade sizes", 58, "HORNBLADE, ",
+             {"KNIFE-SIZED, +1", "KNIFE-SIZED, +2", "DAGGER-SIZED, +1", "DAGGER-SIZED, +2", "SCIMITAR-SIZED, +2",
+              "SCIMITAR-SIZED, +3"},
+             {20, 15, 15, 20, 20, 10}, 55},
+            {"buckle knife bonus", 63, "KNIFE, BUCKLE +", numbers_from(1, 4), {40, 30, 20, 10}, 56, 300000},
+            {"magic quarterstaff bonus", 68, "MAGIC QUARTERSTAFF +", numbers_from(1, 5), {25, 20, 20, 20, 15}, 57},
+        };
+        for (const Suffix& x : suffixes) {
+            const int r = data::misc_weapon_table[static_cast<std::size_t>(x.row)].bound - 1;
+            cases.push_back({x.table, x.words, x.percent, {}, {},
+                             forced_item_sampler(treasure::generate_misc_weapons, 7,
+                                                 [r](bool) { return std::vector<int>{50, r}; },
+                                                 [x](const std::string& l) {
+                                                     if (!l.starts_with(x.name)) return -1;
+                                                     // The word runs to the intelligence's " (" or the line's end.
+                                                     const std::string rest = l.substr(x.name.size());
+                                                     const std::string word = rest.substr(0, rest.find(" ("));
+                                                     const auto at = std::find(x.words.begin(), x.words.end(), word);
+                                                     return at == x.words.end() ? -1 : static_cast<int>(at - x.words.begin());
+                                                 }),
+                             x.seed, x.draws, never_printed(treasure::generate_misc_weapons, 7, x.name)});
+        }
+    }
+
+    // Quantities of ammunition, the dice of each row: arrows +1 2d12, +2
+    // 2d8, +3 2d6, bolts +2 2d10 in the standard part; arrows +4 2d4, bolts
+    // +1 6d6, +3 3d4, sling bullets +1 5d4, +2 3d4, +3 2d4, of impact 1d4,
+    // darts +1 3d4, +2 2d4, +3 1d4 and the dart of homing 1d2 in the
+    // supplement's.
+    {
+        struct Quantity {
+            int row, count, sides;
+        };
+        const Quantity quantities[] = {{0, 2, 12}, {1, 2, 8},  {2, 2, 6},  {9, 2, 10}, {36, 2, 4},
+                                       {37, 6, 6}, {38, 3, 4}, {39, 5, 4}, {40, 3, 4}, {41, 2, 4},
+                                       {42, 1, 4}, {43, 3, 4}, {44, 2, 4}, {45, 1, 4}, {46, 1, 2}};
+        std::uint16_t seed = 58;
+        for (const Quantity& q : quantities) {
+            const std::string name = data::misc_weapon_table[static_cast<std::size_t>(q.row)].name;
+            const int r = data::misc_weapon_table[static_cast<std::size_t>(q.row)].bound - 1;
+            const bool supplement_row = q.row >= 36;
+            const std::vector<double> percent = dice_percent(q.count, q.sides);
+            cases.push_back({"quantity of " + name, numbers_from(q.count, percent.size()), percent, {}, {},
+                             forced_item_sampler(treasure::generate_misc_weapons, 7,
+                                                 [r, supplement_row](bool on) {
+                                                     // The start roll comes first with the switch on.
+                                                     return on ? std::vector<int>{supplement_row ? 50 : 0, r} : std::vector<int>{r};
+                                                 },
+                                                 [q, name](const std::string& l) {
+                                                     const std::size_t space = l.find(' ');
+                                                     const int n = number_at(l, 0);
+                                                     if (n < 0 || space == std::string::npos || l.substr(space + 1, name.size()) != name) {
+                                                         return -1;
+                                                     }
+                                                     return n >= q.count && n <= q.count * q.sides ? n - q.count : -1;
+                                                 }),
+                             seed++, q.sides == 2 ? 400000L : DRAWS,  // two halves need more to show a shift
+                             supplement_row ? never_printed(treasure::generate_misc_weapons, 7, name)
+                                            : std::function<void(test::TestSession&)>{}});
+        }
+    }
+
     return cases;
 }
 
@@ -1256,6 +1485,10 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
 
     test::TestSession ts("/tmp", c.seed);
     ts.s().use_vornhalt = supplement;
+    if (!supplement && c.absent_without_supplement) {
+        c.absent_without_supplement(ts);
+        return;
+    }
     std::vector<long> counts(c.rows.size(), 0);
     c.sample(ts, counts, c.draws);
     if (::testing::Test::HasFatalFailure()) return;
