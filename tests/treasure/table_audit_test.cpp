@@ -93,6 +93,9 @@ struct AuditCase {
     // For a table that only the supplement's rows reach: with the switch off
     // this is run instead, and shows that nothing of the table comes up.
     std::function<void(test::TestSession&)> absent_without_supplement = {};
+    // With the supplement on: the shares of tables whose split between two
+    // parts is moved by one point either way, which the counts must fail.
+    std::vector<std::vector<double>> percent_split_moved = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.table; }
@@ -685,6 +688,89 @@ std::vector<std::string> numbers_from(int first, std::size_t rows) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < rows; ++i) names.push_back(std::to_string(first + static_cast<int>(i)));
     return names;
+}
+
+// --- The supplement's split -------------------------------------------------------
+//
+// How often a generator reads each part of its table, judged on its own:
+// every printed text is put in the class of the parts that print it (a text
+// of the standard part alone, of the supplement's part alone, or of both),
+// so that the split's weight stands as a row of its own and a split moved
+// by one point fails.
+
+struct SplitAudit {
+    std::vector<std::string> classes;
+    std::vector<double> percent_off, percent_on;
+    std::vector<bool> supplement_only;
+    std::vector<int> class_of_key;
+    std::vector<std::vector<double>> percent_moved;  // the split moved a point each way
+};
+
+template <typename Rows, typename Text>
+SplitAudit split_audit(const Rows& rows, Text text, const std::vector<ItemPart>& off, const std::vector<ItemPart>& on,
+                       const std::vector<std::string>& part_names) {
+    const ItemAudit a = item_audit(rows, text, off, on);
+    // The parts, in the order of `part_names`: those read with the switch off
+    // that are not read with it on, then those read with it on.
+    std::vector<ItemPart> parts;
+    for (const ItemPart& p : off) {
+        if (std::none_of(on.begin(), on.end(), [&](const ItemPart& q) { return q.first == p.first; })) parts.push_back(p);
+    }
+    parts.insert(parts.end(), on.begin(), on.end());
+    SplitAudit sa;
+    std::map<std::string, int> class_index;
+    for (const std::string& key : a.keys) {
+        std::string name;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            for (int row = parts[p].first; row <= parts[p].last; ++row) {
+                if (text(row) == key) {
+                    name += (name.empty() ? "" : " and ") + part_names[p];
+                    break;
+                }
+            }
+        }
+        if (!class_index.count(name)) {
+            class_index[name] = static_cast<int>(sa.classes.size());
+            sa.classes.push_back(name);
+            sa.percent_off.push_back(0);
+            sa.percent_on.push_back(0);
+            sa.supplement_only.push_back(true);
+        }
+        sa.class_of_key.push_back(class_index[name]);
+    }
+    for (std::size_t k = 0; k < a.keys.size(); ++k) {
+        const std::size_t c = static_cast<std::size_t>(sa.class_of_key[k]);
+        sa.percent_off[c] += a.percent_off[k];
+        sa.percent_on[c] += a.percent_on[k];
+        if (!a.supplement_only[k]) sa.supplement_only[c] = false;
+    }
+    // The two parts read with the switch on, their weights a point apart.
+    for (double d : {SHIFT, -SHIFT}) {
+        std::vector<ItemPart> moved = on;
+        moved[0].weight -= d;
+        moved[1].weight += d;
+        const ItemAudit m = item_audit(rows, text, off, moved);
+        std::vector<double> percent(sa.classes.size(), 0.0);
+        for (std::size_t k = 0; k < m.keys.size(); ++k) percent[static_cast<std::size_t>(sa.class_of_key[k])] += m.percent_on[k];
+        sa.percent_moved.push_back(percent);
+    }
+    return sa;
+}
+
+void add_split_case(std::vector<AuditCase>& cases, const std::string& table, const SplitAudit& sa,
+                    const std::vector<std::string>& keys, int category, ItemGenerator generate, int per_list,
+                    std::uint16_t seed, long draws, LineNormaliser normalise = as_printed) {
+    const Sampler by_key = item_sampler(generate, keys, per_list, normalise, category);
+    const std::vector<int> class_of_key = sa.class_of_key;
+    cases.push_back({table, sa.classes, sa.percent_off, sa.percent_on, sa.supplement_only,
+                     [by_key, class_of_key](test::TestSession& ts, std::vector<long>& counts, long n) {
+                         std::vector<long> key_counts(class_of_key.size(), 0);
+                         by_key(ts, key_counts, n);
+                         for (std::size_t k = 0; k < key_counts.size(); ++k) {
+                             counts[static_cast<std::size_t>(class_of_key[k])] += key_counts[k];
+                         }
+                     },
+                     seed, draws, {}, sa.percent_moved});
 }
 
 std::vector<AuditCase> audit_cases() {
@@ -1429,6 +1515,82 @@ std::vector<AuditCase> audit_cases() {
         }
     }
 
+
+    // --- The supplement's split ------------------------------------------------
+    {
+        const auto potion_text = [](int row) {
+            return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
+                   data::potion_table[static_cast<std::size_t>(row)].name;
+        };
+        const ItemAudit keys = item_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
+        // Potions: 65 % standard, 35 % supplement.
+        add_split_case(cases, "potion split",
+                       split_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 0, treasure::generate_potions, 60, 70, 700000);
+    }
+    {
+        const auto ring_text = [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; };
+        const ItemAudit keys = item_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
+        // Rings: 67 % standard, 33 % supplement.
+        add_split_case(cases, "ring split",
+                       split_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 2, treasure::generate_rings, 60, 71, 700000);
+    }
+    {
+        const auto wand_text = [](int row) {
+            return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]) +
+                   data::wand_table[static_cast<std::size_t>(row)].name;
+        };
+        const ItemAudit keys = item_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}});
+        // Rods, staves and wands: the supplement's rods and staves 40 %, its wands 60 %.
+        add_split_case(cases, "rods, staves and wands split",
+                       split_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}},
+                                   {"STANDARD", "SUPPLEMENT RODS AND STAVES", "SUPPLEMENT WANDS"}),
+                       keys.keys, 3, treasure::generate_rods_staves_wands, 60, 72, 700000);
+    }
+    {
+        const auto armour_text = [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit keys = item_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}});
+        // Armour and shields: half from each part.
+        add_split_case(cases, "armour split",
+                       split_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 5, treasure::generate_armour, 60, 73, 700000, without_size);
+    }
+    {
+        const auto sword_text = [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit keys = item_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}});
+        // Swords: the supplement's common part 95 %, its rare part 5 %.
+        add_split_case(cases, "sword split",
+                       split_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}},
+                                   {"STANDARD", "SUPPLEMENT COMMON", "SUPPLEMENT RARE"}),
+                       keys.keys, 6, treasure::generate_swords, 40, 74, DRAWS, without_sword_kind);
+    }
+    {
+        const auto weapon_text = [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit keys = item_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}});
+        // Miscellaneous weapons: half from each part.
+        add_split_case(cases, "miscellaneous weapon split",
+                       split_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 7, treasure::generate_misc_weapons, 40, 75, 700000, without_quantity);
+    }
+    // Scrolls: 15 % are the supplement's protections.
+    cases.push_back({"scroll split", {"STANDARD", "SUPPLEMENT PROTECTIONS"}, {100, 0}, {85, 15}, {false, true},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         std::set<std::string> supplement;
+                         for (std::size_t i = 8; i < data::scroll_protections.size(); ++i) {
+                             supplement.insert(std::string("SCROLL OF PROTECTION FROM ") + data::scroll_protections[i]);
+                         }
+                         compose_scrolls(ts, draws, [&](const std::string& l) {
+                             ++counts[supplement.count(l) ? 1 : 0];
+                             return true;
+                         });
+                     },
+                     76, 700000, {}, {{86, 14}, {84, 16}}});
+
     return cases;
 }
 
@@ -1501,6 +1663,21 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
             EXPECT_EQ(counts[i], 0) << c.table << ": " << c.rows[i] << " has no share but came up";
         }
     }
+    // A split of two parts moved by one point must show.
+    for (const std::vector<double>& moved : supplement ? c.percent_split_moved : std::vector<std::vector<double>>{}) {
+        std::vector<double> moved_shares;
+        double split_rise = 0;
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            moved_shares.push_back(moved[i] / 100.0);
+            if (shares[i] > 0) split_rise += static_cast<double>(c.draws) * std::pow(moved_shares[i] - shares[i], 2) / shares[i];
+        }
+        const double split_mean = df + split_rise, split_sd = std::sqrt(2.0 * (df + 2.0 * split_rise));
+        EXPECT_GT(split_mean - 4.0 * split_sd, critical) << c.table << ": too few draws to see the split moved by one point";
+        EXPECT_GT(chi_square(counts, moved_shares, c.draws), critical)
+            << c.table << ": the counts would also pass the split moved by one point";
+    }
+    // A table of one admitted row has nothing to judge past the rows above.
+    if (df < 1) return;
     const double statistic = chi_square(counts, shares, c.draws);
     std::ostringstream detail;
     for (std::size_t i = 0; i < counts.size(); ++i) {
