@@ -1591,6 +1591,75 @@ std::vector<AuditCase> audit_cases() {
                      },
                      76, 700000, {}, {{86, 14}, {84, 16}}});
 
+
+    // --- Height and weight ----------------------------------------------------
+    //
+    // A draw below the race's low threshold takes the low dice off the base,
+    // one at or past the high threshold adds the high dice, any other keeps
+    // the base: every height and weight, by race and sex, gets the share of
+    // its threshold band times the share of its dice sum.
+    {
+        struct Physique {
+            int low, high;
+            int base[2];
+            int minus[2][2], plus[2][2];  // by sex: number of dice, die size
+        };
+        const char* const races[7] = {"DWARF", "ELF", "GNOME", "HALF-ELF", "HALFLING", "HALF-ORC", "HUMAN"};
+        const Physique heights[7] = {
+            {15, 81, {48, 46}, {{1, 4}, {1, 4}}, {{1, 6}, {1, 4}}},    {10, 81, {60, 54}, {{1, 4}, {1, 4}}, {{1, 6}, {1, 6}}},
+            {20, 86, {42, 39}, {{1, 3}, {1, 3}}, {{1, 3}, {1, 3}}},    {35, 91, {66, 62}, {{1, 6}, {1, 6}}, {{1, 6}, {1, 6}}},
+            {10, 91, {36, 33}, {{1, 3}, {1, 3}}, {{1, 6}, {1, 3}}},    {45, 76, {66, 62}, {{1, 4}, {1, 3}}, {{1, 4}, {1, 3}}},
+            {20, 81, {72, 66}, {{1, 12}, {1, 6}}, {{1, 12}, {1, 8}}},
+        };
+        const Physique weights[7] = {
+            {20, 66, {150, 120}, {{2, 8}, {2, 8}}, {{2, 12}, {2, 10}}}, {15, 91, {100, 80}, {{1, 10}, {1, 10}}, {{1, 20}, {2, 6}}},
+            {20, 76, {80, 75}, {{2, 4}, {1, 8}}, {{2, 6}, {1, 8}}},     {20, 86, {130, 100}, {{1, 20}, {1, 12}}, {{1, 20}, {2, 8}}},
+            {10, 51, {60, 50}, {{2, 4}, {2, 4}}, {{2, 6}, {2, 4}}},     {30, 56, {150, 120}, {{2, 8}, {3, 6}}, {{4, 10}, {4, 8}}},
+            {25, 76, {175, 130}, {{3, 12}, {3, 10}}, {{5, 12}, {4, 12}}},
+        };
+        std::uint16_t seed = 80;
+        for (int what = 0; what < 2; ++what) {
+            for (int race = 0; race < 7; ++race) {
+                for (int sex = 0; sex < 2; ++sex) {
+                    const Physique& ph = (what == 0 ? heights : weights)[race];
+                    const int base = ph.base[sex];
+                    const std::vector<double> down = dice_percent(ph.minus[sex][0], ph.minus[sex][1]);
+                    const std::vector<double> up = dice_percent(ph.plus[sex][0], ph.plus[sex][1]);
+                    const int lowest = base - ph.minus[sex][0] * ph.minus[sex][1];
+                    const int highest = base + ph.plus[sex][0] * ph.plus[sex][1];
+                    std::vector<double> percent(static_cast<std::size_t>(highest - lowest + 1), 0.0);
+                    for (std::size_t i = 0; i < down.size(); ++i) {
+                        percent[static_cast<std::size_t>(base - ph.minus[sex][0] - static_cast<int>(i) - lowest)] += ph.low * down[i] / 100;
+                    }
+                    percent[static_cast<std::size_t>(base - lowest)] += ph.high - ph.low;
+                    for (std::size_t i = 0; i < up.size(); ++i) {
+                        percent[static_cast<std::size_t>(base + ph.plus[sex][0] + static_cast<int>(i) - lowest)] +=
+                            (100 - ph.high) * up[i] / 100;
+                    }
+                    const std::string table = std::string(what == 0 ? "height" : "weight") + " of a " + (sex ? "female " : "male ") + races[race];
+                    cases.push_back({table, numbers_from(lowest, percent.size()), percent, {}, {},
+                                     [what, race, sex, lowest, highest](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                         treasure::ConsoleDraws d(ts.con());
+                                         character::Character c;
+                                         c.race = static_cast<std::int16_t>(race);
+                                         c.sex = static_cast<std::int16_t>(sex);
+                                         for (long i = 0; i < draws; ++i) {
+                                             if (what == 0) {
+                                                 character::roll_height(c, d);
+                                             } else {
+                                                 character::roll_weight(c, d);
+                                             }
+                                             const int v = what == 0 ? c.height : c.weight;
+                                             ASSERT_TRUE(v >= lowest && v <= highest) << v << " outside " << lowest << "-" << highest;
+                                             ++counts[static_cast<std::size_t>(v - lowest)];
+                                         }
+                                     },
+                                     seed++});
+                }
+            }
+        }
+    }
+
     return cases;
 }
 
@@ -1605,7 +1674,10 @@ std::vector<double> weakest_shift(const std::vector<double>& shares, long draws,
         if (std::max(a, b) < SHIFTED_ROW || std::min(a, b) <= 0) continue;
         // The bound between rows i and i + 1 moves one point, down or up.
         for (double d : {SHIFT, -SHIFT}) {
-            if (a - d < 0 || b + d < 0) continue;
+            // A shift that empties a row is seen by that row's counts alone
+            // (the statistic leaves rows of no share out), so it is not the
+            // weakest.
+            if (a - d <= 0 || b + d <= 0) continue;
             const double r = static_cast<double>(draws) * SHIFT * SHIFT * (1 / a + 1 / b);
             if (r < rise) {
                 rise = r;
