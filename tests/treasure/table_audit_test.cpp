@@ -31,6 +31,7 @@
 
 #include "character/character.h"
 #include "character/modifiers.h"
+#include "character/spells.h"
 #include "data/gems.h"
 #include "data/intelligent_weapons.h"
 #include "data/jewellery.h"
@@ -1657,6 +1658,65 @@ std::vector<AuditCase> audit_cases() {
                                      seed++});
                 }
             }
+        }
+    }
+
+
+    // --- Spellbooks -------------------------------------------------------------
+    //
+    // The spells a third-level magic-user's book holds: of each level's list
+    // (30 and 24 names, 40 and 36 with the supplement) every spell is as
+    // likely as any other, READ MAGIC apart, which every first-level book
+    // holds. Each mark counts as a draw; a book's marks of a level are
+    // distinct, which only narrows the spread the test allows for.
+    {
+        struct BookLevel {
+            int level, standard, supplement, skipped;
+            std::uint16_t seed;
+        };
+        const BookLevel levels[] = {{1, 30, 40, 21, 110}, {2, 24, 36, -1, 111}};
+        for (const BookLevel& b : levels) {
+            std::vector<std::string> rows;
+            std::vector<int> slot_row(static_cast<std::size_t>(b.supplement), -1);
+            for (int slot = 0; slot < b.supplement; ++slot) {
+                if (slot == b.skipped) continue;
+                slot_row[static_cast<std::size_t>(slot)] = static_cast<int>(rows.size());
+                rows.push_back("SLOT " + std::to_string(slot));
+            }
+            const int off_rows = b.standard - (b.skipped >= 0 ? 1 : 0);
+            const int on_rows = b.supplement - (b.skipped >= 0 ? 1 : 0);
+            std::vector<double> off(rows.size(), 0.0), on(rows.size(), 100.0 / on_rows);
+            std::vector<bool> only(rows.size(), false);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                if (static_cast<int>(r) < off_rows) {
+                    off[r] = 100.0 / off_rows;
+                } else {
+                    only[r] = true;
+                }
+            }
+            cases.push_back({"magic-user spellbook level " + std::to_string(b.level), rows, off, on, only,
+                             [b, slot_row](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                 treasure::ConsoleDraws d(ts.con());
+                                 long counted = 0;
+                                 while (counted < draws) {
+                                     character::Character c;
+                                     c.classes = {character::MAGIC_USER, character::NONE, character::NONE, character::NONE};
+                                     c.levels = {3, 0, 0, 0};
+                                     c.int_spells_max = 7;
+                                     character::fill_spellbook(c, ts.s().use_vornhalt, d);
+                                     const auto& book = c.spellbook[static_cast<std::size_t>(b.level - 1)];
+                                     if (b.skipped >= 0) {
+                                         ASSERT_EQ(book[static_cast<std::size_t>(b.skipped)], 0) << "READ MAGIC is missing";
+                                     }
+                                     for (int slot = 0; slot < character::SPELLBOOK_SLOTS && counted < draws; ++slot) {
+                                         if (book[static_cast<std::size_t>(slot)] != 0 || slot == b.skipped) continue;
+                                         ASSERT_LT(slot, b.supplement) << "a slot past the list is marked";
+                                         ++counts[static_cast<std::size_t>(slot_row[static_cast<std::size_t>(slot)])];
+                                         ++counted;
+                                     }
+                                 }
+                             },
+                             b.seed});
         }
     }
 
