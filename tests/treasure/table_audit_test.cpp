@@ -12,6 +12,14 @@
 // statistic at least four standard deviations past that critical value, and
 // the observed counts judged against such a shifted table do fail.
 //
+// Where a table is read only after rare draws (a weapon's special purpose,
+// a staff of the spear's bonus), a case fixes the first draws of each item
+// (PrefixDraws) so that every item reaches the table; every draw after them
+// is the seeded generator's. Tables that only the supplement reaches show,
+// with the switch off, that nothing of them comes up. The supplement's split
+// of an item table between two parts is also judged on its own: the counts
+// must fail the split moved by one point either way.
+//
 // Rows of more tables are added as data: one AuditCase each. The gem and
 // jewellery shares are the rules' own; the magic item tables' shares within a
 // part come from the tables (see item_audit below), so those cases judge how
@@ -528,9 +536,9 @@ Sampler variant_sampler(ItemGenerator generate, std::vector<std::string> row_tex
 
 // --- Intelligent weapons ---------------------------------------------------------
 
-// Draws whose first random_below calls for each weapon follow a script (FORWARD
-// takes the seeded draw in that place); roll_die and every later call are
-// the seeded generator's.
+// Draws whose first random_below calls for each item follow a script
+// (FORWARD takes the seeded draw in that place); roll_die and every later
+// call are the seeded generator's.
 constexpr int FORWARD = -1;
 constexpr int WEAPON_IQ_12 = 75;           // the first intelligent roll
 constexpr int WEAPON_IQ_17 = 99;           // speech and telepathy, one extraordinary pick
@@ -539,7 +547,7 @@ constexpr int EXTRAORDINARY_PURPOSE = 99;  // an extraordinary roll that adds a 
 class PrefixDraws final : public console::Draws {
 public:
     PrefixDraws(console::Draws& inner, std::vector<int> prefix) : inner_(inner), prefix_(std::move(prefix)) {}
-    void next_weapon() { at_ = 0; }
+    void next_item() { at_ = 0; }
     int random_below(int n) override {
         if (at_ < prefix_.size()) {
             const int v = prefix_[at_++];
@@ -586,7 +594,7 @@ Sampler intelligence_sampler(int category, int row, std::vector<int> prefix, std
         while (counted < draws) {
             ts.con().buffer_begin();
             for (int i = 0; i < PER_LIST; ++i) {
-                d.next_weapon();
+                d.next_item();
                 treasure::add_intelligence(ts.s(), t, d);
             }
             ts.con().buffer_finish();
@@ -627,7 +635,7 @@ Sampler forced_item_sampler(ItemGenerator generate, int category, PrefixFor pref
         while (counted < draws) {
             ts.con().buffer_begin();
             for (int i = 0; i < PER_LIST; ++i) {
-                d.next_weapon();
+                d.next_item();
                 t.item_count = 1;
                 generate(ts.s(), t, d);
             }
