@@ -12,6 +12,14 @@
 // statistic at least four standard deviations past that critical value, and
 // the observed counts judged against such a shifted table do fail.
 //
+// Where a table is read only after rare draws (a weapon's special purpose,
+// a staff of the spear's bonus), a case fixes the first draws of each item
+// (PrefixDraws) so that every item reaches the table; every draw after them
+// is the seeded generator's. Tables that only the supplement reaches show,
+// with the switch off, that nothing of them comes up. The supplement's split
+// of an item table between two parts is also judged on its own: the counts
+// must fail the split moved by one point either way.
+//
 // Rows of more tables are added as data: one AuditCase each. The gem and
 // jewellery shares are the rules' own; the magic item tables' shares within a
 // part come from the tables (see item_audit below), so those cases judge how
@@ -26,11 +34,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
 #include "character/modifiers.h"
+#include "character/spells.h"
 #include "data/gems.h"
+#include "data/intelligent_weapons.h"
 #include "data/jewellery.h"
 #include "data/languages.h"
 #include "data/magic_armour.h"
@@ -44,6 +55,7 @@
 #include "data/secondary_skills.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
+#include "treasure/intelligence.h"
 #include "treasure/magic_items.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
@@ -87,6 +99,12 @@ struct AuditCase {
     Sampler sample;
     std::uint16_t seed;
     long draws = DRAWS;  // more for a table of few, large rows
+    // For a table that only the supplement's rows reach: with the switch off
+    // this is run instead, and shows that nothing of the table comes up.
+    std::function<void(test::TestSession&)> absent_without_supplement = {};
+    // With the supplement on: the shares of tables whose split between two
+    // parts is moved by one point either way, which the counts must fail.
+    std::vector<std::vector<double>> percent_split_moved = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.table; }
@@ -516,6 +534,254 @@ Sampler variant_sampler(ItemGenerator generate, std::vector<std::string> row_tex
 
 // --- The cases ---------------------------------------------------------------
 
+// --- Intelligent weapons ---------------------------------------------------------
+
+// Draws whose first random_below calls for each item follow a script
+// (FORWARD takes the seeded draw in that place); roll_die and every later
+// call are the seeded generator's.
+constexpr int FORWARD = -1;
+constexpr int WEAPON_IQ_12 = 75;           // the first intelligent roll
+constexpr int WEAPON_IQ_17 = 99;           // speech and telepathy, one extraordinary pick
+constexpr int EXTRAORDINARY_PURPOSE = 99;  // an extraordinary roll that adds a purpose
+
+class PrefixDraws final : public console::Draws {
+public:
+    PrefixDraws(console::Draws& inner, std::vector<int> prefix) : inner_(inner), prefix_(std::move(prefix)) {}
+    void next_item() { at_ = 0; }
+    int random_below(int n) override {
+        if (at_ < prefix_.size()) {
+            const int v = prefix_[at_++];
+            if (v != FORWARD) return v;
+        }
+        return inner_.random_below(n);
+    }
+    int roll_die(int n) override { return inner_.roll_die(n); }
+
+private:
+    console::Draws& inner_;
+    std::vector<int> prefix_;
+    std::size_t at_ = 0;
+};
+
+// The index of the name of `names` found first in `line`, or -1.
+int first_of(const std::string& line, const std::vector<std::string>& names) {
+    int found = -1;
+    std::size_t where = std::string::npos;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t at = line.find(names[i]);
+        if (at < where) {
+            where = at;
+            found = static_cast<int>(i);
+        }
+    }
+    return found;
+}
+
+// Gives weapon `row` of `category` its intelligence until `draws` weapons
+// have been counted, each weapon's draws starting with `prefix`, and counts
+// the row `read` finds in each weapon's line; a line `read` gives SKIP (a
+// weapon the table was not read for) is not counted.
+constexpr int SKIP = -2;
+Sampler intelligence_sampler(int category, int row, std::vector<int> prefix, std::function<int(const std::string&)> read) {
+    return [category, row, prefix, read](test::TestSession& ts, std::vector<long>& counts, long draws) {
+        treasure::ConsoleDraws seeded(ts.con());
+        PrefixDraws d(seeded, prefix);
+        treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
+        t.weapon_index = static_cast<std::int16_t>(row);
+        constexpr int PER_LIST = 5;  // a weapon of IQ 17 takes a few lines of the buffer
+        long counted = 0;
+        while (counted < draws) {
+            ts.con().buffer_begin();
+            for (int i = 0; i < PER_LIST; ++i) {
+                d.next_item();
+                treasure::add_intelligence(ts.s(), t, d);
+            }
+            ts.con().buffer_finish();
+            ASSERT_FALSE(ts.s().buffer.capture_full()) << "weapons outgrew the buffer";
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            int weapons = 0;
+            while (std::getline(text, l)) {
+                if (l.empty()) continue;
+                ++weapons;
+                const int k = read(l);
+                if (k == SKIP || counted == draws) continue;
+                ASSERT_GE(k, 0) << "no row of the table prints in" << l;
+                ++counts[static_cast<std::size_t>(k)];
+                ++counted;
+            }
+            ASSERT_EQ(weapons, PER_LIST) << "a weapon did not become intelligent";
+        }
+    };
+}
+
+// --- Items read through a fixed row ----------------------------------------------
+
+// Makes one item at a time through `generate` until `draws` items have been
+// counted, each item's first random_below draws following the script that
+// `prefix` gives for the session's switch; `read` gives the row a line
+// shows, or SKIP for an item the table was not read for.
+using PrefixFor = std::function<std::vector<int>(bool supplement)>;
+Sampler forced_item_sampler(ItemGenerator generate, int category, PrefixFor prefix,
+                            std::function<int(const std::string&)> read) {
+    return [generate, category, prefix, read](test::TestSession& ts, std::vector<long>& counts, long draws) {
+        treasure::ConsoleDraws seeded(ts.con());
+        PrefixDraws d(seeded, prefix(ts.s().use_vornhalt));
+        treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
+        constexpr int PER_LIST = 20;
+        long counted = 0;
+        while (counted < draws) {
+            ts.con().buffer_begin();
+            for (int i = 0; i < PER_LIST; ++i) {
+                d.next_item();
+                t.item_count = 1;
+                generate(ts.s(), t, d);
+            }
+            ts.con().buffer_finish();
+            ASSERT_FALSE(ts.s().buffer.capture_full()) << "items outgrew the buffer";
+            std::istringstream text(ts.s().buffer.text());
+            std::string l;
+            while (std::getline(text, l)) {
+                if (l.empty()) continue;
+                const int k = read(l);
+                if (k == SKIP || counted == draws) continue;
+                ASSERT_GE(k, 0) << "no row of the table prints in " << l;
+                ++counts[static_cast<std::size_t>(k)];
+                ++counted;
+            }
+        }
+    };
+}
+
+// Over many seeded items of `generate` with the switch off, no line
+// contains `text`.
+std::function<void(test::TestSession&)> never_printed(ItemGenerator generate, int category, std::string text) {
+    return [generate, category, text](test::TestSession& ts) {
+        treasure::ConsoleDraws d(ts.con());
+        treasure::TreasureRequest t;
+        t.category = static_cast<std::int16_t>(category);
+        for (int list = 0; list < 500; ++list) {
+            t.item_count = 40;
+            ts.con().buffer_begin();
+            generate(ts.s(), t, d);
+            ts.con().buffer_finish();
+            const std::string& all = ts.s().buffer.text();
+            ASSERT_EQ(all.find(text), std::string::npos) << text << " came up with the supplement off";
+        }
+    };
+}
+
+// The number printed at `at` in `line` (digits only), or -1.
+int number_at(const std::string& line, std::size_t at) {
+    if (at >= line.size() || !std::isdigit(static_cast<unsigned char>(line[at]))) return -1;
+    return std::atoi(line.c_str() + at);
+}
+
+// The shares of the sums of `count` dice of `sides`, from `count` up.
+std::vector<double> dice_percent(int count, int sides) {
+    std::vector<double> ways = {1.0};
+    for (int die = 0; die < count; ++die) {
+        std::vector<double> next(ways.size() + static_cast<std::size_t>(sides) - 1, 0.0);
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            for (std::size_t f = 0; f < static_cast<std::size_t>(sides); ++f) next[i + f] += ways[i] / sides;
+        }
+        ways = next;
+    }
+    for (double& w : ways) w *= 100;
+    return ways;
+}
+
+std::vector<std::string> numbers_from(int first, std::size_t rows) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < rows; ++i) names.push_back(std::to_string(first + static_cast<int>(i)));
+    return names;
+}
+
+// --- The supplement's split -------------------------------------------------------
+//
+// How often a generator reads each part of its table, judged on its own:
+// every printed text is put in the class of the parts that print it (a text
+// of the standard part alone, of the supplement's part alone, or of both),
+// so that the split's weight stands as a row of its own and a split moved
+// by one point fails.
+
+struct SplitAudit {
+    std::vector<std::string> classes;
+    std::vector<double> percent_off, percent_on;
+    std::vector<bool> supplement_only;
+    std::vector<int> class_of_key;
+    std::vector<std::vector<double>> percent_moved;  // the split moved a point each way
+};
+
+template <typename Rows, typename Text>
+SplitAudit split_audit(const Rows& rows, Text text, const std::vector<ItemPart>& off, const std::vector<ItemPart>& on,
+                       const std::vector<std::string>& part_names) {
+    const ItemAudit a = item_audit(rows, text, off, on);
+    // The parts, in the order of `part_names`: those read with the switch off
+    // that are not read with it on, then those read with it on.
+    std::vector<ItemPart> parts;
+    for (const ItemPart& p : off) {
+        if (std::none_of(on.begin(), on.end(), [&](const ItemPart& q) { return q.first == p.first; })) parts.push_back(p);
+    }
+    parts.insert(parts.end(), on.begin(), on.end());
+    SplitAudit sa;
+    std::map<std::string, int> class_index;
+    for (const std::string& key : a.keys) {
+        std::string name;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            for (int row = parts[p].first; row <= parts[p].last; ++row) {
+                if (text(row) == key) {
+                    name += (name.empty() ? "" : " and ") + part_names[p];
+                    break;
+                }
+            }
+        }
+        if (!class_index.count(name)) {
+            class_index[name] = static_cast<int>(sa.classes.size());
+            sa.classes.push_back(name);
+            sa.percent_off.push_back(0);
+            sa.percent_on.push_back(0);
+            sa.supplement_only.push_back(true);
+        }
+        sa.class_of_key.push_back(class_index[name]);
+    }
+    for (std::size_t k = 0; k < a.keys.size(); ++k) {
+        const std::size_t c = static_cast<std::size_t>(sa.class_of_key[k]);
+        sa.percent_off[c] += a.percent_off[k];
+        sa.percent_on[c] += a.percent_on[k];
+        if (!a.supplement_only[k]) sa.supplement_only[c] = false;
+    }
+    // The two parts read with the switch on, their weights a point apart.
+    for (double d : {SHIFT, -SHIFT}) {
+        std::vector<ItemPart> moved = on;
+        moved[0].weight -= d;
+        moved[1].weight += d;
+        const ItemAudit m = item_audit(rows, text, off, moved);
+        std::vector<double> percent(sa.classes.size(), 0.0);
+        for (std::size_t k = 0; k < m.keys.size(); ++k) percent[static_cast<std::size_t>(sa.class_of_key[k])] += m.percent_on[k];
+        sa.percent_moved.push_back(percent);
+    }
+    return sa;
+}
+
+void add_split_case(std::vector<AuditCase>& cases, const std::string& table, const SplitAudit& sa,
+                    const std::vector<std::string>& keys, int category, ItemGenerator generate, int per_list,
+                    std::uint16_t seed, long draws, LineNormaliser normalise = as_printed) {
+    const Sampler by_key = item_sampler(generate, keys, per_list, normalise, category);
+    const std::vector<int> class_of_key = sa.class_of_key;
+    cases.push_back({table, sa.classes, sa.percent_off, sa.percent_on, sa.supplement_only,
+                     [by_key, class_of_key](test::TestSession& ts, std::vector<long>& counts, long n) {
+                         std::vector<long> key_counts(class_of_key.size(), 0);
+                         by_key(ts, key_counts, n);
+                         for (std::size_t k = 0; k < key_counts.size(); ++k) {
+                             counts[static_cast<std::size_t>(class_of_key[k])] += key_counts[k];
+                         }
+                     },
+                     seed, draws, {}, sa.percent_moved});
+}
+
 std::vector<AuditCase> audit_cases() {
     std::vector<AuditCase> cases;
 
@@ -933,6 +1199,535 @@ std::vector<AuditCase> audit_cases() {
                          28});
     }
 
+
+    // --- Intelligent weapons ---------------------------------------------------
+    //
+    // These cases drive add_intelligence itself for one weapon row at a time.
+    // The first draws of each weapon can be fixed (an IQ roll, the primary
+    // picks) so that every weapon reaches the table under audit; every draw
+    // past them comes from the session's seeded generator.
+
+    // Alignments of a weapon whose row does not fix one: the alignment table.
+    const std::vector<std::string> alignments = {"CHAOTIC GOOD", "CHAOTIC NEUTRAL", "CHAOTIC EVIL",
+                                                 "NEUTRAL EVIL", "LAWFUL EVIL",     "LAWFUL GOOD",
+                                                 "LAWFUL NEUTRAL", "NEUTRAL",       "NEUTRAL GOOD"};
+    const auto alignment_of = [alignments](const std::string& l) {
+        const std::size_t close = l.find("), ");
+        if (!l.starts_with(" (") || close == std::string::npos) return -1;
+        const auto at = std::find(alignments.begin(), alignments.end(), l.substr(2, close - 2));
+        return at == alignments.end() ? -1 : static_cast<int>(at - alignments.begin());
+    };
+    struct AlignmentRule {
+        const char* table;
+        int category, row;
+        std::vector<double> percent;
+        std::uint16_t seed;
+    };
+    const double third = 100.0 / 3, sixth = 100.0 / 6;
+    // Two rows of a third side by side need more draws to show a shift.
+    const auto draws_for = [third](const std::vector<double>& percent) {
+        return std::count(percent.begin(), percent.end(), third) == 3 ? 300000L : DRAWS;
+    };
+    const AlignmentRule alignment_rules[] = {
+        {"sword alignments", 6, 0, {5, 10, 5, 5, 5, 25, 5, 20, 20}, 30},
+        {"miscellaneous weapon alignments", 7, 4, {5, 10, 5, 5, 5, 25, 5, 20, 20}, 31},
+        {"sharpness alignments", 6, 21, {third, third, third, 0, 0, 0, 0, 0, 0}, 32},
+        {"supplement sharpness alignments", 6, 56, {third, third, third, 0, 0, 0, 0, 0, 0}, 33},
+        {"vorpal alignments", 6, 22, {0, 0, 0, 0, third, third, third, 0, 0}, 34},
+        {"supplement vorpal alignments", 6, 57, {0, 0, 0, 0, third, third, third, 0, 0}, 35},
+        {"sun blade alignments", 6, 46, {third, 0, 0, 0, 0, third, 0, 0, third}, 36},
+        {"life stealing alignments", 6, 54, {0, sixth, sixth, sixth, sixth, 0, sixth, sixth, 0}, 37},
+        {"dagger of venom alignments", 7, 16, {0, sixth, sixth, sixth, sixth, 0, sixth, sixth, 0}, 38},
+    };
+    for (const AlignmentRule& rule : alignment_rules) {
+        cases.push_back({rule.table, alignments, rule.percent, {}, {},
+                         intelligence_sampler(rule.category, rule.row, {WEAPON_IQ_12},
+                                              [alignment_of](const std::string& l) { return alignment_of(l); }),
+                         rule.seed, draws_for(rule.percent)});
+    }
+
+    // The first primary ability a weapon prints: the roll below 92 that
+    // names it, 11 points for each of the first seven, 5 for the last three.
+    {
+        std::vector<std::string> names;
+        std::vector<double> percent;
+        const int widths[10] = {11, 11, 11, 11, 11, 11, 11, 5, 5, 5};
+        for (std::size_t i = 0; i < 10; ++i) {
+            names.push_back(std::string(data::primary_abilities[i].name) + "' RADIUS");
+            percent.push_back(100.0 * widths[i] / 92);
+        }
+        cases.push_back({"primary abilities", names, percent, {}, {},
+                         intelligence_sampler(6, 0, {WEAPON_IQ_12},
+                                              [names](const std::string& l) {
+                                                  // A pick of 98 or 99 gives an extraordinary power instead.
+                                                  const int k = first_of(l, names);
+                                                  return k < 0 && l.find(", IQ:12") != std::string::npos ? SKIP : k;
+                                              }),
+                         39});
+    }
+
+    // The first extraordinary power of a weapon of IQ 17, whose three
+    // primary picks each give an ability: the roll below 94 that names it.
+    {
+        std::vector<std::string> names;
+        std::vector<double> percent;
+        const int widths[14] = {7, 8, 7, 6, 6, 7, 6, 7, 7, 6, 8, 6, 7, 6};
+        for (std::size_t i = 0; i < 14; ++i) {
+            names.push_back(std::string(", ") + data::extraordinary_powers[i].name);
+            percent.push_back(100.0 * widths[i] / 94);
+        }
+        cases.push_back({"extraordinary powers", names, percent, {}, {},
+                         intelligence_sampler(6, 0, {WEAPON_IQ_17, FORWARD, 0, 11, 22},
+                                              [names](const std::string& l) { return first_of(l, names); }),
+                         40});
+    }
+
+    // Special purposes and their powers, on a weapon of IQ 17 whose one
+    // extraordinary pick rolls 99 (a purpose) and then a power: a holy
+    // avenger (lawful good) and a cursed sword (neutral) turn the roll's
+    // rows 6 and 7 by their alignment.
+    {
+        const std::vector<std::string> purposes = {
+            "DEFEAT DIAMETRICALLY OPPOSED ALIGNMENT", "SLAY CLERICS", "SLAY FIGHTERS", "SLAY MAGIC-USERS", "SLAY THIEVES",
+            "SLAY BARD & MONKS", "KILL LAWFULS", "KILL CHAOTICS", "KILL NON-NEUTRALS", "SLAY GOOD", "SLAY EVIL",
+            "SLAY GOOD AND EVIL", "SLAY NON-HUMAN MONSTERS"};
+        const auto purpose_of = [purposes](const std::string& l) {
+            const std::string label = ", SPECIAL PURPOSE: ";
+            const std::size_t at = l.find(label), end = l.find(", PURPOSE POWER: ");
+            if (at == std::string::npos || end == std::string::npos) return -1;
+            const auto p = std::find(purposes.begin(), purposes.end(), l.substr(at + label.size(), end - at - label.size()));
+            return p == purposes.end() ? -1 : static_cast<int>(p - purposes.begin());
+        };
+        const std::vector<int> script = {WEAPON_IQ_17, FORWARD, 0, 11, 22, EXTRAORDINARY_PURPOSE, 0};
+        //                                  rows 0-5,             6   7   8   9   10  11  12
+        cases.push_back({"special purposes of a lawful good weapon", purposes,
+                         {10, 10, 10, 10, 10, 5, 0, 10, 0, 0, 10, 0, 25}, {}, {},
+                         intelligence_sampler(6, 17, script, purpose_of), 41});
+        cases.push_back({"special purposes of a neutral weapon", purposes,
+                         {10, 10, 10, 10, 10, 5, 0, 0, 10, 0, 0, 10, 25}, {}, {},
+                         intelligence_sampler(6, 23, script, purpose_of), 42});
+
+        const std::vector<std::string> powers = {"BLINDNESS (2-12 ROUNDS)", "CONFUSION (2-12 ROUNDS)", "DISINTEGRATE",
+                                                 "FEAR", "INSANITY", "PARALYSIS",
+                                                 "+2 ON SAVING THROWS, -1/DIE OF DAMAGE SUSTAINED"};
+        cases.push_back({"purpose powers", powers, {10, 10, 5, 30, 10, 15, 20}, {}, {},
+                         intelligence_sampler(6, 17, script,
+                                              [powers](const std::string& l) {
+                                                  const std::string label = ", PURPOSE POWER: ";
+                                                  const std::size_t at = l.find(label), end = l.find(", IQ:");
+                                                  if (at == std::string::npos || end == std::string::npos) return -1;
+                                                  const auto p = std::find(powers.begin(), powers.end(),
+                                                                           l.substr(at + label.size(), end - at - label.size()));
+                                                  return p == powers.end() ? -1 : static_cast<int>(p - powers.begin());
+                                              }),
+                         43});
+    }
+
+
+    // --- Random magic items of a hoard ---------------------------------------
+    //
+    // A hoard's random item is a map one time in ten where its letter allows
+    // maps, and otherwise of the category the random category table gives
+    // (potions 20, scrolls 15, rings 5, rods, staves and wands 5,
+    // miscellaneous magic 15, armour and shields 15, swords 11, miscellaneous
+    // weapons 14), rolled again until the letter admits it.
+    {
+        const std::vector<std::string> categories = {"POTIONS", "SCROLLS", "RINGS", "RODS, STAVES AND WANDS",
+                                                     "MISCELLANEOUS MAGIC", "ARMOUR AND SHIELDS", "SWORDS",
+                                                     "MISCELLANEOUS WEAPONS", "MAPS"};
+        const double table[8] = {20, 15, 5, 5, 15, 15, 11, 14};
+        struct RandomItems {
+            const char* name;
+            char letter;
+            int items;                   // random items of a hoard that wins its roll (1 or 3)
+            std::vector<int> fixed;      // and the items it always adds, by category
+            int first, last;             // categories admitted
+            bool maps;
+            std::uint16_t seed;
+        };
+        const RandomItems letters[] = {
+            {"random magic categories of type A", 'A', 3, {}, 0, 7, true, 45},
+            {"random magic categories of type B", 'B', 1, {}, 5, 7, false, 46},
+            {"random magic categories of type F", 'F', 3, {1, 1}, 0, 5, true, 47},
+        };
+        for (const RandomItems& r : letters) {
+            double admitted = 0;
+            for (int c = r.first; c <= r.last; ++c) admitted += table[c];
+            const double map = r.maps ? 10 : 0;
+            std::vector<double> percent(9, 0.0);
+            for (int c = r.first; c <= r.last; ++c) percent[static_cast<std::size_t>(c)] = (100 - map) * table[c] / admitted;
+            percent[8] = map;
+            cases.push_back({r.name, categories, percent, {}, {},
+                             [r](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                 treasure::ConsoleDraws d(ts.con());
+                                 long counted = 0;
+                                 while (counted < draws) {
+                                     treasure::Hoard h;
+                                     treasure::roll_treasure_type(r.letter - 'A', h, d);
+                                     long items = 0;
+                                     for (std::size_t c = 0; c < 9; ++c) items += h.magic_counts[c];
+                                     if (items == 0) continue;
+                                     for (std::size_t c = 0; c < 9; ++c) {
+                                         long n = h.magic_counts[c];
+                                         if (c < r.fixed.size()) n -= r.fixed[c];
+                                         ASSERT_GE(n, 0) << "type " << r.letter << " lost its fixed item of category " << c;
+                                         counts[c] += n;
+                                         counted += n;
+                                     }
+                                     ASSERT_LE(counted, draws);
+                                 }
+                             },
+                             r.seed, 210000L});  // whole hoards of one or three items
+        }
+    }
+
+
+    // --- Sizes, charges, bonuses, suffixes and quantities ----------------------
+
+    // Elfin chain mail is sized from its own words: gnome/halfling 10,
+    // dwarf/halfling 5, elf/half-elf 65, normal man 15, large man 5. Only the
+    // supplement has it; each item here is made of its first row.
+    {
+        const std::vector<std::string> sizes = {"GNOME/HALFLING", "DWARF/HALFLING", "ELF/HALF-ELF", "NORMAL MAN", "LARGE MAN"};
+        const int elfin = data::armour_table[33].bound - 1;
+        cases.push_back({"elfin chain mail sizes", sizes, {10, 5, 65, 15, 5}, {}, {},
+                         forced_item_sampler(treasure::generate_armour, 5,
+                                             [elfin](bool) { return std::vector<int>{50, elfin}; },
+                                             [sizes](const std::string& l) {
+                                                 const std::size_t sized = l.find("-SIZED ELFIN CHAIN MAIL +1");
+                                                 if (sized == std::string::npos) return -1;
+                                                 const auto at = std::find(sizes.begin(), sizes.end(), l.substr(0, sized));
+                                                 return at == sizes.end() ? -1 : static_cast<int>(at - sizes.begin());
+                                             }),
+                         48, DRAWS, never_printed(treasure::generate_armour, 5, "ELFIN")});
+    }
+
+    // Charges: a rod d50, a staff d25, a wand d100, every number alike.
+    {
+        struct Charges {
+            const char* table;
+            std::string prefix;
+            int die;
+            std::uint16_t seed;
+        };
+        const Charges charges[] = {{"rod charges", "ROD OF ", 50, 49},
+                                   {"staff charges", "STAFF OF ", 25, 50},
+                                   {"wand charges", "WAND OF ", 100, 51}};
+        for (const Charges& c : charges) {
+            cases.push_back({c.table, numbers_from(1, static_cast<std::size_t>(c.die)),
+                             std::vector<double>(static_cast<std::size_t>(c.die), 100.0 / c.die), {}, {},
+                             forced_item_sampler(treasure::generate_rods_staves_wands, 3, [](bool) { return std::vector<int>{}; },
+                                                 [c](const std::string& l) {
+                                                     const std::size_t at = l.find(" (");
+                                                     if (!l.starts_with(c.prefix) || at == std::string::npos ||
+                                                         l.find(" CHARGE", at) == std::string::npos) {
+                                                         return SKIP;
+                                                     }
+                                                     const int n = number_at(l, at + 2);
+                                                     const std::string word = n == 1 ? " CHARGE)" : " CHARGES)";
+                                                     if (n < 1 || n > c.die || l.substr(l.size() - word.size()) != word) return -1;
+                                                     return n - 1;
+                                                 }),
+                             c.seed});
+        }
+    }
+
+    // The staff of the spear's bonus (d20): 1 on 1-6, 2 on 7-10, 3 on 11-13
+    // and on 20, 4 on 14-16, 5 on 17-19. Only the supplement has the staff.
+    {
+        const int spear = data::wand_table[49].bound - 1;
+        cases.push_back({"staff of the spear bonus", numbers_from(1, 5), {30, 20, 20, 15, 15}, {}, {},
+                         forced_item_sampler(treasure::generate_rods_staves_wands, 3,
+                                             [spear](bool) { return std::vector<int>{0, spear}; },
+                                             [](const std::string& l) {
+                                                 const std::string name = "STAFF OF THE SPEAR+";
+                                                 if (!l.starts_with(name) || l.size() != name.size() + 1) return -1;
+                                                 const int n = number_at(l, name.size());
+                                                 return n >= 1 && n <= 5 ? n - 1 : -1;
+                                             }),
+                         52, 300000, never_printed(treasure::generate_rods_staves_wands, 3, "THE SPEAR")});
+    }
+
+    // The suffixes that complete five of the supplement's weapon names.
+    {
+        struct Suffix {
+            const char* table;
+            int row;
+            std::string name;
+            std::vector<std::string> words;
+            std::vector<double> percent;
+            std::uint16_t seed;
+            long draws = DRAWS;  // more where two large rows stand side by side
+        };
+        const Suffix suffixes[] = {
+            {"axe of hurling bonus", 48, "AXE OF HURLING +", numbers_from(1, 5), {25, 25, 25, 20, 5}, 53},
+            {"dagger of throwing bonus", 55, "DAGGER OF THROWING +", numbers_from(1, 4), {35, 30, 25, 10}, 54, 300000},
+            {"hornblade sizes", 58, "HORNBLADE, ",
+             {"KNIFE-SIZED, +1", "KNIFE-SIZED, +2", "DAGGER-SIZED, +1", "DAGGER-SIZED, +2", "SCIMITAR-SIZED, +2",
+              "SCIMITAR-SIZED, +3"},
+             {20, 15, 15, 20, 20, 10}, 55},
+            {"buckle knife bonus", 63, "KNIFE, BUCKLE +", numbers_from(1, 4), {40, 30, 20, 10}, 56, 300000},
+            {"magic quarterstaff bonus", 68, "MAGIC QUARTERSTAFF +", numbers_from(1, 5), {25, 20, 20, 20, 15}, 57},
+        };
+        for (const Suffix& x : suffixes) {
+            const int r = data::misc_weapon_table[static_cast<std::size_t>(x.row)].bound - 1;
+            cases.push_back({x.table, x.words, x.percent, {}, {},
+                             forced_item_sampler(treasure::generate_misc_weapons, 7,
+                                                 [r](bool) { return std::vector<int>{50, r}; },
+                                                 [x](const std::string& l) {
+                                                     if (!l.starts_with(x.name)) return -1;
+                                                     // The word runs to the intelligence's " (" or the line's end.
+                                                     const std::string rest = l.substr(x.name.size());
+                                                     const std::string word = rest.substr(0, rest.find(" ("));
+                                                     const auto at = std::find(x.words.begin(), x.words.end(), word);
+                                                     return at == x.words.end() ? -1 : static_cast<int>(at - x.words.begin());
+                                                 }),
+                             x.seed, x.draws, never_printed(treasure::generate_misc_weapons, 7, x.name)});
+        }
+    }
+
+    // Quantities of ammunition, the dice of each row: arrows +1 2d12, +2
+    // 2d8, +3 2d6, bolts +2 2d10 in the standard part; arrows +4 2d4, bolts
+    // +1 6d6, +3 3d4, sling bullets +1 5d4, +2 3d4, +3 2d4, of impact 1d4,
+    // darts +1 3d4, +2 2d4, +3 1d4 and the dart of homing 1d2 in the
+    // supplement's.
+    {
+        struct Quantity {
+            int row, count, sides;
+        };
+        const Quantity quantities[] = {{0, 2, 12}, {1, 2, 8},  {2, 2, 6},  {9, 2, 10}, {36, 2, 4},
+                                       {37, 6, 6}, {38, 3, 4}, {39, 5, 4}, {40, 3, 4}, {41, 2, 4},
+                                       {42, 1, 4}, {43, 3, 4}, {44, 2, 4}, {45, 1, 4}, {46, 1, 2}};
+        std::uint16_t seed = 58;
+        for (const Quantity& q : quantities) {
+            const std::string name = data::misc_weapon_table[static_cast<std::size_t>(q.row)].name;
+            const int r = data::misc_weapon_table[static_cast<std::size_t>(q.row)].bound - 1;
+            const bool supplement_row = q.row >= 36;
+            const std::vector<double> percent = dice_percent(q.count, q.sides);
+            cases.push_back({"quantity of " + name, numbers_from(q.count, percent.size()), percent, {}, {},
+                             forced_item_sampler(treasure::generate_misc_weapons, 7,
+                                                 [r, supplement_row](bool on) {
+                                                     // The start roll comes first with the switch on.
+                                                     return on ? std::vector<int>{supplement_row ? 50 : 0, r} : std::vector<int>{r};
+                                                 },
+                                                 [q, name](const std::string& l) {
+                                                     const std::size_t space = l.find(' ');
+                                                     const int n = number_at(l, 0);
+                                                     if (n < 0 || space == std::string::npos || l.substr(space + 1, name.size()) != name) {
+                                                         return -1;
+                                                     }
+                                                     return n >= q.count && n <= q.count * q.sides ? n - q.count : -1;
+                                                 }),
+                             seed++, q.sides == 2 ? 400000L : DRAWS,  // two halves need more to show a shift
+                             supplement_row ? never_printed(treasure::generate_misc_weapons, 7, name)
+                                            : std::function<void(test::TestSession&)>{}});
+        }
+    }
+
+
+    // --- The supplement's split ------------------------------------------------
+    {
+        const auto potion_text = [](int row) {
+            return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
+                   data::potion_table[static_cast<std::size_t>(row)].name;
+        };
+        const ItemAudit keys = item_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
+        // Potions: 65 % standard, 35 % supplement.
+        add_split_case(cases, "potion split",
+                       split_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 0, treasure::generate_potions, 60, 70, 700000);
+    }
+    {
+        const auto ring_text = [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; };
+        const ItemAudit keys = item_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
+        // Rings: 67 % standard, 33 % supplement.
+        add_split_case(cases, "ring split",
+                       split_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 2, treasure::generate_rings, 60, 71, 700000);
+    }
+    {
+        const auto wand_text = [](int row) {
+            return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]) +
+                   data::wand_table[static_cast<std::size_t>(row)].name;
+        };
+        const ItemAudit keys = item_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}});
+        // Rods, staves and wands: the supplement's rods and staves 40 %, its wands 60 %.
+        add_split_case(cases, "rods, staves and wands split",
+                       split_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}},
+                                   {"STANDARD", "SUPPLEMENT RODS AND STAVES", "SUPPLEMENT WANDS"}),
+                       keys.keys, 3, treasure::generate_rods_staves_wands, 60, 72, 700000);
+    }
+    {
+        const auto armour_text = [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit keys = item_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}});
+        // Armour and shields: half from each part.
+        add_split_case(cases, "armour split",
+                       split_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 5, treasure::generate_armour, 60, 73, 700000, without_size);
+    }
+    {
+        const auto sword_text = [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit keys = item_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}});
+        // Swords: the supplement's common part 95 %, its rare part 5 %.
+        add_split_case(cases, "sword split",
+                       split_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}},
+                                   {"STANDARD", "SUPPLEMENT COMMON", "SUPPLEMENT RARE"}),
+                       keys.keys, 6, treasure::generate_swords, 40, 74, DRAWS, without_sword_kind);
+    }
+    {
+        const auto weapon_text = [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit keys = item_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}});
+        // Miscellaneous weapons: half from each part.
+        add_split_case(cases, "miscellaneous weapon split",
+                       split_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}},
+                                   {"STANDARD", "SUPPLEMENT"}),
+                       keys.keys, 7, treasure::generate_misc_weapons, 40, 75, 700000, without_quantity);
+    }
+    // Scrolls: 15 % are the supplement's protections.
+    cases.push_back({"scroll split", {"STANDARD", "SUPPLEMENT PROTECTIONS"}, {100, 0}, {85, 15}, {false, true},
+                     [](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                         std::set<std::string> supplement;
+                         for (std::size_t i = 8; i < data::scroll_protections.size(); ++i) {
+                             supplement.insert(std::string("SCROLL OF PROTECTION FROM ") + data::scroll_protections[i]);
+                         }
+                         compose_scrolls(ts, draws, [&](const std::string& l) {
+                             ++counts[supplement.count(l) ? 1 : 0];
+                             return true;
+                         });
+                     },
+                     76, 700000, {}, {{86, 14}, {84, 16}}});
+
+
+    // --- Height and weight ----------------------------------------------------
+    //
+    // A draw below the race's low threshold takes the low dice off the base,
+    // one at or past the high threshold adds the high dice, any other keeps
+    // the base: every height and weight, by race and sex, gets the share of
+    // its threshold band times the share of its dice sum.
+    {
+        struct Physique {
+            int low, high;
+            int base[2];
+            int minus[2][2], plus[2][2];  // by sex: number of dice, die size
+        };
+        const char* const races[7] = {"DWARF", "ELF", "GNOME", "HALF-ELF", "HALFLING", "HALF-ORC", "HUMAN"};
+        const Physique heights[7] = {
+            {15, 81, {48, 46}, {{1, 4}, {1, 4}}, {{1, 6}, {1, 4}}},    {10, 81, {60, 54}, {{1, 4}, {1, 4}}, {{1, 6}, {1, 6}}},
+            {20, 86, {42, 39}, {{1, 3}, {1, 3}}, {{1, 3}, {1, 3}}},    {35, 91, {66, 62}, {{1, 6}, {1, 6}}, {{1, 6}, {1, 6}}},
+            {10, 91, {36, 33}, {{1, 3}, {1, 3}}, {{1, 6}, {1, 3}}},    {45, 76, {66, 62}, {{1, 4}, {1, 3}}, {{1, 4}, {1, 3}}},
+            {20, 81, {72, 66}, {{1, 12}, {1, 6}}, {{1, 12}, {1, 8}}},
+        };
+        const Physique weights[7] = {
+            {20, 66, {150, 120}, {{2, 8}, {2, 8}}, {{2, 12}, {2, 10}}}, {15, 91, {100, 80}, {{1, 10}, {1, 10}}, {{1, 20}, {2, 6}}},
+            {20, 76, {80, 75}, {{2, 4}, {1, 8}}, {{2, 6}, {1, 8}}},     {20, 86, {130, 100}, {{1, 20}, {1, 12}}, {{1, 20}, {2, 8}}},
+            {10, 51, {60, 50}, {{2, 4}, {2, 4}}, {{2, 6}, {2, 4}}},     {30, 56, {150, 120}, {{2, 8}, {3, 6}}, {{4, 10}, {4, 8}}},
+            {25, 76, {175, 130}, {{3, 12}, {3, 10}}, {{5, 12}, {4, 12}}},
+        };
+        std::uint16_t seed = 80;
+        for (int what = 0; what < 2; ++what) {
+            for (int race = 0; race < 7; ++race) {
+                for (int sex = 0; sex < 2; ++sex) {
+                    const Physique& ph = (what == 0 ? heights : weights)[race];
+                    const int base = ph.base[sex];
+                    const std::vector<double> down = dice_percent(ph.minus[sex][0], ph.minus[sex][1]);
+                    const std::vector<double> up = dice_percent(ph.plus[sex][0], ph.plus[sex][1]);
+                    const int lowest = base - ph.minus[sex][0] * ph.minus[sex][1];
+                    const int highest = base + ph.plus[sex][0] * ph.plus[sex][1];
+                    std::vector<double> percent(static_cast<std::size_t>(highest - lowest + 1), 0.0);
+                    for (std::size_t i = 0; i < down.size(); ++i) {
+                        percent[static_cast<std::size_t>(base - ph.minus[sex][0] - static_cast<int>(i) - lowest)] += ph.low * down[i] / 100;
+                    }
+                    percent[static_cast<std::size_t>(base - lowest)] += ph.high - ph.low;
+                    for (std::size_t i = 0; i < up.size(); ++i) {
+                        percent[static_cast<std::size_t>(base + ph.plus[sex][0] + static_cast<int>(i) - lowest)] +=
+                            (100 - ph.high) * up[i] / 100;
+                    }
+                    const std::string table = std::string(what == 0 ? "height" : "weight") + " of a " + (sex ? "female " : "male ") + races[race];
+                    cases.push_back({table, numbers_from(lowest, percent.size()), percent, {}, {},
+                                     [what, race, sex, lowest, highest](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                         treasure::ConsoleDraws d(ts.con());
+                                         character::Character c;
+                                         c.race = static_cast<std::int16_t>(race);
+                                         c.sex = static_cast<std::int16_t>(sex);
+                                         for (long i = 0; i < draws; ++i) {
+                                             if (what == 0) {
+                                                 character::roll_height(c, d);
+                                             } else {
+                                                 character::roll_weight(c, d);
+                                             }
+                                             const int v = what == 0 ? c.height : c.weight;
+                                             ASSERT_TRUE(v >= lowest && v <= highest) << v << " outside " << lowest << "-" << highest;
+                                             ++counts[static_cast<std::size_t>(v - lowest)];
+                                         }
+                                     },
+                                     seed++});
+                }
+            }
+        }
+    }
+
+
+    // --- Spellbooks -------------------------------------------------------------
+    //
+    // The spells a third-level magic-user's book holds: of each level's list
+    // (30 and 24 names, 40 and 36 with the supplement) every spell is as
+    // likely as any other, READ MAGIC apart, which every first-level book
+    // holds. Each mark counts as a draw; a book's marks of a level are
+    // distinct, which only narrows the spread the test allows for.
+    {
+        struct BookLevel {
+            int level, standard, supplement, skipped;
+            std::uint16_t seed;
+        };
+        const BookLevel levels[] = {{1, 30, 40, 21, 110}, {2, 24, 36, -1, 111}};
+        for (const BookLevel& b : levels) {
+            std::vector<std::string> rows;
+            std::vector<int> slot_row(static_cast<std::size_t>(b.supplement), -1);
+            for (int slot = 0; slot < b.supplement; ++slot) {
+                if (slot == b.skipped) continue;
+                slot_row[static_cast<std::size_t>(slot)] = static_cast<int>(rows.size());
+                rows.push_back("SLOT " + std::to_string(slot));
+            }
+            const int off_rows = b.standard - (b.skipped >= 0 ? 1 : 0);
+            const int on_rows = b.supplement - (b.skipped >= 0 ? 1 : 0);
+            std::vector<double> off(rows.size(), 0.0), on(rows.size(), 100.0 / on_rows);
+            std::vector<bool> only(rows.size(), false);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                if (static_cast<int>(r) < off_rows) {
+                    off[r] = 100.0 / off_rows;
+                } else {
+                    only[r] = true;
+                }
+            }
+            cases.push_back({"magic-user spellbook level " + std::to_string(b.level), rows, off, on, only,
+                             [b, slot_row](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                 treasure::ConsoleDraws d(ts.con());
+                                 long counted = 0;
+                                 while (counted < draws) {
+                                     character::Character c;
+                                     c.classes = {character::MAGIC_USER, character::NONE, character::NONE, character::NONE};
+                                     c.levels = {3, 0, 0, 0};
+                                     c.int_spells_max = 7;
+                                     character::fill_spellbook(c, ts.s().use_vornhalt, d);
+                                     const auto& book = c.spellbook[static_cast<std::size_t>(b.level - 1)];
+                                     if (b.skipped >= 0) {
+                                         ASSERT_EQ(book[static_cast<std::size_t>(b.skipped)], 0) << "READ MAGIC is missing";
+                                     }
+                                     for (int slot = 0; slot < character::SPELLBOOK_SLOTS && counted < draws; ++slot) {
+                                         if (book[static_cast<std::size_t>(slot)] != 0 || slot == b.skipped) continue;
+                                         ASSERT_LT(slot, b.supplement) << "a slot past the list is marked";
+                                         ++counts[static_cast<std::size_t>(slot_row[static_cast<std::size_t>(slot)])];
+                                         ++counted;
+                                     }
+                                 }
+                             },
+                             b.seed});
+        }
+    }
+
     return cases;
 }
 
@@ -947,7 +1742,10 @@ std::vector<double> weakest_shift(const std::vector<double>& shares, long draws,
         if (std::max(a, b) < SHIFTED_ROW || std::min(a, b) <= 0) continue;
         // The bound between rows i and i + 1 moves one point, down or up.
         for (double d : {SHIFT, -SHIFT}) {
-            if (a - d < 0 || b + d < 0) continue;
+            // A shift that empties a row is seen by that row's counts alone
+            // (the statistic leaves rows of no share out), so it is not the
+            // weakest.
+            if (a - d <= 0 || b + d <= 0) continue;
             const double r = static_cast<double>(draws) * SHIFT * SHIFT * (1 / a + 1 / b);
             if (r < rise) {
                 rise = r;
@@ -989,6 +1787,10 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
 
     test::TestSession ts("/tmp", c.seed);
     ts.s().use_vornhalt = supplement;
+    if (!supplement && c.absent_without_supplement) {
+        c.absent_without_supplement(ts);
+        return;
+    }
     std::vector<long> counts(c.rows.size(), 0);
     c.sample(ts, counts, c.draws);
     if (::testing::Test::HasFatalFailure()) return;
@@ -1001,6 +1803,21 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
             EXPECT_EQ(counts[i], 0) << c.table << ": " << c.rows[i] << " has no share but came up";
         }
     }
+    // A split of two parts moved by one point must show.
+    for (const std::vector<double>& moved : supplement ? c.percent_split_moved : std::vector<std::vector<double>>{}) {
+        std::vector<double> moved_shares;
+        double split_rise = 0;
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            moved_shares.push_back(moved[i] / 100.0);
+            if (shares[i] > 0) split_rise += static_cast<double>(c.draws) * std::pow(moved_shares[i] - shares[i], 2) / shares[i];
+        }
+        const double split_mean = df + split_rise, split_sd = std::sqrt(2.0 * (df + 2.0 * split_rise));
+        EXPECT_GT(split_mean - 4.0 * split_sd, critical) << c.table << ": too few draws to see the split moved by one point";
+        EXPECT_GT(chi_square(counts, moved_shares, c.draws), critical)
+            << c.table << ": the counts would also pass the split moved by one point";
+    }
+    // A table of one admitted row has nothing to judge past the rows above.
+    if (df < 1) return;
     const double statistic = chi_square(counts, shares, c.draws);
     std::ostringstream detail;
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -1023,6 +1840,29 @@ std::string case_name(const ::testing::TestParamInfo<TableAudit::ParamType>& inf
 INSTANTIATE_TEST_SUITE_P(Tables, TableAudit, ::testing::Combine(::testing::ValuesIn(audit_cases()), ::testing::Bool()),
                          case_name);
 
+
+// Weapons whose row fixes their alignment: the holy avengers lawful good,
+// the cursed swords and the cursed backbiter neutral, the mace of
+// disruption neutral good.
+TEST(IntelligentWeaponAudit, RowsWithAFixedAlignmentAlwaysHaveIt) {
+    struct Fixed {
+        int category, row;
+        std::string alignment;
+    };
+    const Fixed fixed[] = {{6, 17, "LAWFUL GOOD"}, {6, 52, "LAWFUL GOOD"}, {6, 53, "LAWFUL GOOD"},
+                           {6, 23, "NEUTRAL"},     {6, 24, "NEUTRAL"},     {6, 25, "NEUTRAL"},
+                           {6, 43, "NEUTRAL"},     {6, 44, "NEUTRAL"},     {6, 45, "NEUTRAL"},
+                           {7, 34, "NEUTRAL"},     {7, 25, "NEUTRAL GOOD"}};
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(std::to_string(f.category) + " row " + std::to_string(f.row));
+        test::TestSession ts("/tmp", 44);
+        std::vector<long> counts(2, 0);
+        const std::string printed = " (" + f.alignment + "), ";
+        intelligence_sampler(f.category, f.row, {WEAPON_IQ_12},
+                             [printed](const std::string& l) { return l.starts_with(printed) ? 0 : 1; })(ts, counts, 2000);
+        EXPECT_EQ(counts[0], 2000);
+    }
+}
 
 // --- Treasure types --------------------------------------------------------------
 //
