@@ -30,12 +30,12 @@ n=100000
 ours=$(best "$program" roll '10*3D6' --count $n --seed 1)
 peer=$(best node peer/roll.js $n)
 echo "dice 10*3D6:  talewright $(rate $n "$ours")/s   rpg-dice-roller $(rate $n "$peer")/s   ratio $(echo "scale=1; $peer / $ours" | bc -l)"
-for spec in "gems 100 --detailed" "magic potions 100" "hoard A,H,V" "character"; do
+for job in "gems 100 --detailed" "magic potions 100" "hoard A,H,V" "character"; do
   # shellcheck disable=SC2086
-  if "$program" $spec --count 1 --seed 1 >/dev/null 2>&1; then
+  if "$program" $job --count 1 --seed 1 >/dev/null 2>&1; then
     m=20000
     # shellcheck disable=SC2086
-    t=$(best "$program" $spec --count $m --seed 1)
-    echo "$spec:  talewright $(rate $m "$t") results/s"
+    t=$(best "$program" $job --count $m --seed 1)
+    echo "$job:  talewright $(rate $m "$t") results/s"
   fi
 done

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "character/character.h"
 #include "character/sheet.h"
 #include "character/unattended.h"
+#include "console/console.h"
 #include "console/draws.h"
 #include "dice/dice.h"
 #include "files/host_paths.h"
@@ -428,14 +430,10 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
     throw Usage{"unknown command '" + c + "': roll, gems, jewellery, magic, hoard or character"};
 }
 
+// As the name prompt and the save take names.
 bool valid_name(const std::string& name) {
-    // As the save refuses them: a leading dot, or spaces alone.
-    if (name.empty() || name.size() > MAX_NAME || name.front() == '.') return false;
-    if (name.find_first_not_of(' ') == std::string::npos) return false;
-    for (char ch : name) {
-        if (ch < 0x20 || ch > 0x7E || ch == '/' || ch == '"' || ch == ':') return false;
-    }
-    return true;
+    if (name.empty() || name.size() > MAX_NAME || !files::acceptable_name(name)) return false;
+    return std::all_of(name.begin(), name.end(), console::name_character);
 }
 
 // The names the results are saved under: the --name for a single result,

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "character/special.h"
+#include "character/special_abilities.h"
 #include "console/console.h"
 #include "data/character_names.h"
 #include "data/languages.h"

@@ -185,7 +185,7 @@ int Console::line_input(int max) {
         }
         if (key < 0x20 || key > 0x7E) continue;
         if (static_cast<int>(input_text.size()) >= max) continue;
-        if (file_name_mode && (key == '/' || key == '"' || key == ':')) continue;
+        if (file_name_mode && !name_character(static_cast<char>(key))) continue;
         input_text.push_back(static_cast<char>(key));
         out_char(static_cast<char>(key));
     }

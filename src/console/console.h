@@ -27,6 +27,10 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The code page 437 double horizontal line of the status rule.
 inline constexpr char RULE_CHAR = static_cast<char>(0xCD);
 
+// A character a name (a file name) may hold: printable, and none of the
+// slash, double quote and colon the disk system refuses.
+constexpr bool name_character(char c) { return c >= 0x20 && c <= 0x7E && c != '/' && c != '"' && c != ':'; }
+
 class Console {
 public:
     Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer);

@@ -88,16 +88,12 @@ void show_catalog(run::Session& s) {
 
 std::string result_file_path(const run::Session& s) { return find_entry(s.current_directory, make_file_name(s)); }
 
-namespace {
-
 bool acceptable_name(const std::string& name) {
     // A name the catalogue would never show (a leading dot: ".." saved as
     // "...TRS") or one of spaces alone is refused, as the disk system
     // refused such names.
     return name.find_first_not_of(' ') != std::string::npos && name.front() != '.';
 }
-
-}  // namespace
 
 bool write_result(const run::Session& s) {
     if (!acceptable_name(s.con.name_text)) return false;

@@ -27,6 +27,10 @@ void show_catalog(run::Session& s);
 // The file name for name_text: the kind's extension appended unless the
 // name already ends in it.
 std::string make_file_name(const run::Session& s);
+// False for a name the catalogue would never show (a leading dot) or one of
+// spaces alone: such names are not saved.
+bool acceptable_name(const std::string& name);
+
 // The full path of the file for name_text in the current directory (an
 // existing file of that name in any letter case is taken).
 std::string result_file_path(const run::Session& s);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "character/sheet.h"
-#include "character/special.h"
+#include "character/special_abilities.h"
 #include "sheet_support.h"
 #include "support/test_session.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character/special.h"
+#include "character/special_abilities.h"
 #include "sheet_support.h"
 #include "support/test_session.h"
 

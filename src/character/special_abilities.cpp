@@ -1,4 +1,4 @@
-#include "character/special.h"
+#include "character/special_abilities.h"
 
 #include <algorithm>
 #include <string_view>
