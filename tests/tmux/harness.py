@@ -196,6 +196,17 @@ def gems_in_editor(s, count):
     s.wait_text(24, 1, EDITOR_HELP_24)
 
 
+def keep_treasure_as(s, name):
+    """Ctrl-Q in the editor, Yes to keeping, and `name` typed and entered at
+    the save prompt."""
+    s.keys("C-q")
+    s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+    s.keys("y")
+    s.wait_text(22, 1, "SAVE TREASURE AS:")
+    s.type(name)
+    s.keys("Enter")
+
+
 def leave_editor_unkept(s):
     """Ctrl-Q, then No to keeping and to printing: back at the treasure menu."""
     s.keys("C-q")

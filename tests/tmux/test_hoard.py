@@ -88,12 +88,7 @@ def test_hoard_kept_and_saved():
             raise harness.Failure("five empty hoards of A,H,V")
         rows = [s.line(n) for n in range(1, 21)]
 
-        s.keys("C-q")
-        s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-        s.keys("y")
-        s.wait_text(22, 1, "SAVE TREASURE AS:")
-        s.type("hoard")
-        s.keys("Enter")
+        harness.keep_treasure_as(s, "hoard")
         s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
         s.keys("n")
         s.wait_text(14, 21, "(Q)UIT")

@@ -96,12 +96,7 @@ def test_potions_kept_and_saved():
             return False
 
         s.wait_for(five_potions, "five potions in the editor")
-        s.keys("C-q")
-        s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-        s.keys("y")
-        s.wait_text(22, 1, "SAVE TREASURE AS:")
-        s.type("potions")
-        s.keys("Enter")
+        harness.keep_treasure_as(s, "potions")
         s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
         saved = os.path.join(scratch.path, "POTIONS.TRS")
         with open(saved, "rb") as f:

@@ -65,12 +65,7 @@ def test_a_file_size_limit_fails_the_save_with_its_message():
         with harness.Session(launcher, cwd=results) as s:
             harness.to_main_menu(s)
             harness.gems_in_editor(s, 3)
-            s.keys("C-q")
-            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-            s.keys("y")
-            s.wait_text(22, 1, "SAVE TREASURE AS:")
-            s.type("HOARD")
-            s.keys("Enter")
+            harness.keep_treasure_as(s, "HOARD")
             s.wait_text(22, 1, "DOS ERROR! TREASURE NOT SAVED.")
             s.wait_text(25, 76, "<CR>")
             assert os.listdir(results) == [], os.listdir(results)
