@@ -9,6 +9,7 @@
 // terminal goes away.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ struct Run {
     WatchingTerminal term;
     platform::MemoryPrinter printer;
     run::Session s;
+    // Called with the screen whenever the program waits for a key: what a
+    // replay watches to see how deep an input reaches.
+    std::function<void(const platform::Screen&)> watch;
 
     bool inside_sandbox(const std::string& path) const {
         return path == sandbox || path.starts_with(sandbox + "/");
@@ -42,7 +46,8 @@ struct Run {
         // The directory dialog may take the run anywhere; the fuzzer's files
         // are kept to its sandbox by taking the run back there before the
         // next key can save or delete anything.
-        term.between_keys = [this](const platform::Screen&) {
+        term.between_keys = [this](const platform::Screen& screen) {
+            if (watch) watch(screen);
             if (!inside_sandbox(s.current_directory)) {
                 s.current_directory = sandbox;
                 s.save_directory = sandbox;
@@ -76,12 +81,15 @@ struct Run {
 }  // namespace dialogs_detail
 
 // `directory` is a directory the target may empty and fill.
+// `watch`, when given, sees the screen whenever the program waits for a key.
 inline std::optional<std::string> dialogs_target(const std::uint8_t* data, std::size_t size,
-                                                 const std::filesystem::path& directory) {
+                                                 const std::filesystem::path& directory,
+                                                 std::function<void(const platform::Screen&)> watch = {}) {
     ByteReader in(data, size);
     try {
         prepare_sandbox(directory);
         auto run = std::make_unique<dialogs_detail::Run>(directory);
+        run->watch = std::move(watch);
         run->body(in);
     } catch (const Violation& v) {
         return v.what();

@@ -2,6 +2,10 @@
 // through the target's own body: each must leave everything sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "support/test_session.h"
 #include "fuzz/dialogs_target.h"
 #include "fuzz/replay.h"
@@ -19,3 +23,49 @@ TEST(FuzzRegressions, DialogInputsReplayCleanly) {
 }
 
 }  // namespace
+
+// The character seeds walk the wizard to its end, so that the fuzzer starts
+// its mutations from every step of it and from the sheet in the editor:
+// each must show, at some key, every text named for it. A change to the
+// wizard's keys that leaves a seed stranded part way fails here.
+TEST(FuzzRegressions, CharacterSeedsReachTheSheet) {
+    struct Seed {
+        const char* name;
+        std::vector<std::string> shown;
+    };
+    const Seed seeds[] = {
+        // Multi-classed, scores from the pool, three levels; the sheet edited,
+        // kept, printed, opened again, changed and deleted.
+        {"character_pool_saved_edited",
+         {"ENTER STRENGTH (A=ACCEPT, M=MANUAL):14", "ENTER LEVEL FOR MAGIC-USER (1-6)?", "CLASS:CLERIC/FIGHTER/MAGIC-USER",
+          " NOTEANGUAGES:", "PRINT THIS CHARACTER(Y/N)?", "XTHACO:16", "CHARACTER DELETED!"}},
+        // With the supplement: a magic-user's scores typed, the spellbook
+        // paged to, then a cavalier whose strength grows past 17.
+        {"character_supplement_spellbook",
+         {"ENTER STRENGTH (3-18):", "CLASS:MAGIC-USER", "SPELLBOOK:", " LEVEL 5:", "CLASS:CAVALIER", "STR [17/"}},
+        // Escape back from every step and on again: a ranger of level 9
+        // with a spellbook of its first level.
+        {"character_back_and_forth", {"ENTER LEVEL FOR RANGER (1-20)?", "ENTER CHARACTER NAME:", "CLASS:RANGER", "LEVEL:9",
+                                      " LEVEL 1:"}},
+    };
+    test::TempDir dir;
+    for (const Seed& seed : seeds) {
+        const auto inputs = fuzz::kept_inputs("dialogs");
+        const auto input = std::find_if(inputs.begin(), inputs.end(),
+                                        [&](const fuzz::KeptInput& k) { return k.path.filename() == seed.name; });
+        ASSERT_NE(input, inputs.end()) << seed.name << " is not in the dialogs corpus";
+        std::vector<bool> seen(seed.shown.size(), false);
+        const auto fault = fuzz::dialogs_target(input->data(), input->bytes.size(), dir.path(), [&](const platform::Screen& s) {
+            for (int l = 1; l <= platform::Screen::LINES; ++l) {
+                const std::string text = s.line_text(l);
+                for (std::size_t i = 0; i < seed.shown.size(); ++i) {
+                    if (text.find(seed.shown[i]) != std::string::npos) seen[i] = true;
+                }
+            }
+        });
+        EXPECT_FALSE(fault.has_value()) << seed.name << ": " << fault.value_or("");
+        for (std::size_t i = 0; i < seed.shown.size(); ++i) {
+            EXPECT_TRUE(seen[i]) << seed.name << " never shows \"" << seed.shown[i] << "\"";
+        }
+    }
+}
