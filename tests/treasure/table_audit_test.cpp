@@ -10,7 +10,14 @@
 // also proves, from its own shares and sample size, that moving one table
 // bound by one point next to a row of 5 % or more raises the expected
 // statistic at least four standard deviations past that critical value, and
-// the observed counts judged against such a shifted table do fail.
+// the observed counts judged against such a shifted table do fail. Where a
+// table is read in parts of their own weight (an item table with the
+// supplement, the groups of miscellaneous magic), the rows and the point are
+// those of the part; where a threshold splits a roll (height and weight), it
+// is the threshold that moves. Draws that no bound reads (a wand's charges
+// from dice, a spell from a list drawn alike, a sun blade's three
+// alignments), and tables with no row of 5 % (gem names), are judged by the
+// statistic alone.
 //
 // Where a table is read only after rare draws (a weapon's special purpose,
 // a staff of the spear's bonus), a case fixes the first draws of each item
@@ -27,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -105,6 +113,14 @@ struct AuditCase {
     // With the supplement on: the shares of tables whose split between two
     // parts is moved by one point either way, which the counts must fail.
     std::vector<std::vector<double>> percent_split_moved = {};
+    // For a table read by bounds in parts of their own weight: the shares
+    // with each bound beside a row of 5 % or more of its own table moved one
+    // point either way, supplement off and on. Empty: the neighbouring rows
+    // of `percent` are moved a point apart instead.
+    std::array<std::vector<std::vector<double>>, 2> percent_bound_moved = {};
+    // Draws with the supplement on, when its parts need more than `draws`
+    // to show a bound moved a point (0: `draws`).
+    long draws_supplement = 0;
 };
 
 std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.table; }
@@ -221,7 +237,49 @@ struct ItemAudit {
     std::vector<double> percent_off;   // their shares, supplement off
     std::vector<double> percent_on;    // and on
     std::vector<bool> supplement_only; // printed only by a supplement part
+    // The shares with one bound moved a point, supplement off and on.
+    std::array<std::vector<std::vector<double>>, 2> percent_bound_moved;
 };
+
+// Each key's share when the parts read the table with these bounds.
+template <typename Text>
+std::vector<double> key_percent(const std::vector<int>& bounds, Text text, const std::vector<ItemPart>& parts,
+                                const std::vector<std::string>& keys) {
+    std::vector<double> percent(keys.size(), 0.0);
+    for (const ItemPart& part : parts) {
+        int previous = 0;
+        for (int row = part.first; row <= part.last; ++row) {
+            const std::size_t k = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), text(row)) - keys.begin());
+            percent.at(k) += part.weight * (bounds[static_cast<std::size_t>(row)] - previous);
+            previous = bounds[static_cast<std::size_t>(row)];
+        }
+    }
+    return percent;
+}
+
+// Every table the parts could read with one bound moved a point either
+// way, where the bound stands beside a row of 5 points or more of its own
+// part and the move leaves both rows standing.
+template <typename Text>
+std::vector<std::vector<double>> bound_moved_percent(const std::vector<int>& bounds, Text text,
+                                                     const std::vector<ItemPart>& parts,
+                                                     const std::vector<std::string>& keys) {
+    std::vector<std::vector<double>> moved;
+    for (const ItemPart& part : parts) {
+        for (int row = part.first; row < part.last; ++row) {
+            const std::size_t r = static_cast<std::size_t>(row);
+            const int previous = row == part.first ? 0 : bounds[r - 1];
+            if (std::max(bounds[r] - previous, bounds[r + 1] - bounds[r]) < 5) continue;
+            for (int d : {1, -1}) {
+                if (bounds[r] + d <= previous || bounds[r] + d >= bounds[r + 1]) continue;
+                std::vector<int> b = bounds;
+                b[r] += d;
+                moved.push_back(key_percent(b, text, parts, keys));
+            }
+        }
+    }
+    return moved;
+}
 
 template <typename Rows, typename Text>
 ItemAudit item_audit(const Rows& rows, Text text, const std::vector<ItemPart>& off, const std::vector<ItemPart>& on) {
@@ -251,6 +309,10 @@ ItemAudit item_audit(const Rows& rows, Text text, const std::vector<ItemPart>& o
     };
     add(off, a.percent_off, true);
     add(on, a.percent_on, false);
+    std::vector<int> bounds;
+    for (const auto& r : rows) bounds.push_back(r.bound);
+    a.percent_bound_moved[0] = bound_moved_percent(bounds, text, off, a.keys);
+    a.percent_bound_moved[1] = bound_moved_percent(bounds, text, on, a.keys);
     return a;
 }
 
@@ -331,8 +393,10 @@ Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int 
 // miscellaneous weapons), which the intelligence of a weapon reads.
 void add_item_case(std::vector<AuditCase>& cases, const std::string& table, const ItemAudit& a, int category,
                    ItemGenerator generate, int per_list, std::uint16_t seed, LineNormaliser normalise = as_printed) {
-    cases.push_back({table, a.keys, a.percent_off, a.percent_on, a.supplement_only,
-                     item_sampler(generate, a.keys, per_list, normalise, category), seed});
+    AuditCase c{table, a.keys, a.percent_off, a.percent_on, a.supplement_only,
+                item_sampler(generate, a.keys, per_list, normalise, category), seed};
+    c.percent_bound_moved = a.percent_bound_moved;
+    cases.push_back(c);
 }
 
 // --- Scrolls --------------------------------------------------------------------
@@ -753,15 +817,20 @@ SplitAudit split_audit(const Rows& rows, Text text, const std::vector<ItemPart>&
         sa.percent_on[c] += a.percent_on[k];
         if (!a.supplement_only[k]) sa.supplement_only[c] = false;
     }
-    // The two parts read with the switch on, their weights a point apart.
-    for (double d : {SHIFT, -SHIFT}) {
-        std::vector<ItemPart> moved = on;
-        moved[0].weight -= d;
-        moved[1].weight += d;
-        const ItemAudit m = item_audit(rows, text, off, moved);
-        std::vector<double> percent(sa.classes.size(), 0.0);
-        for (std::size_t k = 0; k < m.keys.size(); ++k) percent[static_cast<std::size_t>(sa.class_of_key[k])] += m.percent_on[k];
-        sa.percent_moved.push_back(percent);
+    // Every bound between two parts read with the switch on, moved a point
+    // either way.
+    for (std::size_t p = 0; p + 1 < on.size(); ++p) {
+        for (double d : {SHIFT, -SHIFT}) {
+            std::vector<ItemPart> moved = on;
+            moved[p].weight -= d;
+            moved[p + 1].weight += d;
+            const ItemAudit m = item_audit(rows, text, off, moved);
+            std::vector<double> percent(sa.classes.size(), 0.0);
+            for (std::size_t k = 0; k < m.keys.size(); ++k) {
+                percent[static_cast<std::size_t>(sa.class_of_key[k])] += m.percent_on[k];
+            }
+            sa.percent_moved.push_back(percent);
+        }
     }
     return sa;
 }
@@ -856,6 +925,7 @@ std::vector<AuditCase> audit_cases() {
                              },
                              {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}}),
                   0, treasure::generate_potions, 60, 11);
+    cases.back().draws_supplement = 400000;  // the supplement's part is read 35 % of the time
 
     // Rings: with the supplement, 33 % from its part (first roll 67-99).
     add_item_case(cases, "rings",
@@ -863,6 +933,7 @@ std::vector<AuditCase> audit_cases() {
                              [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; },
                              {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}}),
                   2, treasure::generate_rings, 60, 12);
+    cases.back().draws_supplement = 400000;  // 33 %
 
     // Rods, staves and wands: the standard part alone, or the supplement's
     // parts alone, rods and staves 40 %, wands 60 %.
@@ -881,7 +952,8 @@ std::vector<AuditCase> audit_cases() {
                   item_audit(data::sword_table,
                              [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); },
                              {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}}),
-                  6, treasure::generate_swords, 40, 21, without_sword_kind);
+                  6, treasure::generate_swords, 20, 21, without_sword_kind);
+    cases.back().draws_supplement = 3000000;  // the rare part is read 5 % of the time
 
     // The kind of a sword whose row does not fix it (the final word, the
     // sword of quickness and the sun blade do): LONGSWORD 70, BROADSWORD 20,
@@ -985,11 +1057,18 @@ std::vector<AuditCase> audit_cases() {
             if (g < 5) off.push_back({starts[g], starts[g + 1] - 1, 0.2});
             on.push_back({starts[g], starts[g + 1] - 1, on_weights[g]});
         }
-        add_item_case(cases, "miscellaneous magic",
-                      item_audit(data::misc_magic_table,
-                                 [](int row) { return std::string(data::misc_magic_table[static_cast<std::size_t>(row)].name); },
-                                 off, on),
-                      4, treasure::generate_misc_magic, 60, 16, without_count);
+        const auto misc_text = [](int row) { return std::string(data::misc_magic_table[static_cast<std::size_t>(row)].name); };
+        const ItemAudit a = item_audit(data::misc_magic_table, misc_text, off, on);
+        add_item_case(cases, "miscellaneous magic", a, 4, treasure::generate_misc_magic, 60, 16, without_count);
+        cases.back().draws = 1000000;  // each group is read a fifth of the time
+        cases.back().draws_supplement = 1500000;  // or a seventh
+        // The seven groups judged on their own, each of the six bounds between
+        // them moved a point either way (70 % for the five standard groups,
+        // 30 % for the supplement's two).
+        add_split_case(cases, "miscellaneous magic group split",
+                       split_audit(data::misc_magic_table, misc_text, off, on,
+                                   {"GROUP 1", "GROUP 2", "GROUP 3", "GROUP 4", "GROUP 5", "GROUP 6", "GROUP 7"}),
+                       a.keys, 4, treasure::generate_misc_magic, 60, 77, 700000, without_count);
     }
 
     // Armour and shields: with the supplement, half from its part.
@@ -1636,15 +1715,25 @@ std::vector<AuditCase> audit_cases() {
                     const std::vector<double> up = dice_percent(ph.plus[sex][0], ph.plus[sex][1]);
                     const int lowest = base - ph.minus[sex][0] * ph.minus[sex][1];
                     const int highest = base + ph.plus[sex][0] * ph.plus[sex][1];
-                    std::vector<double> percent(static_cast<std::size_t>(highest - lowest + 1), 0.0);
-                    for (std::size_t i = 0; i < down.size(); ++i) {
-                        percent[static_cast<std::size_t>(base - ph.minus[sex][0] - static_cast<int>(i) - lowest)] += ph.low * down[i] / 100;
-                    }
-                    percent[static_cast<std::size_t>(base - lowest)] += ph.high - ph.low;
-                    for (std::size_t i = 0; i < up.size(); ++i) {
-                        percent[static_cast<std::size_t>(base + ph.plus[sex][0] + static_cast<int>(i) - lowest)] +=
-                            (100 - ph.high) * up[i] / 100;
-                    }
+                    const auto percent_for = [&](int low, int high) {
+                        std::vector<double> percent(static_cast<std::size_t>(highest - lowest + 1), 0.0);
+                        for (std::size_t i = 0; i < down.size(); ++i) {
+                            percent[static_cast<std::size_t>(base - ph.minus[sex][0] - static_cast<int>(i) - lowest)] +=
+                                low * down[i] / 100;
+                        }
+                        percent[static_cast<std::size_t>(base - lowest)] += high - low;
+                        for (std::size_t i = 0; i < up.size(); ++i) {
+                            percent[static_cast<std::size_t>(base + ph.plus[sex][0] + static_cast<int>(i) - lowest)] +=
+                                (100 - high) * up[i] / 100;
+                        }
+                        return percent;
+                    };
+                    const std::vector<double> percent = percent_for(ph.low, ph.high);
+                    // Either threshold moved a point: the base gives a point
+                    // to the dice below or above it, or takes one from them.
+                    const std::vector<std::vector<double>> moved = {
+                        percent_for(ph.low + 1, ph.high), percent_for(ph.low - 1, ph.high),
+                        percent_for(ph.low, ph.high + 1), percent_for(ph.low, ph.high - 1)};
                     const std::string table = std::string(what == 0 ? "height" : "weight") + " of a " + (sex ? "female " : "male ") + races[race];
                     cases.push_back({table, numbers_from(lowest, percent.size()), percent, {}, {},
                                      [what, race, sex, lowest, highest](test::TestSession& ts, std::vector<long>& counts, long draws) {
@@ -1664,6 +1753,8 @@ std::vector<AuditCase> audit_cases() {
                                          }
                                      },
                                      seed++});
+                    cases.back().percent_bound_moved = {moved, moved};
+                    cases.back().draws = 1000000;  // a point spread over the dice needs more to show
                 }
             }
         }
@@ -1672,17 +1763,44 @@ std::vector<AuditCase> audit_cases() {
 
     // --- Spellbooks -------------------------------------------------------------
     //
-    // The spells a third-level magic-user's book holds: of each level's list
-    // (30 and 24 names, 40 and 36 with the supplement) every spell is as
-    // likely as any other, READ MAGIC apart, which every first-level book
-    // holds. Each mark counts as a draw; a book's marks of a level are
-    // distinct, which only narrows the spread the test allows for.
+    // The spells a book holds of one level: of that level's list every spell
+    // is as likely as any other, READ MAGIC apart, which every first-level
+    // book of magic-user names holds. Each book is of a class level that
+    // casts the spell level, so that it never holds the whole list. The
+    // lists' lengths are the rules' counts of each level, standard and with
+    // the supplement: magic-users 30 24 24 24 24 24 16 16 12 (40 36 32 32 30
+    // 30 24 20 16), illusionists 12 12 12 8 8 8 6 (16 16 16 12 12 12 8), and
+    // a ranger's book the magic-user's first two levels. Each mark counts as
+    // a draw; a book's marks of a level are distinct, which only narrows the
+    // spread the test allows for.
     {
         struct BookLevel {
-            int level, standard, supplement, skipped;
-            std::uint16_t seed;
+            const char* owner;
+            std::int16_t cls;
+            int class_level, level, standard, supplement, skipped;
         };
-        const BookLevel levels[] = {{1, 30, 40, 21, 110}, {2, 24, 36, -1, 111}};
+        constexpr int READ_MAGIC = 21, NO_SKIP = -1;
+        const BookLevel levels[] = {
+            {"magic-user", character::MAGIC_USER, 3, 1, 30, 40, READ_MAGIC},
+            {"magic-user", character::MAGIC_USER, 3, 2, 24, 36, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 5, 3, 24, 32, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 7, 4, 24, 32, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 9, 5, 24, 30, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 12, 6, 24, 30, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 14, 7, 16, 24, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 16, 8, 16, 20, NO_SKIP},
+            {"magic-user", character::MAGIC_USER, 18, 9, 12, 16, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 1, 1, 12, 16, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 3, 2, 12, 16, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 5, 3, 12, 16, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 8, 4, 8, 12, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 10, 5, 8, 12, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 12, 6, 8, 12, NO_SKIP},
+            {"illusionist", character::ILLUSIONIST, 14, 7, 6, 8, NO_SKIP},
+            {"ranger", character::RANGER, 9, 1, 30, 40, READ_MAGIC},
+            {"ranger", character::RANGER, 13, 2, 24, 36, NO_SKIP},
+        };
+        std::uint16_t seed = 110;
         for (const BookLevel& b : levels) {
             std::vector<std::string> rows;
             std::vector<int> slot_row(static_cast<std::size_t>(b.supplement), -1);
@@ -1702,29 +1820,33 @@ std::vector<AuditCase> audit_cases() {
                     only[r] = true;
                 }
             }
-            cases.push_back({"magic-user spellbook level " + std::to_string(b.level), rows, off, on, only,
+            const std::string table = std::string(b.owner) + " spellbook level " + std::to_string(b.level);
+            cases.push_back({table, rows, off, on, only,
                              [b, slot_row](test::TestSession& ts, std::vector<long>& counts, long draws) {
                                  treasure::ConsoleDraws d(ts.con());
                                  long counted = 0;
                                  while (counted < draws) {
                                      character::Character c;
-                                     c.classes = {character::MAGIC_USER, character::NONE, character::NONE, character::NONE};
-                                     c.levels = {3, 0, 0, 0};
+                                     c.classes = {b.cls, character::NONE, character::NONE, character::NONE};
+                                     c.levels = {static_cast<std::int16_t>(b.class_level), 0, 0, 0};
                                      c.int_spells_max = 7;
                                      character::fill_spellbook(c, ts.s().use_vornhalt, d);
                                      const auto& book = c.spellbook[static_cast<std::size_t>(b.level - 1)];
                                      if (b.skipped >= 0) {
                                          ASSERT_EQ(book[static_cast<std::size_t>(b.skipped)], 0) << "READ MAGIC is missing";
                                      }
+                                     int marked = 0;
                                      for (int slot = 0; slot < character::SPELLBOOK_SLOTS && counted < draws; ++slot) {
                                          if (book[static_cast<std::size_t>(slot)] != 0 || slot == b.skipped) continue;
                                          ASSERT_LT(slot, b.supplement) << "a slot past the list is marked";
                                          ++counts[static_cast<std::size_t>(slot_row[static_cast<std::size_t>(slot)])];
                                          ++counted;
+                                         ++marked;
                                      }
+                                     ASSERT_GT(marked, 0) << "a book of a castable level holds none of it";
                                  }
                              },
-                             b.seed});
+                             seed++});
         }
     }
 
@@ -1758,10 +1880,37 @@ std::vector<double> weakest_shift(const std::vector<double>& shares, long draws,
     return best;
 }
 
+// The weakest of the given tables (in percent) with one bound moved: the
+// one whose shares raise the statistic least. A table that gives a share
+// to a row of none is seen by that row's counts alone and is passed over.
+std::vector<double> weakest_of(const std::vector<std::vector<double>>& moved, const std::vector<double>& shares, long draws,
+                               double& rise) {
+    rise = INFINITY;
+    std::vector<double> best;
+    for (const std::vector<double>& percent : moved) {
+        double r = 0;
+        bool seen_alone = false;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            const double m = percent[i] / 100.0;
+            if (shares[i] > 0) {
+                r += static_cast<double>(draws) * (m - shares[i]) * (m - shares[i]) / shares[i];
+            } else if (m > 0) {
+                seen_alone = true;
+            }
+        }
+        if (seen_alone || r >= rise) continue;
+        rise = r;
+        best.clear();
+        for (double p : percent) best.push_back(p / 100.0);
+    }
+    return best;
+}
+
 class TableAudit : public ::testing::TestWithParam<std::tuple<AuditCase, bool>> {};
 
 TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
     const auto& [c, supplement] = GetParam();
+    const long draws = supplement && c.draws_supplement > 0 ? c.draws_supplement : c.draws;
     const std::vector<double>& percent = supplement && !c.percent_supplement.empty() ? c.percent_supplement : c.percent;
     ASSERT_EQ(percent.size(), c.rows.size());
     double total = 0;
@@ -1779,7 +1928,9 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
 
     // The sample is large enough to see a bound moved by one point.
     double rise = 0;
-    const std::vector<double> shifted = weakest_shift(shares, c.draws, rise);
+    const auto& bound_moved = c.percent_bound_moved[supplement ? 1 : 0];
+    const std::vector<double> shifted =
+        bound_moved.empty() ? weakest_shift(shares, draws, rise) : weakest_of(bound_moved, shares, draws, rise);
     if (!shifted.empty()) {
         const double mean = df + rise, sd = std::sqrt(2.0 * (df + 2.0 * rise));
         ASSERT_GT(mean - 4.0 * sd, critical) << c.table << ": too few draws to see a one-point shift";
@@ -1792,11 +1943,11 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
         return;
     }
     std::vector<long> counts(c.rows.size(), 0);
-    c.sample(ts, counts, c.draws);
+    c.sample(ts, counts, draws);
     if (::testing::Test::HasFatalFailure()) return;
     long drawn = 0;
     for (long n : counts) drawn += n;
-    ASSERT_EQ(drawn, c.draws);
+    ASSERT_EQ(drawn, draws);
 
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (shares[i] == 0) {
@@ -1809,24 +1960,24 @@ TEST_P(TableAudit, RowsGetTheirSharesAndSupplementRowsOnlyWithTheSwitch) {
         double split_rise = 0;
         for (std::size_t i = 0; i < moved.size(); ++i) {
             moved_shares.push_back(moved[i] / 100.0);
-            if (shares[i] > 0) split_rise += static_cast<double>(c.draws) * std::pow(moved_shares[i] - shares[i], 2) / shares[i];
+            if (shares[i] > 0) split_rise += static_cast<double>(draws) * std::pow(moved_shares[i] - shares[i], 2) / shares[i];
         }
         const double split_mean = df + split_rise, split_sd = std::sqrt(2.0 * (df + 2.0 * split_rise));
         EXPECT_GT(split_mean - 4.0 * split_sd, critical) << c.table << ": too few draws to see the split moved by one point";
-        EXPECT_GT(chi_square(counts, moved_shares, c.draws), critical)
+        EXPECT_GT(chi_square(counts, moved_shares, draws), critical)
             << c.table << ": the counts would also pass the split moved by one point";
     }
     // A table of one admitted row has nothing to judge past the rows above.
     if (df < 1) return;
-    const double statistic = chi_square(counts, shares, c.draws);
+    const double statistic = chi_square(counts, shares, draws);
     std::ostringstream detail;
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        detail << "\n  " << c.rows[i] << ": " << 100.0 * static_cast<double>(counts[i]) / static_cast<double>(c.draws) << "% for "
+        detail << "\n  " << c.rows[i] << ": " << 100.0 * static_cast<double>(counts[i]) / static_cast<double>(draws) << "% for "
                << 100.0 * shares[i] << "%";
     }
     EXPECT_LT(statistic, critical) << c.table << " (" << df << " degrees of freedom)" << detail.str();
     if (!shifted.empty()) {
-        EXPECT_GT(chi_square(counts, shifted, c.draws), critical)
+        EXPECT_GT(chi_square(counts, shifted, draws), critical)
             << c.table << ": the counts would also pass a table with a bound moved by one point";
     }
 }
