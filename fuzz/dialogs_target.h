@@ -86,17 +86,12 @@ inline std::optional<std::string> dialogs_target(const std::uint8_t* data, std::
                                                  const std::filesystem::path& directory,
                                                  std::function<void(const platform::Screen&)> watch = {}) {
     ByteReader in(data, size);
-    try {
+    return fault_of([&] {
         prepare_sandbox(directory);
         auto run = std::make_unique<dialogs_detail::Run>(directory);
         run->watch = std::move(watch);
         run->body(in);
-    } catch (const Violation& v) {
-        return v.what();
-    } catch (const std::exception& e) {
-        return std::string("exception: ") + e.what();
-    }
-    return std::nullopt;
+    });
 }
 
 }  // namespace fuzz

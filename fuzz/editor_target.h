@@ -48,6 +48,32 @@ inline bool row_shows(const platform::Screen& screen, int row, std::string_view 
     return true;
 }
 
+}  // namespace editor_detail
+
+// Applies to `model`, the text as the referee sees it, what `key` does from
+// the editor's state before the key. True when the editor will refuse the
+// key because the text area is full (it then shows a message and waits).
+inline bool edit_model(const editor::Editor& ed, int key, std::string& model) {
+    using namespace console;
+    const std::size_t pos = ed.curline_ptr + static_cast<std::size_t>(ed.cur_col);
+    if ((key >= 0x20 && key <= 0x7E) || key == KEY_ENTER) {
+        if (ed.cur_len - ed.orig_len >= ed.free_bytes) return true;
+        model.insert(pos, 1, key == KEY_ENTER ? '\n' : static_cast<char>(key));
+    } else if (key == KEY_BACKSPACE) {
+        if (ed.cur_col > 0) model.erase(pos - 1, 1);
+    } else if (key == KEY_DEL && !ed.ed_at_end) {
+        if (ed.cur_col < ed.cur_len) {
+            model.erase(pos, 1);
+        } else {
+            const std::size_t behind = ed.curline_ptr + static_cast<std::size_t>(ed.cur_len);
+            if (behind < model.size()) model.erase(behind, 1);
+        }
+    }
+    return false;
+}
+
+namespace editor_detail {
+
 struct Run {
     WatchingTerminal term;
     platform::MemoryPrinter printer;
@@ -127,24 +153,8 @@ struct Run {
             using namespace console;
             const int key = editor_key_from_byte(in.take());
             const std::size_t pos = ed.curline_ptr + static_cast<std::size_t>(ed.cur_col);
-            bool refused = false;
-            if ((key >= 0x20 && key <= 0x7E) || key == KEY_ENTER) {
-                if (ed.cur_len - ed.orig_len >= ed.free_bytes) {
-                    refused = true;
-                    term.key(KEY_ENTER);  // dismisses the message
-                } else {
-                    model.insert(pos, 1, key == KEY_ENTER ? '\n' : static_cast<char>(key));
-                }
-            } else if (key == KEY_BACKSPACE) {
-                if (ed.cur_col > 0) model.erase(pos - 1, 1);
-            } else if (key == KEY_DEL && !ed.ed_at_end) {
-                if (ed.cur_col < ed.cur_len) {
-                    model.erase(pos, 1);
-                } else {
-                    const std::size_t behind = ed.curline_ptr + static_cast<std::size_t>(ed.cur_len);
-                    if (behind < model.size()) model.erase(behind, 1);
-                }
-            }
+            const bool refused = edit_model(ed, key, model);
+            if (refused) term.key(KEY_ENTER);  // dismisses the message
             const int col_before = ed.cur_col;
             const bool going = ed.handle_key(key);
             if (refused) require(term.keys_left() == 0, "the refusal did not wait for its key");
@@ -177,15 +187,10 @@ struct Run {
 
 inline std::optional<std::string> editor_target(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
-    try {
+    return fault_of([&] {
         auto run = std::make_unique<editor_detail::Run>();
         run->body(in);
-    } catch (const Violation& v) {
-        return v.what();
-    } catch (const std::exception& e) {
-        return std::string("exception: ") + e.what();
-    }
-    return std::nullopt;
+    });
 }
 
 }  // namespace fuzz

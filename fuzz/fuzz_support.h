@@ -33,6 +33,20 @@ public:
 
 [[noreturn]] inline void fail(const std::string& what) { throw Violation(what); }
 
+// Runs one input through `body` and gives the fault it met, if any: a check
+// that failed, or an exception the program let out.
+template <typename Body>
+std::optional<std::string> fault_of(Body&& body) {
+    try {
+        body();
+    } catch (const Violation& v) {
+        return v.what();
+    } catch (const std::exception& e) {
+        return std::string("exception: ") + e.what();
+    }
+    return std::nullopt;
+}
+
 // The message is a literal so that checks in hot loops cost only their test.
 inline void require(bool ok, const char* what) {
     if (!ok) fail(what);

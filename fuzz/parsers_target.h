@@ -236,15 +236,10 @@ struct Run {
 
 inline std::optional<std::string> parsers_target(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
-    try {
+    return fault_of([&] {
         auto run = std::make_unique<parsers_detail::Run>();
         run->body(in);
-    } catch (const Violation& v) {
-        return v.what();
-    } catch (const std::exception& e) {
-        return std::string("exception: ") + e.what();
-    }
-    return std::nullopt;
+    });
 }
 
 }  // namespace fuzz

@@ -119,16 +119,11 @@ struct Run {
 inline std::optional<std::string> result_file_target(const std::uint8_t* data, std::size_t size,
                                                      const std::filesystem::path& directory) {
     ByteReader in(data, size);
-    try {
+    return fault_of([&] {
         prepare_sandbox(directory);
         auto run = std::make_unique<result_file_detail::Run>(directory);
         run->body(in);
-    } catch (const Violation& v) {
-        return v.what();
-    } catch (const std::exception& e) {
-        return std::string("exception: ") + e.what();
-    }
-    return std::nullopt;
+    });
 }
 
 }  // namespace fuzz

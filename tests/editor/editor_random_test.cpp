@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor_support.h"
+#include "fuzz/editor_target.h"
 
 namespace {
 
@@ -124,24 +125,8 @@ TEST_F(RandomEditing, ThousandsOfKeysKeepEverythingConsistent) {
 
             // What the key does to the text, from the state before it.
             const std::size_t pos = ed.curline_ptr + static_cast<std::size_t>(ed.cur_col);
-            bool refused = false;
-            if ((key >= 0x20 && key <= 0x7E) || key == KEY_ENTER) {
-                if (ed.cur_len - ed.orig_len >= ed.free_bytes) {
-                    refused = true;
-                    t.term.key(KEY_ENTER);  // dismisses the message
-                } else {
-                    model.insert(pos, 1, key == KEY_ENTER ? '\n' : static_cast<char>(key));
-                }
-            } else if (key == KEY_BACKSPACE) {
-                if (ed.cur_col > 0) model.erase(pos - 1, 1);
-            } else if (key == KEY_DEL && !ed.ed_at_end) {
-                if (ed.cur_col < ed.cur_len) {
-                    model.erase(pos, 1);
-                } else {
-                    const std::size_t behind = ed.curline_ptr + static_cast<std::size_t>(ed.cur_len);
-                    if (behind < model.size()) model.erase(behind, 1);
-                }
-            }
+            const bool refused = fuzz::edit_model(ed, key, model);
+            if (refused) t.term.key(KEY_ENTER);  // dismisses the message
             const bool was_dirty = ed.line_dirty;
             const int col_before = ed.cur_col;
             const std::string before = buf.text();
