@@ -23,6 +23,20 @@ inline constexpr int SWORD_OF_QUICKNESS = 36;  // always a shortsword
 inline constexpr int SWORD_SUN_BLADE = 46;     // always a bastard sword
 inline constexpr int SWORD_FINAL_WORD = 48;    // always a broadsword
 
+// Rows whose intelligent alignment is fixed or limited.
+inline constexpr int SWORD_HOLY_AVENGER = 17;
+inline constexpr int SWORD_SHARPNESS = 21;
+inline constexpr int SWORD_VORPAL = 22;
+inline constexpr int SWORD_CURSED_FIRST = 23;  // 23-25: +1 cursed, -2 cursed, cursed berserking
+inline constexpr int SWORD_CURSED_LAST = 25;
+inline constexpr int SWORD_SUPPLEMENT_CURSED_FIRST = 43;  // 43-45: the same three in the supplement
+inline constexpr int SWORD_SUPPLEMENT_CURSED_LAST = 45;
+inline constexpr int SWORD_HOLY_AVENGER_5 = 52;
+inline constexpr int SWORD_HOLY_AVENGER_6 = 53;
+inline constexpr int SWORD_LIFE_STEALING = 54;
+inline constexpr int SWORD_SUPPLEMENT_SHARPNESS = 56;
+inline constexpr int SWORD_SUPPLEMENT_VORPAL = 57;
+
 inline constexpr auto sword_table = std::to_array<ItemBound>({
     // standard part
     {"+1", 25},  // 0
@@ -110,24 +124,24 @@ static_assert(run_rises_to(sword_table, 0, SWORD_SUPPLEMENT_COMMON_START - 1, 10
 static_assert(run_rises_to(sword_table, SWORD_SUPPLEMENT_COMMON_START, SWORD_SUPPLEMENT_RARE_START - 1, 100));
 static_assert(run_rises_to(sword_table, SWORD_SUPPLEMENT_RARE_START, sword_table.size() - 1, 100));
 static_assert(row_is(sword_table, 0, "+1", 25));
-static_assert(row_is(sword_table, 17, "+5, HOLY AVENGER", 80));
-static_assert(row_is(sword_table, 21, "OF SHARPNESS", 84));
-static_assert(row_is(sword_table, 22, "+3, VORPAL WEAPON", 85));
-static_assert(row_is(sword_table, 23, "+1, CURSED *", 90));
+static_assert(row_is(sword_table, SWORD_HOLY_AVENGER, "+5, HOLY AVENGER", 80));
+static_assert(row_is(sword_table, SWORD_SHARPNESS, "OF SHARPNESS", 84));
+static_assert(row_is(sword_table, SWORD_VORPAL, "+3, VORPAL WEAPON", 85));
+static_assert(row_is(sword_table, SWORD_CURSED_FIRST, "+1, CURSED *", 90));
 static_assert(row_is(sword_table, 24, "-2, CURSED *", 95));
-static_assert(row_is(sword_table, 25, "+2, CURSED BERSERKING *", 100));
+static_assert(row_is(sword_table, SWORD_CURSED_LAST, "+2, CURSED BERSERKING *", 100));
 static_assert(row_is(sword_table, 26, "+1", 25));
 static_assert(row_is(sword_table, SWORD_OF_QUICKNESS, "+2, OF QUICKNESS", 70));
-static_assert(row_is(sword_table, 43, "+1, CURSED *", 94));
+static_assert(row_is(sword_table, SWORD_SUPPLEMENT_CURSED_FIRST, "+1, CURSED *", 94));
 static_assert(row_is(sword_table, 44, "-2, CURSED *", 98));
-static_assert(row_is(sword_table, 45, "+2, CURSED BERSERKING *", 100));
+static_assert(row_is(sword_table, SWORD_SUPPLEMENT_CURSED_LAST, "+2, CURSED BERSERKING *", 100));
 static_assert(row_is(sword_table, SWORD_SUN_BLADE, "+2, SUN BLADE", 15));
 static_assert(row_is(sword_table, SWORD_FINAL_WORD, "+3, FINAL WORD", 32));
-static_assert(row_is(sword_table, 52, "+5, HOLY AVENGER", 84));
-static_assert(row_is(sword_table, 53, "+6, HOLY AVENGER", 91));
-static_assert(row_is(sword_table, 54, "OF LIFE STEALING", 93));
-static_assert(row_is(sword_table, 56, "OF SHARPNESS", 97));
-static_assert(row_is(sword_table, 57, "+3, VORPAL WEAPON", 98));
+static_assert(row_is(sword_table, SWORD_HOLY_AVENGER_5, "+5, HOLY AVENGER", 84));
+static_assert(row_is(sword_table, SWORD_HOLY_AVENGER_6, "+6, HOLY AVENGER", 91));
+static_assert(row_is(sword_table, SWORD_LIFE_STEALING, "OF LIFE STEALING", 93));
+static_assert(row_is(sword_table, SWORD_SUPPLEMENT_SHARPNESS, "OF SHARPNESS", 97));
+static_assert(row_is(sword_table, SWORD_SUPPLEMENT_VORPAL, "+3, VORPAL WEAPON", 98));
 static_assert(row_is(sword_table, 58, "OF WOUNDING", 100));
 
 static_assert(sword_kinds.size() == 6);

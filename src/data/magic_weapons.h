@@ -17,6 +17,10 @@ inline constexpr int WEAPON_ARROW_OF_SLAYING = 3;
 inline constexpr int WEAPON_BOLTS = 9;
 inline constexpr int WEAPON_FIRST_CROSSBOW = 11;
 inline constexpr int WEAPON_LAST_CROSSBOW = 13;
+// Rows whose intelligent alignment is fixed or limited.
+inline constexpr int WEAPON_DAGGER_OF_VENOM = 16;
+inline constexpr int WEAPON_MACE_OF_DISRUPTION = 25;
+inline constexpr int WEAPON_CURSED_BACKBITER = 34;
 inline constexpr int WEAPON_SUPPLEMENT_FIRST_MISSILE = 36;
 inline constexpr int WEAPON_SUPPLEMENT_LAST_MISSILE = 46;
 
@@ -158,9 +162,9 @@ static_assert(row_is(misc_weapon_table, WEAPON_ARROW_OF_SLAYING, "ARROW OF SLAYI
 static_assert(row_is(misc_weapon_table, WEAPON_BOLTS, "BOLTS +2", 32));
 static_assert(row_is(misc_weapon_table, WEAPON_FIRST_CROSSBOW, "CROSSBOW OF ACCURACY", 36));
 static_assert(row_is(misc_weapon_table, WEAPON_LAST_CROSSBOW, "CROSSBOW OF SPEED", 38));
-static_assert(row_is(misc_weapon_table, 16, "DAGGER OF VENOM", 51));
-static_assert(row_is(misc_weapon_table, 25, "MACE OF DISRUPTION", 76));
-static_assert(row_is(misc_weapon_table, 34, "SPEAR, CURSED BACKBITER *", 99));
+static_assert(row_is(misc_weapon_table, WEAPON_DAGGER_OF_VENOM, "DAGGER OF VENOM", 51));
+static_assert(row_is(misc_weapon_table, WEAPON_MACE_OF_DISRUPTION, "MACE OF DISRUPTION", 76));
+static_assert(row_is(misc_weapon_table, WEAPON_CURSED_BACKBITER, "SPEAR, CURSED BACKBITER *", 99));
 static_assert(row_is(misc_weapon_table, 35, "TRIDENT +3, MILITARY FORK", 100));
 static_assert(row_is(misc_weapon_table, 36, "ARROWS +4", 2));
 static_assert(row_is(misc_weapon_table, 46, "DART OF HOMING", 34));

@@ -7,6 +7,8 @@
 #include <span>
 
 #include "data/intelligent_weapons.h"
+#include "data/magic_swords.h"
+#include "data/magic_weapons.h"
 #include "run/session.h"
 #include "treasure/magic_category.h"
 #include "treasure/treasure_request.h"
@@ -15,25 +17,7 @@ namespace treasure {
 
 namespace {
 
-// Rows of sword_table whose alignment is fixed or limited.
-constexpr int SWORD_HOLY_AVENGER = 17;
-constexpr int SWORD_SHARPNESS = 21;
-constexpr int SWORD_VORPAL = 22;
-constexpr int SWORD_CURSED_FIRST = 23;  // 23-25: +1 cursed, -2 cursed, cursed berserking
-constexpr int SWORD_CURSED_LAST = 25;
-constexpr int SWORD_SUPPLEMENT_CURSED_FIRST = 43;  // 43-45: the same three in the supplement
-constexpr int SWORD_SUPPLEMENT_CURSED_LAST = 45;
-constexpr int SWORD_SUN_BLADE = 46;
-constexpr int SWORD_HOLY_AVENGER_5 = 52;
-constexpr int SWORD_HOLY_AVENGER_6 = 53;
-constexpr int SWORD_LIFE_STEALING = 54;
-constexpr int SWORD_SUPPLEMENT_SHARPNESS = 56;
-constexpr int SWORD_SUPPLEMENT_VORPAL = 57;
-
-// Rows of misc_weapon_table whose alignment is fixed or limited.
-constexpr int WEAPON_DAGGER_OF_VENOM = 16;
-constexpr int WEAPON_MACE_OF_DISRUPTION = 25;
-constexpr int WEAPON_CURSED_BACKBITER = 34;
+using namespace data;  // the sword and weapon rows named in magic_swords.h and magic_weapons.h
 
 constexpr int ALIGNMENTS = static_cast<int>(data::weapon_alignments.size());
 constexpr int ALIGNMENT_GROUP = 3;  // the three chaotic or the three lawful alignments

@@ -197,7 +197,8 @@ TEST(ExceptionalStrength, CappedBySexAndRace) {
         {HUMAN, MALE, 100, 100, 5},   {HUMAN, FEMALE, 100, 50, 1},  {HUMAN, FEMALE, 37, 37, 1},
         {HALF_ORC, MALE, 100, 99, 4}, {HALF_ORC, FEMALE, 80, 75, 2}, {DWARF, MALE, 100, 99, 4},
         {ELF, MALE, 90, 75, 2},       {GNOME, MALE, 51, 50, 1},     {HALF_ELF, MALE, 95, 90, 3},
-        {HALFLING, MALE, 100, 100, 5}, {DWARF, FEMALE, 100, 100, 5},
+        {HALFLING, MALE, 100, 100, 5}, {DWARF, FEMALE, 100, 100, 5}, {ELF, FEMALE, 100, 100, 5},
+        {GNOME, FEMALE, 100, 100, 5}, {HALF_ELF, FEMALE, 100, 100, 5}, {HALFLING, FEMALE, 100, 100, 5},
     };
     for (const auto& k : cases) {
         Character c;

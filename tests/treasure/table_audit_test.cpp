@@ -1116,7 +1116,7 @@ std::vector<AuditCase> audit_cases() {
         for (std::size_t i = 0; i < data::secondary_skill_names.size(); ++i) {
             rows.emplace_back(data::secondary_skill_names[i]);
             const int bound = data::secondary_skill_bounds[i];
-            const double alone = 85.0 * (bound - previous) / 85.0;
+            const double alone = bound - previous;  // 85 of 100 draws spread over 0-84
             const double of_two = i < static_cast<std::size_t>(data::SKILL_NONE) ? 15.0 * (bound - previous) / 67.0 : 0.0;
             percent.push_back(alone + of_two);
             previous = bound;
