@@ -113,6 +113,14 @@ void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
     if (t.detailed == 1) finish_detailed_list(s, t);
 }
 
+void list_valuables(run::Session& s, TreasureRequest& t, Draws& draws) {
+    if (t.valuable_kind == VALUABLE_GEMS) {
+        list_gems(s, t, draws);
+    } else {
+        list_jewellery(s, t, draws);
+    }
+}
+
 void list_jewellery(run::Session& s, TreasureRequest& t) {
     ConsoleDraws draws(s.con);
     list_jewellery(s, t, draws);

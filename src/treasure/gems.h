@@ -49,5 +49,7 @@ void list_gems(run::Session& s, TreasureRequest& t);
 void list_gems(run::Session& s, TreasureRequest& t, Draws& draws);
 void list_jewellery(run::Session& s, TreasureRequest& t);
 void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws);
+// Gems or jewellery, as `t.valuable_kind` says.
+void list_valuables(run::Session& s, TreasureRequest& t, Draws& draws);
 
 }  // namespace treasure

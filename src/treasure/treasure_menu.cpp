@@ -28,8 +28,6 @@ constexpr std::int16_t BRIEF_LIMIT = 1000;
 constexpr int DETAILED_DIGITS = 3;
 constexpr int BRIEF_DIGITS = 4;
 
-constexpr int VALUABLE_GEMS = 0;
-constexpr int VALUABLE_JEWELLERY = 1;
 constexpr std::array<const char*, 2> COUNT_STEMS = {"HOW MANY GEMS (1-", "HOW MANY JEWELRY (1-"};
 constexpr std::array<const char*, 2> TOTAL_WORDS = {"GEMS - TOTAL VALUE", "JEWELRY - TOTAL VALUE"};
 
@@ -37,11 +35,8 @@ int valuable_generator(run::Session& s, TreasureRequest& t, int kind) {
     if (ask_detail_mode(s, t) == -1) return -1;
     t.valuable_kind = static_cast<std::int16_t>(kind);
     if (ask_valuable_count(s, t) == -1) return -1;
-    if (kind == VALUABLE_GEMS) {
-        list_gems(s, t);
-    } else {
-        list_jewellery(s, t);
-    }
+    ConsoleDraws draws(s.con);
+    list_valuables(s, t, draws);
     if (t.detailed == 1) {
         s.con.buffer_finish();
         output::offer_result(s);

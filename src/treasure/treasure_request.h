@@ -5,6 +5,10 @@
 
 namespace treasure {
 
+// What `valuable_kind` holds.
+inline constexpr std::int16_t VALUABLE_GEMS = 0;
+inline constexpr std::int16_t VALUABLE_JEWELLERY = 1;
+
 struct TreasureRequest {
     std::int16_t category = 0;       // magic_category being generated (0-7, 8 maps)
     std::int16_t item_count = 0;     // items asked for

@@ -19,8 +19,6 @@ namespace {
 constexpr int LETTERS_MAX_CHARS = 39;
 constexpr const char* COIN_LETTERS = "CSEGP";
 
-constexpr std::int16_t VALUABLE_GEMS = 0;
-constexpr std::int16_t VALUABLE_JEWELLERY = 1;
 
 std::size_t index_of(int n) { return static_cast<std::size_t>(n); }
 
@@ -71,11 +69,7 @@ void print_valuables(run::Session& s, TreasureRequest& t, std::int32_t number, s
     t.item_count = static_cast<std::int16_t>(number);
     t.valuable_kind = kind;
     s.con.out_char(console::PARAGRAPH_END);
-    if (kind == VALUABLE_GEMS) {
-        list_gems(s, t, d);
-    } else {
-        list_jewellery(s, t, d);
-    }
+    list_valuables(s, t, d);
     print_value_total(s, t);
 }
 
