@@ -49,8 +49,8 @@ TEST(FuzzRegressions, CharacterSeedsReachTheSheet) {
                                       " LEVEL 1:"}},
     };
     test::TempDir dir;
+    const auto inputs = fuzz::kept_inputs("dialogs");
     for (const Seed& seed : seeds) {
-        const auto inputs = fuzz::kept_inputs("dialogs");
         const auto input = std::find_if(inputs.begin(), inputs.end(),
                                         [&](const fuzz::KeptInput& k) { return k.path.filename() == seed.name; });
         ASSERT_NE(input, inputs.end()) << seed.name << " is not in the dialogs corpus";

@@ -26,6 +26,12 @@ inline std::vector<Draw> d10s(std::initializer_list<int> results) {
     for (int r : results) out.push_back(die(10, r));
     return out;
 }
+// A run of random_below(100) results.
+inline std::vector<Draw> b100(std::initializer_list<int> results) {
+    std::vector<Draw> out;
+    for (int r : results) out.push_back(below(100, r));
+    return out;
+}
 inline std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;

@@ -14,6 +14,7 @@
 
 namespace {
 
+using test::b100;
 using test::below;
 using test::die;
 using test::Draw;
@@ -51,12 +52,6 @@ struct MindCase {
 };
 
 void PrintTo(const MindCase& c, std::ostream* os) { *os << c.what; }
-
-std::vector<Draw> b100(std::initializer_list<int> results) {
-    std::vector<Draw> out;
-    for (int r : results) out.push_back(below(100, r));
-    return out;
-}
 
 const MindCase mind_cases[] = {
     {"a roll of 75: the lowest intelligence, semi-empathy, one ability", SWORD, 0,

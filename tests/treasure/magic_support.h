@@ -13,13 +13,6 @@
 
 namespace test {
 
-// A run of random_below(100) results.
-inline std::vector<Draw> b100(std::initializer_list<int> results) {
-    std::vector<Draw> out;
-    for (int r : results) out.push_back(below(100, r));
-    return out;
-}
-
 // The text `count` items of `category` compose into, drawing from `script`,
 // which must be used up exactly.
 inline std::string compose_items(int category, bool vornhalt, int count, const std::vector<Draw>& script) {

@@ -284,33 +284,20 @@ std::vector<std::vector<double>> bound_moved_percent(const std::vector<int>& bou
 template <typename Rows, typename Text>
 ItemAudit item_audit(const Rows& rows, Text text, const std::vector<ItemPart>& off, const std::vector<ItemPart>& on) {
     ItemAudit a;
-    auto key_of = [&](int row) {
-        std::string k = text(row);
-        auto at = std::find(a.keys.begin(), a.keys.end(), k);
-        if (at != a.keys.end()) return static_cast<std::size_t>(at - a.keys.begin());
-        a.keys.push_back(k);
-        a.percent_off.push_back(0);
-        a.percent_on.push_back(0);
-        a.supplement_only.push_back(true);
-        return a.keys.size() - 1;
-    };
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) key_of(row);
-    auto add = [&](const std::vector<ItemPart>& parts, std::vector<double>& percent, bool standard) {
-        for (const ItemPart& part : parts) {
-            int previous = 0;
-            for (int row = part.first; row <= part.last; ++row) {
-                const int bound = rows[static_cast<std::size_t>(row)].bound;
-                const std::size_t k = key_of(row);
-                percent[k] += part.weight * (bound - previous);
-                if (standard) a.supplement_only[k] = false;
-                previous = bound;
-            }
-        }
-    };
-    add(off, a.percent_off, true);
-    add(on, a.percent_on, false);
     std::vector<int> bounds;
-    for (const auto& r : rows) bounds.push_back(r.bound);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        bounds.push_back(rows[static_cast<std::size_t>(row)].bound);
+        const std::string k = text(row);
+        if (std::find(a.keys.begin(), a.keys.end(), k) == a.keys.end()) a.keys.push_back(k);
+    }
+    a.percent_off = key_percent(bounds, text, off, a.keys);
+    a.percent_on = key_percent(bounds, text, on, a.keys);
+    a.supplement_only.assign(a.keys.size(), true);
+    for (const ItemPart& part : off) {
+        for (int row = part.first; row <= part.last; ++row) {
+            a.supplement_only[static_cast<std::size_t>(std::find(a.keys.begin(), a.keys.end(), text(row)) - a.keys.begin())] = false;
+        }
+    }
     a.percent_bound_moved[0] = bound_moved_percent(bounds, text, off, a.keys);
     a.percent_bound_moved[1] = bound_moved_percent(bounds, text, on, a.keys);
     return a;
@@ -1418,16 +1405,15 @@ std::vector<AuditCase> audit_cases() {
         struct RandomItems {
             const char* name;
             char letter;
-            int items;                   // random items of a hoard that wins its roll (1 or 3)
             std::vector<int> fixed;      // and the items it always adds, by category
             int first, last;             // categories admitted
             bool maps;
             std::uint16_t seed;
         };
         const RandomItems letters[] = {
-            {"random magic categories of type A", 'A', 3, {}, 0, 7, true, 45},
-            {"random magic categories of type B", 'B', 1, {}, 5, 7, false, 46},
-            {"random magic categories of type F", 'F', 3, {1, 1}, 0, 5, true, 47},
+            {"random magic categories of type A", 'A', {}, 0, 7, true, 45},
+            {"random magic categories of type B", 'B', {}, 5, 7, false, 46},
+            {"random magic categories of type F", 'F', {1, 1}, 0, 5, true, 47},
         };
         for (const RandomItems& r : letters) {
             double admitted = 0;

@@ -25,6 +25,7 @@
 
 namespace {
 
+using test::b100;
 using test::below;
 using test::die;
 using test::Draw;
@@ -41,12 +42,6 @@ std::vector<Draw> coins_missed(char letter) {
     for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
         if (data::treasure_amount(column, row(letter)).chance != 0) out.push_back(below(100, 99));
     }
-    return out;
-}
-
-std::vector<Draw> b100(std::initializer_list<int> results) {
-    std::vector<Draw> out;
-    for (int r : results) out.push_back(below(100, r));
     return out;
 }
 
