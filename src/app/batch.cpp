@@ -1,4 +1,5 @@
 #include "app/batch.h"
+#include "app/app.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -369,19 +370,14 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&s, &t, &draws, gems, detailed, n, limit](long) {
+        auto compose = [&s, &t, &draws, gems, detailed, n](long) {
             return composed(s, [&] {
                 t.detailed = detailed ? 1 : 0;
-                t.count_limit = static_cast<std::int16_t>(limit);
-                t.valuable_kind = gems ? 0 : 1;
+                t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
                 t.item_count = static_cast<std::int16_t>(n);
                 t.remaining = static_cast<std::int16_t>(n);
                 t.total_value = 0;
-                if (gems) {
-                    treasure::list_gems(s, t, draws);
-                } else {
-                    treasure::list_jewellery(s, t, draws);
-                }
+                treasure::list_valuables(s, t, draws);
                 // The brief form is the total line alone, as the menu shows it.
                 if (!detailed) treasure::print_value_total(s, t);
             });
@@ -470,8 +466,14 @@ bool check_save_directory(run::Session& s, const std::string& directory, const s
     for (const std::string& name : names) {
         s.con.name_text = name;
         std::string path = files::result_file_path(s);
-        if (::access(path.c_str(), F_OK) == 0 && !force) {
+        if (::access(path.c_str(), F_OK) != 0) continue;
+        if (!force) {
             std::fprintf(err, "talewright: %s exists; --force replaces it\n", path.c_str());
+            return false;
+        }
+        // The save would refuse it after results had been shown: say so now.
+        if (!files::is_regular_file(path) || !files::may_write(path)) {
+            std::fprintf(err, "talewright: %s is read-only or not a file; it is not replaced\n", path.c_str());
             return false;
         }
     }
@@ -604,22 +606,25 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             if (int sig = platform::stop_signal(); sig != 0) {
                 report_seed();
                 sink.finish();
-                return 128 + sig;
+                return EXIT_SIGNALLED + sig;
             }
             Result result = job.compose(i);
             if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
+                errno = 0;
                 if (!files::write_result(s)) {
+                    // A refusal of our own leaves errno as it was: name no system error then.
+                    const int error = errno;
                     report_seed();
-                    std::fprintf(err, "talewright: cannot save %s: %s\n", files::result_file_path(s).c_str(),
-                                 std::strerror(errno));
+                    std::fprintf(err, "talewright: cannot save %s%s%s\n", files::result_file_path(s).c_str(),
+                                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
                     return BATCH_FAILED;
                 }
             }
             if (!sink.write_result(result.text)) {
                 report_seed();
                 const int sig = platform::stop_signal();
-                return sig != 0 ? 128 + sig : BATCH_FAILED;
+                return sig != 0 ? EXIT_SIGNALLED + sig : BATCH_FAILED;
             }
         }
     } catch (const Usage& u) {

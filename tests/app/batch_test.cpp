@@ -306,6 +306,18 @@ TEST(BatchSave, AnExistingFileOfAnyCaseIsReplacedOnlyWithForceAndNothingIsWritte
     EXPECT_EQ(st.st_size, 4096) << "the file of the same name in another case is the one replaced";
 }
 
+TEST(BatchSave, AReadOnlyFileIsNotReplacedEvenWithForceAndNothingIsShownFirst) {
+    test::TempDir dir;
+    std::ofstream(dir.file("GEMS1.TRS")) << "keep me";
+    ::chmod(dir.file("GEMS1.TRS").c_str(), 0444);
+    BatchRun r = run({"gems", "4", "--detailed", "--seed", "8", "--save", dir.path(), "--force"});
+    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.err, "talewright: " + dir.file("GEMS1.TRS") + " is read-only or not a file; it is not replaced\n");
+    EXPECT_TRUE(r.out.empty());
+    std::ifstream kept(dir.file("GEMS1.TRS"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+}
+
 TEST(BatchSave, AReadOnlyDirectoryIsRefusedBeforeAnythingIsGenerated) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes in a read-only directory";
     test::TempDir dir;
