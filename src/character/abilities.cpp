@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character/class_race.h"
+#include "character/table_rows.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
 #include "run/session.h"
@@ -22,8 +23,6 @@ constexpr int ASSIGNED_ALL = ABILITY_COUNT;
 constexpr int MANUAL_LOW = 3;
 constexpr int MANUAL_HIGH = 18;
 constexpr int ANSWER_LENGTH = 2;
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // The screen of one assignment position: the scores still to give (unless
 // typing them by hand or done) and the six abilities with those given.
@@ -49,13 +48,6 @@ void draw_assignment(console::Console& con, const Character& c, const Scores& po
     }
 }
 
-// The whole answer as a number other than 0, or 0 when it is not one.
-int whole_number(console::Console& con, const std::string& answer) {
-    std::size_t end = con.parse_number(answer, 0);
-    if (end == 0 || end != answer.size()) return 0;
-    return con.parsed_number;
-}
-
 // What one answer at the assignment screen does.
 enum class Answer { REFUSED, ACCEPT_ALL, MANUAL, SCORE };
 
@@ -64,7 +56,7 @@ Answer read_answer(console::Console& con, int k, bool manual, int& value) {
     if (!answer.empty()) answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
     if (k == 0 && !manual && answer == "A") return Answer::ACCEPT_ALL;
     if (k == 0 && !manual && answer == "M") return Answer::MANUAL;
-    value = whole_number(con, answer);
+    value = con.whole_number(answer);
     if (value == 0) return Answer::REFUSED;
     if (manual && (value < MANUAL_LOW || value > MANUAL_HIGH)) return Answer::REFUSED;
     return Answer::SCORE;

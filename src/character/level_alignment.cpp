@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/abilities.h"
+#include "character/table_rows.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
 #include "run/session.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr int MENU_COLUMN = 21;
 constexpr int ALIGNMENT_FIRST_LINE = 6;
 constexpr int ANSWER_LENGTH = 2;
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // Below 17 costs two levels, 17 one, 18 and more none.
 int score_rule(int score) {
@@ -79,10 +78,8 @@ int enter_levels(run::Session& s, Character& c) {
             con.input_text = console::format("ENTER LEVEL FOR %s (1-%d)?", data::class_names[at(c.classes[at(i)])], limit);
             con.out_text(con.input_text);
             if (con.line_input(ANSWER_LENGTH) == -1) return -1;
-            const std::string answer = con.input_text;
-            std::size_t end = con.parse_number(answer, 0);
-            int value = con.parsed_number;
-            if (end > 0 && end == answer.size() && value >= 1 && value <= limit) {
+            const int value = con.whole_number(con.input_text);
+            if (value >= 1 && value <= limit) {
                 c.levels[at(i)] = static_cast<std::int16_t>(value);
                 break;
             }
@@ -91,8 +88,10 @@ int enter_levels(run::Session& s, Character& c) {
     return 0;
 }
 
+bool supplement_paladin(const Character& c, bool use_vornhalt) { return use_vornhalt && c.classes[0] == PALADIN; }
+
 bool grows_like_cavalier(const Character& c, bool use_vornhalt) {
-    return c.classes[0] == CAVALIER || (c.classes[0] == PALADIN && use_vornhalt);
+    return c.classes[0] == CAVALIER || supplement_paladin(c, use_vornhalt);
 }
 
 void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int level, console::Draws& d) {

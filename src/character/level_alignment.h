@@ -24,6 +24,8 @@ int enter_levels(run::Session& s, Character& c);
 // True for a CAVALIER, and for a PALADIN under the supplement: they grow
 // their scores and show percentiles beside them.
 bool grows_like_cavalier(const Character& c, bool use_vornhalt);
+// A paladin under the supplement, who is also a cavalier.
+bool supplement_paladin(const Character& c, bool use_vornhalt);
 
 // Raises `score` through `percentile` once per level above the first (of
 // classes[0]), up to `limit`; the percentile is rolled afresh first.

@@ -4,6 +4,7 @@
 
 #include "character/table_rows.h"
 #include "data/outfit.h"
+#include "data/spells.h"
 
 namespace character {
 
@@ -57,10 +58,8 @@ int listed(const Character& c) {
 
 bool has_thieves_armour(int cls) { return cls == THIEF || cls == ASSASSIN; }
 
-bool casts_spells(int cls) {
-    return cls == CLERIC || cls == DRUID || cls == PALADIN || cls == RANGER || cls == MAGIC_USER ||
-           cls == ILLUSIONIST;
-}
+// A class with a spell list, whatever level it casts from.
+bool casts_spells(int cls) { return data::spell_levels_by_class[at(cls)] > 0; }
 
 }  // namespace
 

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
+#include "character/class_race.h"
+#include "character/level_alignment.h"
 #include "character/special_abilities.h"
 #include "console/console.h"
 #include "data/character_names.h"
+#include "data/combat.h"
 #include "data/languages.h"
 #include "data/outfit.h"
 #include "data/secondary_skills.h"
@@ -24,18 +27,13 @@ constexpr int PHYSIQUE_COLUMN = 15;
 // Turning by level: a paladin turns as a cleric two levels below his own.
 constexpr int PALADIN_TURN_OFFSET = 3;
 
-constexpr int COINS = 5;
-constexpr int THIEF_SKILLS = 8;
+constexpr int COINS = static_cast<int>(data::coin_names.size());
 
 void block(console::Console& con) { con.out_char(console::PARAGRAPH_END); }
 
 void out_name(console::Console& con, const auto& names, int index) { con.out_text(name_at(names, index)); }
 
 bool first_class_is(const Character& c, int cls) { return c.classes[0] == cls; }
-
-bool supplement_paladin(const run::Session& s, const Character& c) {
-    return s.use_vornhalt && first_class_is(c, PALADIN);
-}
 
 void identity_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
@@ -52,12 +50,10 @@ void identity_block(run::Session& s, const Character& c) {
 
     con.out_text("\nRACE:");
     out_name(con, data::race_names, c.race);
-    int subrace_group = -1;
-    if (c.race == HALFLING) subrace_group = data::HALFLING_SUBRACES;
-    if (c.race == ELF && first_class_is(c, CAVALIER)) subrace_group = data::ELF_SUBRACES;
-    if (subrace_group >= 0 && c.subrace >= 0 && c.subrace < 3) {
+    const int group = subrace_group(c);
+    if (group >= 0 && c.subrace >= 0 && c.subrace < 3) {
         // The menu's letter prefix is not part of the name.
-        std::string_view name = data::subrace_names[static_cast<std::size_t>(subrace_group + c.subrace)];
+        std::string_view name = data::subrace_names[static_cast<std::size_t>(group + c.subrace)];
         con.out_text(" (");
         con.out_text(name.substr(data::SUBRACE_NAME_OFFSET));
         con.out_text(")");
@@ -87,8 +83,7 @@ void identity_block(run::Session& s, const Character& c) {
 // supplement) whatever the strength, for other fighters only beside an 18.
 bool strength_percentile_shown(const run::Session& s, const Character& c) {
     if (c.exceptional_strength == 0) return false;
-    return first_class_is(c, CAVALIER) || supplement_paladin(s, c) ||
-           (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
+    return grows_like_cavalier(c, s.use_vornhalt) || (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
 }
 
 void abilities_block(run::Session& s, const Character& c) {
@@ -136,7 +131,7 @@ void abilities_block(run::Session& s, const Character& c) {
     con.out_text(console::format("  SYS:%d%%  RES:%d%%", c.con_system_shock, c.con_resurrection));
 
     con.out_text("\nCHA");
-    con.out_text(supplement_paladin(s, c) ? score_box_percentile(c.abilities[CHARISMA], c.cha_percentile)
+    con.out_text(supplement_paladin(c, s.use_vornhalt) ? score_box_percentile(c.abilities[CHARISMA], c.cha_percentile)
                                           : score_box(c.abilities[CHARISMA]));
     con.out_text("REACTION ADJ:");
     con.out_text(signed_value(c.cha_reaction));
@@ -177,7 +172,7 @@ void thief_skills_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     block(con);
     con.out_text("THIEVING SKILLS:");
-    for (int j = 0; j < THIEF_SKILLS; ++j) {
+    for (int j = 0; j < data::THIEF_SKILLS; ++j) {
         const auto i = static_cast<std::size_t>(j);
         if (j % 2 == 0) con.out_text("\n");
         con.buffer_pad_to(pair_columns[j % 2]);

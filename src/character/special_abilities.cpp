@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "character/level_alignment.h"
 #include "console/console.h"
 #include "data/sheet_texts.h"
 #include "data/spells.h"
@@ -160,7 +161,7 @@ void compose_special(run::Session& s, const Character& c) {
         class_abilities(con, c, cls, level);
     }
     // Under the supplement a paladin is a cavalier too, at the paladin's level.
-    if (s.use_vornhalt && c.classes[0] == PALADIN) class_abilities(con, c, CAVALIER, c.levels[0]);
+    if (supplement_paladin(c, s.use_vornhalt)) class_abilities(con, c, CAVALIER, c.levels[0]);
 
     race_abilities(con, c);
 }

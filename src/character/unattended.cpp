@@ -1,6 +1,7 @@
 #include "character/unattended.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "character/class_race.h"
 #include "character/computation.h"
 #include "character/level_alignment.h"
+#include "character/table_rows.h"
 #include "console/console.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
@@ -15,8 +17,6 @@
 namespace character {
 
 namespace {
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 std::string folded(std::string_view text) {
     std::string out;
@@ -40,11 +40,7 @@ int nth_member(int set, int n) {
     return NONE;
 }
 
-int members(int set) {
-    int n = 0;
-    for (int i = 0; i < 31; ++i) n += (set >> i) & 1;
-    return n;
-}
+int members(int set) { return std::popcount(static_cast<unsigned>(set)); }
 
 // "DWARF, ELF or HUMAN" from a set of indices into `names`.
 template <typename Names>
@@ -204,12 +200,8 @@ std::optional<std::string> generate_unattended(Character& c, const Choices& choi
         if (choices.subrace != NONE) return "only a halfling or an elven cavalier has a subrace";
     } else if (choices.subrace != NONE) {
         if (choices.subrace < group || choices.subrace >= group + 3) {
-            std::string names;
-            for (int i = 0; i < 3; ++i) {
-                names += std::string(i == 0 ? "" : i == 2 ? " or " : ", ") +
-                         (data::subrace_names[at(group + i)] + data::SUBRACE_NAME_OFFSET);
-            }
-            return "a " + std::string(data::race_names[at(c.race)]) + " " + what + " is of subrace " + names;
+            return "a " + std::string(data::race_names[at(c.race)]) + " " + what + " is of subrace " +
+                   list_of(7 << group, data::subrace_names, data::SUBRACE_NAME_OFFSET);
         }
         c.subrace = static_cast<std::int16_t>(choices.subrace - group);
     } else {

@@ -200,6 +200,11 @@ int Console::name_input(bool prefill) {
     return result;
 }
 
+int Console::whole_number(std::string_view text) {
+    const std::size_t end = parse_number(text, 0);
+    return end > 0 && end == text.size() ? parsed_number : 0;
+}
+
 std::size_t Console::parse_number(std::string_view text, std::size_t pos) {
     std::uint16_t value = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {

@@ -78,6 +78,9 @@ public:
     // Reads decimal digits of `text` from `pos` into parsed_number (16-bit,
     // wrapping); returns the position of the first non-digit.
     std::size_t parse_number(std::string_view text, std::size_t pos);
+    // The whole of `text` as parse_number reads it; 0 when `text` is empty or
+    // holds anything but digits. A prompt for a count refuses 0 and so both.
+    int whole_number(std::string_view text);
 
     // --- Lettered menus and questions --------------------------------------
     void letter_menu_clear() { letter_enabled.fill(false); }

@@ -45,10 +45,8 @@ int ask_item_count(run::Session& s, int category) {
         con.input_text = console::format(" (1-%d)?", limit);
         con.out_text(con.input_text);
         if (con.line_input(digits) == -1) return -1;
-        const std::string& answer = con.input_text;
-        const std::size_t end = con.parse_number(answer, 0);
-        const int value = con.parsed_number;
-        if (end > 0 && end == answer.size() && value >= 1 && value <= limit) return value;
+        const int value = con.whole_number(con.input_text);
+        if (value >= 1 && value <= limit) return value;
     }
 }
 

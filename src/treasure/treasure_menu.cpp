@@ -121,10 +121,8 @@ int ask_valuable_count(run::Session& s, TreasureRequest& t) {
                                          static_cast<int>(t.count_limit));
         con.out_text(con.input_text);
         if (con.line_input(t.detailed == 1 ? DETAILED_DIGITS : BRIEF_DIGITS) == -1) return -1;
-        const std::string& answer = con.input_text;
-        std::size_t end = con.parse_number(answer, 0);
-        value = con.parsed_number;
-        if (end > 0 && end == answer.size() && value >= 1 && value <= t.count_limit) break;
+        value = con.whole_number(con.input_text);
+        if (value >= 1 && value <= t.count_limit) break;
     }
     t.item_count = static_cast<std::int16_t>(value);
     t.remaining = static_cast<std::int16_t>(value);
