@@ -252,14 +252,6 @@ int magic_category_of(const std::string& word) {
                 "': potions, scrolls, rings, rods, misc-magic, armour, swords, misc-weapons, or A-H"};
 }
 
-// The largest count the magic item menu takes for the category.
-int magic_count_limit(int category) {
-    return category == treasure::CATEGORY_SCROLLS || category == treasure::CATEGORY_SWORDS ||
-                   category == treasure::CATEGORY_MISC_WEAPONS
-               ? 25
-               : 100;
-}
-
 Result composed(run::Session& s, const std::function<void()>& compose) {
     s.con.buffer_begin();
     compose();
@@ -388,7 +380,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
     if (c == "magic") {
         if (o.operands.empty()) throw Usage{"'magic' needs a category and a number"};
         const int category = magic_category_of(o.operands[0]);
-        const int n = count_operand(o, 1, magic_count_limit(category), "the number of items");
+        const int n = count_operand(o, 1, treasure::magic_item_limit(category), "the number of items");
         expect_operands(o, 2);
         auto compose = [&s, &t, &draws, category, n](long) {
             return composed(s, [&] {
@@ -404,21 +396,12 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (o.operands.empty()) throw Usage{"'hoard' needs treasure-type letters such as A,H,V"};
         expect_operands(o, 1);
         treasure::TreasureLetters letters;
-        if (o.operands[0].size() > 39 || !treasure::parse_treasure_letters(o.operands[0], letters)) {
+        if (!treasure::parse_treasure_letters(o.operands[0], letters)) {
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
         auto compose = [&s, &t, &draws, letters](long) {
-            // Gems and jewellery of a hoard are totalled, never itemised.
-            t.detailed = 0;
-            s.con.buffer_begin();
-            treasure::Hoard h;
-            for (int i = 0; i < letters.count; ++i) {
-                treasure::roll_treasure_type(letters.rows[static_cast<std::size_t>(i)], h, draws);
-            }
-            const bool generated = treasure::compose_hoard(s, t, h, draws);
-            s.con.buffer_finish();
-            if (!generated) return Result{"NO TREASURE GENERATED\n", false};
+            if (!treasure::compose_letters(s, t, letters, draws)) return Result{"NO TREASURE GENERATED\n", false};
             return Result{s.buffer.text(), true};
         };
         return {compose, KIND_TREASURE, "HOARD"};
@@ -538,7 +521,6 @@ std::string help_text() {
 
 }  // namespace
 
-std::string batch_help() { return help_text(); }
 
 int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* err, const BatchEnvironment& env) {
     Options o;

@@ -27,7 +27,5 @@ struct BatchEnvironment {
 // Returns the exit status.
 int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* err, const BatchEnvironment& env);
 
-// The whole --help text.
-std::string batch_help();
 
 }  // namespace app

@@ -27,6 +27,12 @@ bool small_category(int category) {
     return category == CATEGORY_SCROLLS || category == CATEGORY_SWORDS || category == CATEGORY_MISC_WEAPONS;
 }
 
+}  // namespace
+
+int magic_item_limit(int category) { return small_category(category) ? SMALL_LIMIT : LARGE_LIMIT; }
+
+namespace {
+
 using Generator = void (*)(run::Session&, TreasureRequest&, console::Draws&);
 constexpr std::array<Generator, CATEGORY_MAPS> generators = {
     generate_potions,    generate_scrolls, generate_rings,  generate_rods_staves_wands,
@@ -36,7 +42,7 @@ constexpr std::array<Generator, CATEGORY_MAPS> generators = {
 // The count, asked until it is 1 to the category's limit; -1 on Escape.
 int ask_item_count(run::Session& s, int category) {
     console::Console& con = s.con;
-    const int limit = small_category(category) ? SMALL_LIMIT : LARGE_LIMIT;
+    const int limit = magic_item_limit(category);
     const int digits = small_category(category) ? SMALL_DIGITS : LARGE_DIGITS;
     for (;;) {
         con.status_clear();

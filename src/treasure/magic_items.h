@@ -30,4 +30,8 @@ void generate_magic_category(run::Session& s, TreasureRequest& t, console::Draws
 // save and print flow. Returns when the request is done or backed out of.
 void magic_item_menu(run::Session& s, TreasureRequest& t);
 
+// The largest count the menu takes for `category`: 25 scrolls, swords or
+// miscellaneous weapons, whose items run long; 100 of anything else.
+int magic_item_limit(int category);
+
 }  // namespace treasure

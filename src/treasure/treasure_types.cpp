@@ -172,6 +172,17 @@ bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws
     return generated;
 }
 
+bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, console::Draws& d) {
+    // Gems and jewellery of a hoard are totalled, never itemised.
+    t.detailed = 0;
+    s.con.buffer_begin();
+    Hoard h;
+    for (int i = 0; i < letters.count; ++i) roll_treasure_type(letters.rows[index_of(i)], h, d);
+    const bool generated = compose_hoard(s, t, h, d);
+    s.con.buffer_finish();
+    return generated;
+}
+
 void treasure_by_letters(run::Session& s, TreasureRequest& t) {
     console::ConsoleDraws draws(s.con);
     treasure_by_letters(s, t, draws);
@@ -182,15 +193,7 @@ void treasure_by_letters(run::Session& s, TreasureRequest& t, console::Draws& d)
     TreasureLetters letters;
     if (!ask_letters(s, letters)) return;
 
-    // Gems and jewellery of a hoard are totalled, never itemised.
-    t.detailed = 0;
-    con.buffer_begin();
-    Hoard h;
-    for (int i = 0; i < letters.count; ++i) roll_treasure_type(letters.rows[index_of(i)], h, d);
-    const bool generated = compose_hoard(s, t, h, d);
-    con.buffer_finish();
-
-    if (generated) {
+    if (compose_letters(s, t, letters, d)) {
         output::offer_result(s);
         return;
     }

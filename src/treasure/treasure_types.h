@@ -59,6 +59,11 @@ void generate_hoard_category(run::Session& s, TreasureRequest& t, console::Draws
 bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws& d,
                    CategoryGenerator generate = generate_hoard_category);
 
+// The whole hoard of `letters` as a result: rolled, composed between
+// buffer_begin and buffer_finish, gems and jewellery totalled. True when
+// anything was written.
+bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, console::Draws& d);
+
 // "%d MAP", with an S unless item_count is 1; no line end.
 void generate_maps(run::Session& s, TreasureRequest& t);
 
