@@ -66,15 +66,7 @@ struct Run {
             first = false;
         }
 
-        app::program_init(s);
-        try {
-            app::title_screen(s);
-            app::credits_screen(s);
-            app::main_menu(s);
-        } catch (const platform::TerminalClosed&) {
-            // The keys ran out.
-        }
-        app::program_shutdown(s);
+        app::run_session(s);  // ends when the keys run out, as when the terminal goes
     }
 };
 

@@ -195,6 +195,10 @@ int run_program(const TerminalFactory& make_terminal, platform::Printer& printer
     std::unique_ptr<platform::Terminal> terminal = make_terminal();
     run::Session s(*terminal, printer, start_directory);
     s.buffer = std::move(buffer);
+    return run_session(s);
+}
+
+int run_session(run::Session& s) {
     program_init(s);
     int status = 0;
     try {

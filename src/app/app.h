@@ -29,6 +29,11 @@ using TerminalFactory = std::function<std::unique_ptr<platform::Terminal>()>;
 int run_program(const TerminalFactory& make_terminal, platform::Printer& printer, std::FILE* out,
                 const StartOptions& options = {});
 
+// A session with its buffer, from start-up to shutdown: the title, the
+// credits and the main menu until (Q) or until the terminal goes. Returns
+// the exit code: 0, or EXIT_SIGNALLED plus the stop signal.
+int run_session(run::Session& s);
+
 // Start-up steps after the buffer: attribute, directory, seed.
 void program_init(run::Session& s);
 void program_shutdown(run::Session& s);
