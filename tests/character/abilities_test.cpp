@@ -17,8 +17,6 @@ using character::Scores;
 using test::die;
 using test::Draw;
 
-const std::string ESC = "\x1b";
-
 // --- The roll ----------------------------------------------------------------------
 
 // Every throw of four dice, against the published counts of the three best.

@@ -39,8 +39,6 @@ protected:
         test::run_until_script_ends([&] { generate_character(ts.s(), c); });
     }
 
-    bool on_class_menu(int first_line = 6) { return ts.line(first_line) == at_menu("(A) CLERIC") || ts.line(first_line) == at_menu("(A) CLERIC/FIGHTER"); }
-    bool on_race_menu() { return ts.line(22) == "ENTER SELECTION:" && ts.at(21, 7, 1) == "(" && !on_class_menu(); }
     bool on_sex_menu() { return ts.line(10) == at_menu("(A) MALE") && ts.line(11) == at_menu("(B) FEMALE"); }
     bool on_subrace_menu() { return ts.line(8) == at_menu("(A) HAIRFOOT") || ts.line(8) == at_menu("(A) DARK"); }
     bool on_assignment() { return ts.line(8) == at_menu("STRENGTH    :") && ts.line(22).rfind("ENTER STRENGTH", 0) == 0; }

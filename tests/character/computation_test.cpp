@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "character/computation.h"
 #include "character_builder.h"
+#include "seeded_characters.h"
 #include "data/character_names.h"
 #include "data/languages.h"
 #include "data/outfit.h"
@@ -73,13 +72,7 @@ TEST(ComputationPass, DrawsInTheOrderOfItsSteps) {
 TEST(ComputationPass, APaladinUnderTheSupplementRidesOutAsACavalier) {
     auto b = test::one(PALADIN, 1);
     b.scores(17, 10, 13, 12, 14, 17).alignment(LAWFUL_GOOD);
-    std::mt19937 rng(7);
-    struct Seeded : console::Draws {
-        std::mt19937& g;
-        explicit Seeded(std::mt19937& r) : g(r) {}
-        int random_below(int n) override { return static_cast<int>(g() % static_cast<unsigned>(n)); }
-        int roll_die(int n) override { return random_below(n) + 1; }
-    } d(rng);
+    test::SeededDraws d(7);
     compute_character(b.c, true, d);
     EXPECT_EQ(b.c.proficiencies[0], data::W_LANCE);
     EXPECT_EQ(b.c.proficiencies[1], data::W_LONGSWORD);
@@ -95,50 +88,6 @@ TEST(ComputationPass, APaladinUnderTheSupplementRidesOutAsACavalier) {
 }
 
 // --- Many seeded characters ------------------------------------------------------------
-
-class SeededDraws : public console::Draws {
-public:
-    explicit SeededDraws(unsigned seed) : rng_(seed) {}
-    int random_below(int n) override {
-        ++count_;
-        return static_cast<int>(rng_() % static_cast<unsigned>(n));
-    }
-    int roll_die(int n) override { return random_below(n) + 1; }
-    long count() const { return count_; }
-
-private:
-    std::mt19937 rng_;
-    long count_ = 0;
-};
-
-int class_by_name(const std::string& name) {
-    for (int i = 0; i < data::CLASS_NAME_COUNT; ++i) {
-        if (name == data::class_names[static_cast<std::size_t>(i)]) return i;
-    }
-    return NONE;
-}
-
-// Every single class, and the classes of every combination read from its name.
-std::vector<std::vector<int>> every_class_list() {
-    std::vector<std::vector<int>> out;
-    for (int cls = 0; cls < CLASS_COUNT; ++cls) out.push_back({cls});
-    for (int k = 0; k < data::COMBINATION_COUNT; ++k) {
-        std::stringstream names(data::class_names[static_cast<std::size_t>(data::COMBINATION_NAMES + k)]);
-        std::vector<int> list;
-        for (std::string part; std::getline(names, part, '/');) list.push_back(class_by_name(part));
-        out.push_back(list);
-    }
-    return out;
-}
-
-int top_level(int cls) {
-    switch (cls) {
-        case DRUID: return 14;
-        case MONK: return 17;
-        case ASSASSIN: return 15;
-        default: return 20;
-    }
-}
 
 template <typename List>
 std::vector<int> entries(const List& list) {
@@ -232,10 +181,11 @@ void check(const Character& c, bool vornhalt, const std::string& who) {
 
 TEST(ComputationPass, EveryClassCombinationAndRaceEndsWithEveryValueInRange) {
     unsigned seed = 1;
-    for (const auto& classes : every_class_list()) {
+    for (const test::ClassList& l : test::every_class_list()) {
+        const std::vector<int>& classes = l.classes;
         for (int race = 0; race < RACE_COUNT; ++race) {
             for (int round = 0; round < 12; ++round) {
-                SeededDraws d(seed++);
+                test::SeededDraws d(seed++);
                 test::Built b;
                 std::string who = "seed " + std::to_string(seed - 1) + ":";
                 std::initializer_list<std::pair<int, int>> none{};
@@ -243,10 +193,8 @@ TEST(ComputationPass, EveryClassCombinationAndRaceEndsWithEveryValueInRange) {
                 for (std::size_t i = 0; i < classes.size(); ++i) {
                     const int cls = classes[i];
                     b.c.classes[i] = static_cast<std::int16_t>(cls);
-                    b.c.levels[i] = static_cast<std::int16_t>(1 + d.random_below(top_level(cls)));
-                    if (cls == FIGHTER || cls == PALADIN || cls == RANGER || cls == CAVALIER || cls == BARBARIAN) {
-                        b.c.has_fighter_class = 1;
-                    }
+                    b.c.levels[i] = static_cast<std::int16_t>(1 + d.random_below(test::top_level(cls)));
+                    if (test::fighter_type(cls)) b.c.has_fighter_class = 1;
                     who += std::string(" ") + data::class_names[static_cast<std::size_t>(cls)] + " " +
                            std::to_string(b.c.levels[i]);
                 }

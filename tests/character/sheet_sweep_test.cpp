@@ -12,54 +12,18 @@
 #include "character/sheet.h"
 #include "data/character_classes.h"
 #include "sheet_support.h"
+#include "seeded_characters.h"
 #include "support/test_session.h"
 
 namespace {
 
 using namespace character;
 
-class SeededDraws final : public console::Draws {
-public:
-    explicit SeededDraws(unsigned seed) : rng_(seed) {}
-    int random_below(int n) override { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
-    int roll_die(int n) override { return random_below(n) + 1; }
-
-private:
-    std::mt19937 rng_;
-};
-
-// The highest level each class's tables run to.
-int top_level(int cls) {
-    switch (cls) {
-        case DRUID: return 14;
-        case MONK: return 17;
-        case ASSASSIN: return 15;
-        default: return 20;
-    }
-}
-
-struct ClassList {
-    int choice;  // class index, or combination index when multi-classed
-    bool multi;
-    std::vector<int> classes;
-};
-
-std::vector<ClassList> every_class_list() {
-    std::vector<ClassList> out;
-    for (int cls = 0; cls < CLASS_COUNT; ++cls) out.push_back({cls, false, {cls}});
-    for (int k = 0; k < data::COMBINATION_COUNT; ++k) {
-        ClassList l{k, true, {}};
-        for (std::int8_t cls : data::combination_classes[static_cast<std::size_t>(k)]) {
-            if (cls >= 0) l.classes.push_back(cls);
-        }
-        out.push_back(l);
-    }
-    return out;
-}
-
-bool fighter_type(int cls) {
-    return cls == FIGHTER || cls == PALADIN || cls == RANGER || cls == CAVALIER || cls == BARBARIAN;
-}
+using test::ClassList;
+using test::every_class_list;
+using test::fighter_type;
+using test::SeededDraws;
+using test::top_level;
 
 Character random_record(const ClassList& l, int race, SeededDraws& d) {
     Character c = test::single(l.classes[0], 1);

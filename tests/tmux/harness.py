@@ -217,8 +217,9 @@ def leave_editor_unkept(s):
     s.wait_text(14, 21, "(Q)UIT")
 
 
-def quit_from_treasure_menu(s):
-    """Q at the treasure menu, Q at the main menu; the program must end with 0."""
+def quit_from_submenu(s):
+    """Q at a menu below the main menu (treasure, characters), Q at the main
+    menu; the program must end with 0."""
     s.keys("q")
     s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
     s.keys("q")

@@ -101,14 +101,6 @@ def leave_after_name(s):
     wait_menu(s)
 
 
-def quit_program(s):
-    s.keys("q")
-    s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
-    s.keys("q")
-    status = s.wait_exit()
-    assert status == 0, "exit status %d" % status
-
-
 def test_fighter_forward_and_back():
     with Scratch() as scratch, session(scratch) as s:
         to_character_menu(s)
@@ -162,7 +154,7 @@ def test_fighter_forward_and_back():
         s.wait_text(22, 1, "ENTER CHARACTER NAME:conan")
         s.keys("Enter")
         leave_after_name(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 def test_paladin_forced_race_and_alignment():
@@ -193,7 +185,7 @@ def test_paladin_forced_race_and_alignment():
         wait_class_menu(s)
         s.keys("Escape")
         wait_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 def test_delete_and_edit_missing():
@@ -213,7 +205,7 @@ def test_delete_and_edit_missing():
         s.wait_text(22, 1, "DOS ERROR! CANNOT EDIT CHARACTER.")
         s.keys("Enter")
         wait_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 harness.run([test_fighter_forward_and_back, test_paladin_forced_race_and_alignment, test_delete_and_edit_missing])

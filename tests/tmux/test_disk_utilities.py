@@ -111,7 +111,7 @@ def test_format_data_disk():
             s.keys("Home")  # at column 1, Home goes up a line
             s.wait_for(lambda: s.cursor()[:2] == (1, 1), "Home to go up a line")
             harness.leave_editor_unkept(s)
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
             if "-icanon" in s.stty() or "-echo " in s.stty():
                 raise harness.Failure("terminal not restored: %s" % s.stty())
 

@@ -93,7 +93,7 @@ def test_help_lines_and_cursor_keys():
             s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
             s.keys("n")
             s.wait_text(14, 21, "(Q)UIT")
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

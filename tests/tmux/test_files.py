@@ -37,7 +37,7 @@ def test_a_read_only_result_file_is_not_saved_over():
             s.wait_text(22, 1, "TREASURE DOESN'T EXIST!")
             s.keys("Enter")
             s.wait_text(14, 21, "(Q)UIT")
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
         with open(hoard, "rb") as f:
             assert f.read() == b"OLD".ljust(4096, b"\0")
         assert stat.S_IMODE(os.stat(hoard).st_mode) == 0o444
@@ -80,7 +80,7 @@ def test_hidden_names_locked_directories_and_odd_host_names():
             s.wait_text(22, 1, "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG")
             s.keys("Escape")
             s.wait_for(lambda: s.line(22) == "", "the treasure menu again")
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
         assert sorted(os.listdir(work)) == ["LOCKED", "NL\nX.TRS"], os.listdir(work)
     finally:
         os.chmod(os.path.join(work, "LOCKED"), 0o755)

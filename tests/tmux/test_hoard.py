@@ -109,7 +109,7 @@ def test_hoard_kept_and_saved():
             if len(line) >= 79:
                 break
             assert row == line, (row, line)
-        harness.quit_from_treasure_menu(s)
+        harness.quit_from_submenu(s)
 
 
 def test_empty_hoard():
@@ -132,7 +132,7 @@ def test_empty_hoard():
         assert sorted(os.listdir(scratch.path)) == ["printer.out"], os.listdir(scratch.path)
         with open(scratch.printer, "rb") as f:
             assert f.read() == b"", "nothing printed"
-        harness.quit_from_treasure_menu(s)
+        harness.quit_from_submenu(s)
 
 
 harness.run([test_hoard_kept_and_saved, test_empty_hoard])

@@ -100,33 +100,33 @@ def test_dice_prompt_types_keypad_digits_and_keypad_enter_rolls():
 
 def test_name_prompt_and_editor_take_one_key_per_press():
     def body(term):
-        work = tempfile.mkdtemp(prefix="tw-keys-")
-        with harness.Session(PROGRAM, cwd=work, term=term) as s:
-            harness.to_main_menu(s)
-            harness.gems_in_editor(s, 2)
-            first = s.line(1)
-            # In the editor: swallowed keys neither move nor insert, keypad
-            # digits and the 8 after a bad byte are typed, keypad Enter
-            # breaks the line.
-            press_table(s)
-            s.wait_text(1, 1, TYPED_TEXT + first[:20])
-            s.wait_for(lambda: s.cursor()[:2] == (len(TYPED_TEXT) + 1, 1), "cursor after the typed keys")
-            press(s, "KPEnter")
-            s.wait_text(2, 1, first)
-            assert s.line(1) == TYPED_TEXT, s.dump()
-            s.keys("C-q")
-            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-            s.keys("y")
-            s.wait_text(22, 1, "SAVE TREASURE AS:")
-            s.type("A")
-            press_table(s)
-            s.wait_text(23, 1, "A" + TYPED_TEXT)
-            press(s, "KPEnter")
-            s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
-            s.keys("n")
-            s.wait_text(14, 21, "(Q)UIT")
-            assert os.listdir(work) == ["A%s.TRS" % TYPED_TEXT], os.listdir(work)
-            harness.quit_from_treasure_menu(s)
+        with tempfile.TemporaryDirectory(prefix="tw-keys-") as work:
+            with harness.Session(PROGRAM, cwd=work, term=term) as s:
+                harness.to_main_menu(s)
+                harness.gems_in_editor(s, 2)
+                first = s.line(1)
+                # In the editor: swallowed keys neither move nor insert, keypad
+                # digits and the 8 after a bad byte are typed, keypad Enter
+                # breaks the line.
+                press_table(s)
+                s.wait_text(1, 1, TYPED_TEXT + first[:20])
+                s.wait_for(lambda: s.cursor()[:2] == (len(TYPED_TEXT) + 1, 1), "cursor after the typed keys")
+                press(s, "KPEnter")
+                s.wait_text(2, 1, first)
+                assert s.line(1) == TYPED_TEXT, s.dump()
+                s.keys("C-q")
+                s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+                s.keys("y")
+                s.wait_text(22, 1, "SAVE TREASURE AS:")
+                s.type("A")
+                press_table(s)
+                s.wait_text(23, 1, "A" + TYPED_TEXT)
+                press(s, "KPEnter")
+                s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
+                s.keys("n")
+                s.wait_text(14, 21, "(Q)UIT")
+                assert os.listdir(work) == ["A%s.TRS" % TYPED_TEXT], os.listdir(work)
+                harness.quit_from_submenu(s)
     each_term(body)
 
 
@@ -192,22 +192,22 @@ def test_unknown_sequences_are_swallowed_under_every_terminal_type():
             s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
             s.keys("q")
             assert s.wait_exit() == 0
-        work = tempfile.mkdtemp(prefix="tw-keys-")
-        with harness.Session(PROGRAM, cwd=work, term=term) as s:
-            harness.to_main_menu(s)
-            harness.gems_in_editor(s, 2)
-            first = s.line(1)
-            digits = press_unknown_then_digits(s)
-            s.wait_text(1, 1, digits + first[:20])
-            time.sleep(0.2)
-            assert s.line(1) == (digits + first)[:80].rstrip(), s.dump()
-            s.keys("C-q")
-            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-            s.keys("n")
-            s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
-            s.keys("n")
-            s.wait_text(14, 21, "(Q)UIT")
-            harness.quit_from_treasure_menu(s)
+        with tempfile.TemporaryDirectory(prefix="tw-keys-") as work:
+            with harness.Session(PROGRAM, cwd=work, term=term) as s:
+                harness.to_main_menu(s)
+                harness.gems_in_editor(s, 2)
+                first = s.line(1)
+                digits = press_unknown_then_digits(s)
+                s.wait_text(1, 1, digits + first[:20])
+                time.sleep(0.2)
+                assert s.line(1) == (digits + first)[:80].rstrip(), s.dump()
+                s.keys("C-q")
+                s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+                s.keys("n")
+                s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
+                s.keys("n")
+                s.wait_text(14, 21, "(Q)UIT")
+                harness.quit_from_submenu(s)
     for term in UNKNOWN_TERMS:
         try:
             body(term)

@@ -39,14 +39,6 @@ def open_categories(s):
     s.wait_text(22, 1, "ENTER SELECTION:")
 
 
-def quit_program(s):
-    s.keys("q")
-    s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
-    s.keys("q")
-    status = s.wait_exit()
-    assert status == 0, "exit status %d" % status
-
-
 def test_menu_and_count_prompt():
     with Scratch() as scratch, session(scratch) as s:
         harness.to_main_menu(s)
@@ -73,7 +65,7 @@ def test_menu_and_count_prompt():
         s.wait_for(lambda: s.line(22) == "HOW MANY POTIONS (1-100)?", "101 asked again")
         s.keys("Escape")
         wait_treasure_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 def test_potions_kept_and_saved():
@@ -106,7 +98,7 @@ def test_potions_kept_and_saved():
         assert content == body + b"\0" * (FILE_SIZE - len(body)), content[: len(body) + 8]
         s.keys("n")
         wait_treasure_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 def test_swords_with_the_supplement():
@@ -136,7 +128,7 @@ def test_swords_with_the_supplement():
         s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
         s.keys("n")
         wait_treasure_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 harness.run([test_menu_and_count_prompt, test_potions_kept_and_saved, test_swords_with_the_supplement])

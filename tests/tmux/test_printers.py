@@ -49,7 +49,7 @@ def test_a_printer_pipe_nobody_reads_is_an_error_at_once():
             printer_error_within(s, 3)
             s.keys("Enter")
             s.wait_text(14, 21, "(Q)UIT")
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -69,7 +69,7 @@ def test_a_spooler_that_never_reads_is_an_error_within_seconds():
             printer_error_within(s, 15)
             s.keys("Enter")
             s.wait_text(14, 21, "(Q)UIT")
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -158,7 +158,7 @@ def frames(term):
             s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
             s.keys("n")
             s.wait_text(14, 21, "(Q)UIT")
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
         finally:
             s.close()
         return figures, screens

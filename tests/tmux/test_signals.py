@@ -73,7 +73,7 @@ def test_a_file_size_limit_fails_the_save_with_its_message():
             # Back in the editor with the result intact.
             s.wait_text(24, 1, harness.EDITOR_HELP_24)
             harness.leave_editor_unkept(s)
-            harness.quit_from_treasure_menu(s)
+            harness.quit_from_submenu(s)
             assert modes_restored(s.stty()), s.stty()
     finally:
         shutil.rmtree(work, ignore_errors=True)

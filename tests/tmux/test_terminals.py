@@ -293,7 +293,7 @@ class Run:
         s.keys("n")
         s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
         s.keys("n")
-        harness.quit_from_treasure_menu(s)
+        harness.quit_from_submenu(s)
 
     def resize_repaints(self, s, settled):
         before, cursor = visible(s.screen_with_colours()), s.cursor()

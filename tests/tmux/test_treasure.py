@@ -40,14 +40,6 @@ def wait_menu(s):
     s.wait_for(lambda: s.line(21) == "" and s.line(22) == "", "the menu without a status area")
 
 
-def quit_program(s):
-    s.keys("q")
-    s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
-    s.keys("q")
-    status = s.wait_exit()
-    assert status == 0, "exit status %d" % status
-
-
 def test_prompts_and_escape():
     with Scratch() as scratch, session(scratch) as s:
         to_treasure_menu(s)
@@ -69,7 +61,7 @@ def test_prompts_and_escape():
         s.type("12")
         s.keys("Escape")
         wait_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 def test_brief_total():
@@ -89,7 +81,7 @@ def test_brief_total():
         s.keys("Enter")
         wait_menu(s)
         assert os.listdir(scratch.path) == ["printer.out"], "a brief total is never saved"
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 def gem_rows(s):
@@ -165,7 +157,7 @@ def test_detailed_save_print_edit():
         s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
         s.keys("n")
         wait_menu(s)
-        quit_program(s)
+        harness.quit_from_submenu(s)
 
 
 harness.run([test_prompts_and_escape, test_brief_total, test_detailed_save_print_edit])
