@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "data/magic_tables.h"
@@ -103,8 +104,19 @@ static_assert(armour_size_start(38) == 0);
 
 static_assert(armour_sizes.size() == 9);
 static_assert(run_rises_to(armour_sizes, 0, 3, 100) && run_rises_to(armour_sizes, 4, 8, 100));
-static_assert(word_is(armour_sizes, 0, "HUMAN", 65) && word_is(armour_sizes, 3, "GNOME/HALFLING", 100));
-static_assert(word_is(armour_sizes, 4, "GNOME/HALFLING", 10) && word_is(armour_sizes, 6, "ELF/HALF-ELF", 80));
-static_assert(word_is(armour_sizes, 8, "LARGE MAN", 100));
+static_assert(ARMOUR_SUPPLEMENT_START == 26);
+
+// Every size word with its bound, both parts.
+constexpr bool armour_sizes_as_ruled() {
+    constexpr std::array<WordBound, 9> ruled = {{
+        {"HUMAN", 65}, {"ELF", 85}, {"DWARF", 95}, {"GNOME/HALFLING", 100},
+        {"GNOME/HALFLING", 10}, {"DWARF/HALFLING", 15}, {"ELF/HALF-ELF", 80}, {"NORMAL MAN", 95}, {"LARGE MAN", 100},
+    }};
+    for (std::size_t i = 0; i < ruled.size(); ++i) {
+        if (!word_is(armour_sizes, i, ruled[i].word, ruled[i].bound)) return false;
+    }
+    return true;
+}
+static_assert(armour_sizes_as_ruled());
 
 }  // namespace data

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/percent.h"
 #include "data/magic_tables.h"
@@ -412,5 +414,54 @@ static_assert(word_is(misc_variant_words, 41, "PALE BLUE", 5) && word_is(misc_va
 static_assert(word_is(misc_variant_words, 63, "EMPTY", 50));
 static_assert(word_is(misc_variant_words, 110, "3' X 5'", 20) && word_is(misc_variant_words, 113, "6' X 9'", 100));
 static_assert(word_is(misc_variant_words, 104, "ANCHOR", 15) && word_is(misc_variant_words, 109, "WHIP", 100));
+
+static_assert(MISC_MAGIC_GROUPS == 7 && MISC_MAGIC_STANDARD_GROUPS == 5);
+static_assert(misc_magic_group_starts == std::to_array<std::int16_t>({0, 33, 63, 96, 132, 167, 197}));
+static_assert(misc_magic_groups == std::to_array<std::int8_t>({14, 28, 42, 56, 70, 85, 100}));
+static_assert(MISC_JAVELINS_OF_LIGHTNING == 28 && MISC_JAVELINS_OF_PIERCING == 29);
+static_assert(misc_variant_rows == std::to_array<std::int16_t>({
+    10, 25, 34, 43, 44, 63, 72, 83, 88, 89, 90, 102, 108, 120, 124, 131, 141, 167, 173, 212, 224,
+}));
+static_assert(misc_variant_of(10) == 0 && misc_variant_of(224) == 20 && misc_variant_of(11) == NO_VARIANT);
+
+// The words of variant table `v`, in order, with their bounds where the rules
+// give them (a bound of 0: the word alone).
+template <std::size_t N>
+constexpr bool misc_words_are(std::size_t v, const WordBound (&ruled)[N]) {
+    if (!misc_variant_count(v, static_cast<int>(N))) return false;
+    const std::size_t first = static_cast<std::size_t>(misc_variant_starts[v]);
+    for (std::size_t i = 0; i < N; ++i) {
+        const WordBound& w = misc_variant_words[first + i];
+        if (std::string_view(w.word) != ruled[i].word) return false;
+        if (ruled[i].bound != 0 && w.bound != ruled[i].bound) return false;
+    }
+    return true;
+}
+static_assert(misc_words_are(0, {{"250LB", 30}, {"500LB", 70}, {"1000LB", 90}, {"1500LB", 100}}));
+static_assert(misc_words_are(2, {{"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100}}));
+static_assert(misc_words_are(4, {{"NORMAL", 50}, {"WITH CLAIRAUDIENCE", 75}, {"WITH ESP", 90},
+                                 {"WITH TELEPATHY", 100}}));
+static_assert(misc_words_are(7, {{"SILVER", 0}, {"BRASS", 0}, {"BRONZE", 0}, {"IRON", 0}}));
+static_assert(misc_words_are(11, {{"CLAY", 0}, {"FLESH", 0}, {"IRON", 0}, {"STONE", 0}}));
+static_assert(misc_words_are(14, {{"+1", 0}, {"+2", 0}, {"+3", 0}, {"+4", 0}}));
+static_assert(misc_words_are(15, {{"ANCHOR", 0}, {"BIRD", 0}, {"FAN", 0}, {"SWAN BOAT", 0}, {"TREE", 0}, {"WHIP", 0}}));
+static_assert(misc_words_are(16, {{"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100}}));
+
+// The first and last words of the tables the rules name by their ends.
+constexpr bool misc_words_run(std::size_t v, std::string_view first_word, std::string_view last_word) {
+    const std::size_t first = static_cast<std::size_t>(misc_variant_starts[v]);
+    const std::size_t end = v + 1 < misc_variant_starts.size() ? static_cast<std::size_t>(misc_variant_starts[v + 1])
+                                                               : misc_variant_words.size();
+    return std::string_view(misc_variant_words[first].word) == first_word &&
+           std::string_view(misc_variant_words[end - 1].word) == last_word;
+}
+static_assert(misc_words_run(1, "AC 8", "AC 2") && misc_words_run(3, "+1", "+5"));
+static_assert(misc_words_run(5, "EBONY FLY", "SERPENTINE OWL") && misc_words_run(6, "HILL", "STORM"));
+static_assert(misc_words_run(8, "PALE BLUE", "DULL GRAY") && std::string_view(misc_variant_words[63].word) == "EMPTY");
+static_assert(std::string_view(misc_variant_words[static_cast<std::size_t>(misc_variant_starts[12])].word) ==
+              "30' RANGE");
+static_assert(misc_words_run(13, "FIRST LEVEL", "TWO SPELLS") && misc_words_run(17, "5TH LEVEL", "9TH LEVEL"));
+static_assert(misc_words_run(19, "FLESH", "ANY"));
+static_assert(misc_words_run(20, "USEABLE 2 TIMES/DAY", "USEABLE 7 TIMES/DAY"));
 
 }  // namespace data

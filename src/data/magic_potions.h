@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "data/magic_tables.h"
 
@@ -150,6 +152,37 @@ static_assert(word_is(potion_variant_words, 41, "DWARVES", 2) &&
               word_is(potion_variant_words, 48, "ELVES, HALF-ELVES, HUMANS", 20));
 static_assert(word_is(potion_variant_words, 49, "GHASTS", 2) && word_is(potion_variant_words, 58, "ZOMBIES", 20));
 static_assert(word_is(potion_variant_words, 59, "+1", 2) && word_is(potion_variant_words, 62, "+4", 16));
+
+static_assert(POTION_SUPPLEMENT_START == 35 && POTION_VARIANT_DIE == 20);
+static_assert(POTION_SHARPNESS_ROW == 45 && POTION_SHARPNESS_VARIANT == 7);
+static_assert(potion_variant_starts == std::to_array<std::int8_t>({0, 7, 17, 29, 35, 41, 49, 59}));
+
+// A run of variant words from `first`, each word with its bound.
+template <std::size_t N>
+constexpr bool potion_words_are(std::size_t first, const WordBound (&ruled)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!word_is(potion_variant_words, first + i, ruled[i].word, ruled[i].bound)) return false;
+    }
+    return true;
+}
+// A run of `count` variant words, each 2 in 20.
+constexpr bool potion_words_step_by_two(std::size_t first, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (potion_variant_words[first + i].bound != static_cast<int>(2 * (i + 1))) return false;
+    }
+    return true;
+}
+static_assert(potion_words_step_by_two(7, 10) && potion_words_step_by_two(49, 10));
+static_assert(potion_words_are(29, {{"HILL", 5}, {"STONE", 9}, {"FROST", 13}, {"FIRE", 17}, {"CLOUD", 19},
+                                    {"STORM", 20}}));
+static_assert(potion_words_are(35, {{"HILL", 6}, {"STONE", 10}, {"FROST", 14}, {"FIRE", 17}, {"CLOUD", 19},
+                                    {"STORM", 20}}));
+static_assert(potion_words_are(59, {{"+1", 2}, {"+2", 5}, {"+3", 11}, {"+4", 16}, {"+5", 19}, {"+6", 20}}));
+
+static_assert(potion_prefixes.size() == 4);
+static_assert(std::string_view(potion_prefixes[0]) == "POTION OF " && std::string_view(potion_prefixes[1]) == "OIL OF ");
+static_assert(std::string_view(potion_prefixes[2]) == "PHILTER OF " &&
+              std::string_view(potion_prefixes[3]) == "ELIXIR OF ");
 
 // Every edge of the prefix runs.
 static_assert(potion_prefix_of(21) == 0 && potion_prefix_of(22) == 1 && potion_prefix_of(23) == 1);

@@ -100,11 +100,15 @@ static_assert(row_is(ring_table, 24, "ANIMAL FRIENDSHIP", 8));
 static_assert(row_is(ring_table, RING_CLUMSINESS_ROW, "CLUMSINESS *", 40));
 static_assert(row_is(ring_table, 36, "TRUTH", 100));
 
+static_assert(RING_SUPPLEMENT_START == 24 && RING_CLUMSINESS_ROW == 29 && RING_CLUMSINESS_VARIANT == 6);
+
 static_assert(ring_variant_words.size() == 39);
+static_assert(ring_variant_starts == std::to_array<std::int8_t>({0, 6, 10, 17, 19, 24, 32}));
 static_assert(ring_variant_starts.size() == 7);
 static_assert(variant_runs_rise_to(ring_variant_words, ring_variant_starts, 100));
 static_assert(word_is(ring_variant_words, 0, "FLYING", 20) && word_is(ring_variant_words, 5, "18/00 STRENGTH", 100));
-static_assert(word_is(ring_variant_words, 6, "AIR", 25) && word_is(ring_variant_words, 9, "WATER", 100));
+static_assert(word_is(ring_variant_words, 6, "AIR", 25) && word_is(ring_variant_words, 7, "EARTH", 50));
+static_assert(word_is(ring_variant_words, 8, "FIRE", 75) && word_is(ring_variant_words, 9, "WATER", 100));
 static_assert(word_is(ring_variant_words, 10, "+1", 70) && word_is(ring_variant_words, 16, "+6/+1", 100));
 static_assert(word_is(ring_variant_words, 17, "NORMAL", 90) && word_is(ring_variant_words, 18, "VAMPIRIC", 100));
 static_assert(word_is(ring_variant_words, 19, "250GP", 25) && word_is(ring_variant_words, 23, "4,000GP", 100));

@@ -258,10 +258,39 @@ constexpr bool scroll_rows_as_ruled() {
     return true;
 }
 static_assert(scroll_rows_as_ruled());
-static_assert(scroll_table[2].mu_first == 1 && scroll_table[2].mu_span == 8 && scroll_table[2].other_span == 6);
-static_assert(scroll_table[12].bound == 54 && scroll_table[12].mu_first == 2 && scroll_table[12].other_span == 4);
-static_assert(scroll_table[15].bound == 60 && scroll_table[15].spells == 7 && scroll_table[15].other_first == 3);
-static_assert(scroll_table[23].bound == 97 && scroll_table[SCROLL_CURSED_ROW].bound == 100);
+static_assert(SCROLL_FIRST_PROTECTION_ROW == 16 && SCROLL_CURSED_ROW == 24);
+
+// Every row as the rules print it: bound, spells, and the spell levels (from
+// 1, first to last) of a magic-user scroll and of any other class's.
+struct RuledScrollRow {
+    int bound;
+    int spells;
+    int mu_low;
+    int mu_high;
+    int other_low;
+    int other_high;
+};
+constexpr bool scroll_table_as_printed() {
+    constexpr std::array<RuledScrollRow, 16> spell_rows = {{
+        {10, 1, 1, 4, 1, 4}, {16, 1, 1, 6, 1, 6}, {19, 1, 2, 9, 2, 7}, {24, 2, 1, 4, 1, 4},
+        {27, 2, 1, 8, 1, 6}, {32, 3, 1, 4, 1, 4}, {35, 3, 2, 9, 2, 7}, {39, 4, 1, 6, 1, 6},
+        {42, 4, 1, 8, 1, 6}, {46, 5, 1, 6, 1, 6}, {49, 5, 1, 8, 1, 6}, {52, 6, 1, 6, 1, 6},
+        {54, 6, 3, 8, 3, 6}, {57, 7, 1, 8, 1, 6}, {59, 7, 2, 9, 2, 7}, {60, 7, 4, 9, 4, 7},
+    }};
+    constexpr std::array<int, 9> protection_and_cursed_bounds = {62, 64, 70, 76, 82, 87, 92, 97, 100};
+    for (std::size_t i = 0; i < spell_rows.size(); ++i) {
+        const ScrollRow& r = scroll_table[i];
+        const RuledScrollRow& p = spell_rows[i];
+        if (r.bound != p.bound || r.spells != p.spells) return false;
+        if (r.mu_first + 1 != p.mu_low || r.mu_first + r.mu_span != p.mu_high) return false;
+        if (r.other_first + 1 != p.other_low || r.other_first + r.other_span != p.other_high) return false;
+    }
+    for (std::size_t i = 0; i < protection_and_cursed_bounds.size(); ++i) {
+        if (scroll_table[spell_rows.size() + i].bound != protection_and_cursed_bounds[i]) return false;
+    }
+    return true;
+}
+static_assert(scroll_table_as_printed());
 
 // Every class and level: its rows follow the last level's; the supplement set
 // draws on all of them, the standard set on a leading part; the classes
@@ -291,7 +320,56 @@ static_assert(spell_is(0, "BLESS") && spell_is(11, "SANCTUARY") && spell_is(12, 
 static_assert(spell_is(116, "ANIMAL FRIENDSHIP"));
 static_assert(spell_is(212, "AFFECT NORMAL FIRES") && spell_is(241, "WRITE") && spell_is(242, "ALARM"));
 static_assert(spell_is(472, "AUDIBLE GLAMER") && spell_is(484, "CHROMATIC ORB"));
-static_assert(std::string_view(scroll_protections[7]) == "UNDEAD" && std::string_view(scroll_protections[8]) == "ACID");
-static_assert(std::string_view(scroll_protections[26]) == "WEAPONS - NON-MAGIC MISSILE");
+
+// A list of words, each as the rules name it.
+template <std::size_t N>
+constexpr bool scroll_words_are(const std::array<const char*, N>& words, const std::array<std::string_view, N>& ruled) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::string_view(words[i]) != ruled[i]) return false;
+    }
+    return true;
+}
+static_assert(scroll_words_are(scroll_protections, {
+    "DEMONS", "DEVILS", "ELEMENTALS", "LYCANTHROPES", "MAGIC", "PETRIFICATION", "POSESSION", "UNDEAD",
+    "ACID", "BREATH WEAPONS - DRAGON", "BREATH WEAPONS - NON-DRAGON", "COLD", "ELECTRICITY", "FIRE", "GAS",
+    "ILLUSIONS", "PARALYZATION", "PLANTS", "POISON", "TRAPS", "WATER", "WEAPONS - MAGICAL BLUNT",
+    "WEAPONS - MAGICAL EDGED", "WEAPONS - MAGICAL MISSILE", "WEAPONS - NON-MAGIC BLUNT", "WEAPONS - NON-MAGIC EDGED",
+    "WEAPONS - NON-MAGIC MISSILE",
+}));
+static_assert(SCROLL_SUPPLEMENT_PROTECTIONS == 8);
+static_assert(scroll_protection_bounds == std::to_array<std::int8_t>({
+    2, 7, 12, 17, 22, 27, 32, 37, 42, 48, 54, 59, 64, 70, 76, 82, 88, 94, 100,
+}));
+static_assert(scroll_words_are(scroll_classes, {"CLERIC", "DRUID", "MAGIC-USER", "ILLUSIONIST"}));
+static_assert(SCROLL_CLERIC == 0 && SCROLL_DRUID == 1 && SCROLL_MAGIC_USER == 2 && SCROLL_ILLUSIONIST == 3);
+static_assert(SCROLL_LEVELS == 9 && SCROLL_SUPPLEMENT_SETS == 4);
+static_assert(scroll_top_level(SCROLL_CLERIC) == 6 && scroll_top_level(SCROLL_DRUID) == 6);
+static_assert(scroll_top_level(SCROLL_MAGIC_USER) == 8 && scroll_top_level(SCROLL_ILLUSIONIST) == 6);
+
+// The first rows of each class's levels, from level 1 up to its highest.
+template <std::size_t N>
+constexpr bool spell_bases_are(int scroll_class, const std::array<int, N>& ruled) {
+    if (static_cast<int>(N) != scroll_top_level(scroll_class) + 1) return false;
+    for (std::size_t level = 0; level < N; ++level) {
+        if (scroll_spell_bases[static_cast<std::size_t>(scroll_class)][level] != ruled[level]) return false;
+    }
+    return true;
+}
+static_assert(spell_bases_are(SCROLL_CLERIC, std::to_array({0, 20, 40, 60, 76, 92, 104})));
+static_assert(spell_bases_are(SCROLL_DRUID, std::to_array({116, 132, 148, 164, 176, 188, 200})));
+static_assert(spell_bases_are(SCROLL_MAGIC_USER, std::to_array({212, 252, 288, 320, 352, 382, 412, 436, 456})));
+static_assert(spell_bases_are(SCROLL_ILLUSIONIST, std::to_array({472, 488, 504, 520, 532, 544, 556})));
+
+// Every set of counts, levels 1 to 9.
+static_assert(scroll_spell_counts == std::array<std::array<std::int8_t, SCROLL_LEVELS>, 8>{{
+    {12, 12, 12, 10, 10, 10, 10, 0, 0},
+    {12, 12, 12, 10, 10, 10, 10, 0, 0},
+    {30, 24, 24, 24, 24, 24, 16, 16, 12},
+    {12, 12, 12, 8, 8, 8, 6, 0, 0},
+    {20, 20, 20, 16, 16, 12, 12, 0, 0},
+    {16, 16, 16, 12, 12, 12, 12, 0, 0},
+    {40, 36, 32, 32, 30, 30, 24, 20, 16},
+    {16, 16, 16, 12, 12, 12, 8, 0, 0},
+}});
 
 }  // namespace data

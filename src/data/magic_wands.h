@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "data/magic_tables.h"
 
@@ -183,7 +184,17 @@ static_assert(wand_prefix_of(6) == 0 && wand_prefix_of(7) == 1 && wand_prefix_of
 static_assert(wand_prefix_of(29) == 2 && wand_prefix_of(30) == 0 && wand_prefix_of(41) == 0);
 static_assert(wand_prefix_of(42) == 1 && wand_prefix_of(54) == 1 && wand_prefix_of(55) == 2 && wand_prefix_of(82) == 2);
 
+static_assert(WAND_SUPPLEMENT_RODS_START == 30 && WAND_SUPPLEMENT_WANDS_START == 55 && WAND_STAFF_OF_THE_SPEAR == 49);
+static_assert(std::string_view(wand_prefixes[0]) == "ROD OF " && std::string_view(wand_prefixes[1]) == "STAFF OF ");
+static_assert(std::string_view(wand_prefixes[2]) == "WAND OF " && wand_prefixes.size() == 3);
+static_assert(charge_die(CHARGES_ROD) == 50 && charge_die(CHARGES_STAFF) == 25 && charge_die(CHARGES_WAND) == 100);
+static_assert(CHARGES_SPEAR_BONUS == -1 && CHARGES_NONE == 0 && CHARGES_ROD == 1 && CHARGES_STAFF == 2 &&
+              CHARGES_WAND == 3);
+
+static_assert(SPEAR_BONUS_DIE == 20 && spear_bonuses.size() == 6);
 static_assert(run_rises_to(spear_bonuses, 0, spear_bonuses.size() - 1, SPEAR_BONUS_DIE));
-static_assert(word_is(spear_bonuses, 5, "3", 20));
+static_assert(word_is(spear_bonuses, 0, "1", 6) && word_is(spear_bonuses, 1, "2", 10));
+static_assert(word_is(spear_bonuses, 2, "3", 13) && word_is(spear_bonuses, 3, "4", 16));
+static_assert(word_is(spear_bonuses, 4, "5", 19) && word_is(spear_bonuses, 5, "3", 20));
 
 }  // namespace data

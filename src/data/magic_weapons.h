@@ -199,14 +199,47 @@ constexpr bool count_entries_serve_their_rows() {
     return entries == static_cast<int>(ammunition_rows.size());
 }
 static_assert(count_entries_serve_their_rows());
-static_assert(misc_weapon_counts[5].count == 6 && misc_weapon_counts[5].sides == 6);
-static_assert(misc_weapon_counts[14].count == 1 && misc_weapon_counts[14].sides == 2);
+
+// Every quantity entry, as dice count and sides.
+constexpr bool weapon_counts_as_ruled() {
+    constexpr std::array<std::array<int, 2>, 15> ruled = {{
+        {2, 12}, {2, 8}, {2, 6}, {2, 10}, {2, 4}, {6, 6}, {3, 4}, {5, 4},
+        {3, 4}, {2, 4}, {1, 4}, {3, 4}, {2, 4}, {1, 4}, {1, 2},
+    }};
+    for (std::size_t q = 0; q < ruled.size(); ++q) {
+        if (misc_weapon_counts[q].count != ruled[q][0] || misc_weapon_counts[q].sides != ruled[q][1]) return false;
+    }
+    return true;
+}
+static_assert(weapon_counts_as_ruled());
 
 static_assert(misc_weapon_suffixes.size() == 24);
 static_assert(variant_runs_rise_to(misc_weapon_suffixes, misc_weapon_suffix_starts, 100));
-static_assert(word_is(misc_weapon_suffixes, 9, "KNIFE-SIZED, +1", 20));
-static_assert(word_is(misc_weapon_suffixes, 14, "SCIMITAR-SIZED, +3", 100));
-static_assert(word_is(misc_weapon_suffixes, 19, "1", 25) && word_is(misc_weapon_suffixes, 23, "5", 100));
+static_assert(misc_weapon_suffix_rows == std::to_array<std::int8_t>({48, 55, 58, 63, 68}));
+static_assert(misc_weapon_suffix_starts == std::to_array<std::int8_t>({0, 5, 9, 15, 19}));
+
+// Every suffix word with its bound, the five tables end to end.
+constexpr bool weapon_suffixes_as_ruled() {
+    constexpr std::array<WordBound, 24> ruled = {{
+        {"1", 25}, {"2", 50}, {"3", 75}, {"4", 95}, {"5", 100},
+        {"1", 35}, {"2", 65}, {"3", 90}, {"4", 100},
+        {"KNIFE-SIZED, +1", 20}, {"KNIFE-SIZED, +2", 35}, {"DAGGER-SIZED, +1", 50}, {"DAGGER-SIZED, +2", 70},
+        {"SCIMITAR-SIZED, +2", 90}, {"SCIMITAR-SIZED, +3", 100},
+        {"1", 40}, {"2", 70}, {"3", 90}, {"4", 100},
+        {"1", 25}, {"2", 45}, {"3", 65}, {"4", 85}, {"5", 100},
+    }};
+    for (std::size_t i = 0; i < ruled.size(); ++i) {
+        if (!word_is(misc_weapon_suffixes, i, ruled[i].word, ruled[i].bound)) return false;
+    }
+    return true;
+}
+static_assert(weapon_suffixes_as_ruled());
+static_assert(weapon_suffix_of(48) == 0 && weapon_suffix_of(68) == 4 && weapon_suffix_of(47) == NO_VARIANT);
+
+static_assert(WEAPON_SUPPLEMENT_START == 36 && WEAPON_ARROW_OF_SLAYING == 3 && WEAPON_BOLTS == 9);
+static_assert(WEAPON_FIRST_CROSSBOW == 11 && WEAPON_LAST_CROSSBOW == 13);
+static_assert(WEAPON_DAGGER_OF_VENOM == 16 && WEAPON_MACE_OF_DISRUPTION == 25 && WEAPON_CURSED_BACKBITER == 34);
+static_assert(WEAPON_SUPPLEMENT_FIRST_MISSILE == 36 && WEAPON_SUPPLEMENT_LAST_MISSILE == 46);
 static_assert(weapon_is_missile(3) && !weapon_is_missile(4) && weapon_is_missile(9) && !weapon_is_missile(10));
 static_assert(!weapon_is_missile(35) && weapon_is_missile(36) && weapon_is_missile(46) && !weapon_is_missile(47));
 

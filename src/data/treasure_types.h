@@ -173,7 +173,6 @@ static_assert(treasure_type_magic.size() == TREASURE_LETTERS);
 static_assert(random_magic_categories.size() == 8);
 static_assert(category_breaks.size() == HOARD_CATEGORIES);
 static_assert(console::bounds_rise_to_100(random_magic_categories));
-static_assert(random_magic_categories[0] == 20 && random_magic_categories[6] == 86);
 
 constexpr bool same_amount(const TreasureAmount& a, const TreasureAmount& b) {
     return a.chance == b.chance && a.dice == b.dice && a.die_size == b.die_size && a.bonus == b.bonus;
@@ -244,12 +243,85 @@ constexpr bool same_magic(const TreasureMagic& a, const TreasureMagic& b) {
     return a.kind == b.kind && a.chance == b.chance && a.count == b.count && a.extra == b.extra && a.set == b.set &&
            a.first == b.first && a.second == b.second;
 }
+static_assert(same_magic(treasure_magic(letter_index('A')), {0, 30, 3, 1, 255, 255, 255}));
 static_assert(same_magic(treasure_magic(letter_index('B')), {0, 10, 1, 0, 224, 255, 255}));
+static_assert(same_magic(treasure_magic(letter_index('C')), {0, 10, 2, 1, 255, 255, 255}));
+static_assert(same_magic(treasure_magic(letter_index('D')), {0, 15, 2, 1, 255, 0, 255}));
+static_assert(same_magic(treasure_magic(letter_index('E')), {0, 25, 3, 1, 255, 1, 255}));
+static_assert(same_magic(treasure_magic(letter_index('F')), {0, 30, 3, 1, 63, 0, 1}));
+static_assert(same_magic(treasure_magic(letter_index('G')), {0, 35, 4, 1, 255, 1, 255}));
+static_assert(same_magic(treasure_magic(letter_index('H')), {0, 15, 4, 1, 255, 0, 1}));
+static_assert(same_magic(treasure_magic(letter_index('I')), {0, 15, 1, 1, 255, 255, 255}));
 static_assert(same_magic(treasure_magic(letter_index('J')), {255, 0, 0, 0, 0, 0, 0}));
 static_assert(same_magic(treasure_magic(letter_index('S')), {1, 40, 2, 4, 0, 0, 0}));
+static_assert(same_magic(treasure_magic(letter_index('T')), {1, 50, 1, 4, 0, 1, 0}));
 static_assert(same_magic(treasure_magic(letter_index('U')), {2, 70, 1, 1, 252, 0, 0}));
 static_assert(same_magic(treasure_magic(letter_index('V')), {2, 85, 2, 1, 252, 0, 0}));
 static_assert(same_magic(treasure_magic(letter_index('W')), {0, 55, 0, 0, 0, 8, 255}));
 static_assert(same_magic(treasure_magic(letter_index('X')), {0, 60, 0, 0, 0, 0, 4}));
+static_assert(same_magic(treasure_magic(letter_index('Z')), {0, 50, 3, 1, 255, 255, 255}));
+
+// The letters with no magic items: J to R and Y.
+constexpr bool letters_without_magic() {
+    for (char letter = 'J'; letter <= 'R'; ++letter) {
+        if (treasure_magic(letter_index(letter)).kind != MAGIC_NONE) return false;
+    }
+    return treasure_magic(letter_index('Y')).kind == MAGIC_NONE;
+}
+static_assert(letters_without_magic());
+
+// Every letter's seven columns (CP, SP, EP, GP, PP, gems, jewellery).
+constexpr bool treasure_letters_as_ruled() {
+    using namespace treasure_type_rows;
+    constexpr TreasureAmount _ = NONE;
+    constexpr std::array<std::array<TreasureAmount, TREASURE_COLUMNS>, TREASURE_LETTERS> ruled = {{
+        {mul(25, 1, 6), mul(30, 1, 6), mul(35, 1, 6), mul(40, 1, 10), mul(25, 1, 4), num(60, 4, 10), num(50, 3, 10)},
+        {mul(50, 1, 8), mul(25, 1, 6), mul(25, 1, 4), mul(25, 1, 3), _, num(30, 1, 8), num(20, 1, 4)},
+        {mul(20, 1, 12), mul(30, 1, 6), mul(10, 1, 4), _, _, num(25, 1, 6), num(20, 1, 3)},
+        {mul(10, 1, 8), mul(15, 1, 12), mul(15, 1, 8), mul(50, 1, 6), _, num(30, 1, 10), num(25, 1, 6)},
+        {mul(5, 1, 10), mul(25, 1, 12), mul(25, 1, 6), mul(25, 1, 8), _, num(15, 1, 12), num(10, 1, 8)},
+        {_, mul(10, 1, 20), mul(15, 1, 12), mul(40, 1, 10), mul(35, 1, 8), num(20, 3, 10), num(10, 1, 10)},
+        {_, _, _, mul(50, 10, 4), mul(50, 1, 20), num(30, 5, 4), num(25, 1, 10)},
+        {mul(25, 5, 6), mul(40, 1, 100), mul(40, 10, 4), mul(55, 10, 6), mul(25, 5, 10), num(50, 1, 100),
+         num(50, 10, 4)},
+        {_, _, _, _, mul(30, 3, 6), num(55, 1, 10), num(50, 1, 12)},
+        {num(100, 3, 8), _, _, _, _, _, _},
+        {_, num(100, 3, 6), _, _, _, _, _},
+        {_, _, num(100, 2, 6), _, _, _, _},
+        {_, _, _, num(100, 2, 4), _, _, _},
+        {_, _, _, _, num(100, 1, 6), _, _},
+        {mul(25, 1, 4), mul(20, 1, 3), _, _, _, _, _},
+        {_, mul(30, 1, 6), mul(25, 1, 2), _, _, _, _},
+        {_, _, _, _, _, num(50, 1, 4), _},
+        {_, _, _, mul(40, 2, 4), mul(50, 10, 6), num(55, 4, 8), num(45, 1, 12)},
+        {_, _, _, _, _, _, _},
+        {_, _, _, _, _, _, _},
+        {_, _, _, _, _, num(90, 10, 8), num(80, 5, 6)},
+        {_, _, _, _, _, _, _},
+        {_, _, _, mul(60, 5, 6), mul(15, 1, 8), num(60, 10, 8), num(50, 5, 8)},
+        {_, _, _, _, _, _, _},
+        {_, _, _, mul(70, 2, 6), _, _, _},
+        {mul(20, 1, 3), mul(25, 1, 4), mul(25, 1, 4), mul(30, 1, 4), mul(30, 1, 6), num(55, 10, 6), num(50, 5, 6)},
+    }};
+    for (int letter = 0; letter < TREASURE_LETTERS; ++letter) {
+        for (int column = 0; column < TREASURE_COLUMNS; ++column) {
+            if (!same_amount(treasure_amount(column, letter),
+                             ruled[static_cast<std::size_t>(letter)][static_cast<std::size_t>(column)])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(treasure_letters_as_ruled());
+
+static_assert(TREASURE_LETTERS == 26 && TREASURE_COLUMNS == 7 && COIN_COLUMNS == 5 && HOARD_CATEGORIES == 9);
+static_assert(COLUMN_CP == 0 && COLUMN_SP == 1 && COLUMN_EP == 2 && COLUMN_GP == 3 && COLUMN_PP == 4);
+static_assert(COLUMN_GEMS == 5 && COLUMN_JEWELLERY == 6);
+static_assert(MULTIPLIED == 0x80 && PP_MULTIPLIER == 100 && COIN_MULTIPLIER == 1000);
+static_assert(MAGIC_NONE == 255 && MAGIC_RANDOM == 0 && MAGIC_DICE == 1 && MAGIC_SET == 2 && NO_CATEGORY == 255);
+static_assert(MAP_CHANCE == 10);
+static_assert(random_magic_categories == std::to_array<std::int8_t>({20, 35, 40, 45, 60, 75, 86, 100}));
+static_assert(category_breaks == std::to_array<std::uint8_t>({1, 0, 1, 1, 1, 1, 0, 0, 1}));
 
 }  // namespace data
