@@ -43,6 +43,12 @@ constexpr int first_row_from(const Rows& rows, int start, int r) {
     return static_cast<int>(rows.size()) - 1;  // unreachable for a part ending at the die's size
 }
 
+// The word of that row, for tables of words.
+template <typename Words>
+constexpr const char* word_from(const Words& words, int start, int r) {
+    return words[static_cast<std::size_t>(first_row_from(words, start, r))].word;
+}
+
 // --- Compile-time checks ------------------------------------------------------
 
 // Rows first..last have strictly rising bounds (every row can be drawn) and

@@ -18,9 +18,8 @@ constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods
 
 template <typename Words, typename Starts>
 void print_variant(console::Console& con, const Words& words, const Starts& starts, int variant, int r) {
-    const int start = starts[static_cast<std::size_t>(variant)];
     con.out_text(" (");
-    con.out_text(words[static_cast<std::size_t>(data::first_row_from(words, start, r))].word);
+    con.out_text(data::word_from(words, starts[static_cast<std::size_t>(variant)], r));
     con.out_text(")");
 }
 
@@ -87,7 +86,7 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Dr
         if (item.charges == data::CHARGES_SPEAR_BONUS) {
             const int r3 = d.random_below(data::SPEAR_BONUS_DIE);
             con.out_text("+");
-            con.out_text(data::spear_bonuses[static_cast<std::size_t>(data::first_row_from(data::spear_bonuses, 0, r3))].word);
+            con.out_text(data::word_from(data::spear_bonuses, 0, r3));
         } else if (item.charges != data::CHARGES_NONE) {
             const int n = d.roll_die(data::charge_die(item.charges));
             con.input_text = console::format(" (%d CHARGE", n);

@@ -22,11 +22,6 @@ constexpr int SUPPLEMENT_RARE_SWORD_ROLL = 95;  // swords: 95-99 take the rare o
 constexpr int HEAVY_CROSSBOW_ROLL = 10;         // below it a crossbow is heavy
 constexpr int JAVELIN_GROUP = 2;
 
-template <typename Words>
-const char* word_from(const Words& words, int start, int r) {
-    return words[static_cast<std::size_t>(data::first_row_from(words, start, r))].word;
-}
-
 }  // namespace
 
 void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d) {
@@ -49,7 +44,7 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
         const int variant = data::misc_variant_of(row);
         if (variant != data::NO_VARIANT) {
             con.out_text(" (");
-            con.out_text(word_from(data::misc_variant_words, data::misc_variant_starts[static_cast<std::size_t>(variant)],
+            con.out_text(data::word_from(data::misc_variant_words, data::misc_variant_starts[static_cast<std::size_t>(variant)],
                                    d.random_below(100)));
             con.out_text(")");
         }
@@ -64,7 +59,7 @@ void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
         if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) start = data::ARMOUR_SUPPLEMENT_START;
         const int row = data::first_row_from(data::armour_table, start, d.random_below(100));
         if (data::armour_is_sized(row)) {
-            con.out_text(word_from(data::armour_sizes, data::armour_size_start(row), d.random_below(100)));
+            con.out_text(data::word_from(data::armour_sizes, data::armour_size_start(row), d.random_below(100)));
             con.out_text("-SIZED ");
         }
         con.out_text(data::armour_table[static_cast<std::size_t>(row)].name);
@@ -124,7 +119,7 @@ void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& 
         t.weapon_index = static_cast<std::int16_t>(row);
         const int suffix = data::weapon_suffix_of(row);
         if (suffix != data::NO_VARIANT) {
-            con.out_text(word_from(data::misc_weapon_suffixes,
+            con.out_text(data::word_from(data::misc_weapon_suffixes,
                                    data::misc_weapon_suffix_starts[static_cast<std::size_t>(suffix)], d.random_below(100)));
         }
         add_intelligence(s, t, d);
