@@ -49,17 +49,23 @@ constexpr bool bounds_rise_to_100(const Range& bounds) {
     return last == 100;
 }
 
-// The same for rows of structs: `bound` picks the bound out of a row.
+// The same for rows of structs, `bound` picking the bound out of a row,
+// ending at `top` (a table read with a smaller draw).
 template <typename Range, typename Bound>
-constexpr bool rows_rise_to_100(const Range& rows, Bound bound) {
+constexpr bool rows_rise_to(const Range& rows, Bound bound, int top) {
     int previous = 0;
     int last = -1;
     for (const auto& row : rows) {
         int b = static_cast<int>(bound(row));
-        if (b < previous || b > 100) return false;
+        if (b < previous || b > top) return false;
         previous = last = b;
     }
-    return last == 100;
+    return last == top;
+}
+
+template <typename Range, typename Bound>
+constexpr bool rows_rise_to_100(const Range& rows, Bound bound) {
+    return rows_rise_to(rows, bound, 100);
 }
 
 }  // namespace console

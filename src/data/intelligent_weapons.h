@@ -194,20 +194,6 @@ inline constexpr int TAKEN_ROWS = 8;
 
 // --- Compile-time checks ------------------------------------------------------
 
-// Bounds that never fall and end at `top`: the tables whose highest rolls
-// carry special meanings end below 100.
-template <typename Range, typename Bound>
-constexpr bool rows_rise_to(const Range& rows, Bound bound, int top) {
-    int previous = 0;
-    int last = -1;
-    for (const auto& row : rows) {
-        int b = static_cast<int>(bound(row));
-        if (b < previous || b > top) return false;
-        previous = last = b;
-    }
-    return last == top;
-}
-
 inline constexpr auto named_bound = [](const NamedBound& row) { return row.bound; };
 
 static_assert(console::rows_rise_to_100(weapon_iq_table, [](const WeaponIq& row) { return row.bound; }));
@@ -225,11 +211,12 @@ static_assert(std::string_view(weapon_alignments[ALIGNMENT_CHAOTIC_NEUTRAL].name
 
 static_assert(console::bounds_rise_to_100(weapon_languages));
 
-static_assert(rows_rise_to(primary_abilities, named_bound, PRIMARY_TWICE_FIRST));
+// The tables whose highest rolls carry special meanings end below 100.
+static_assert(console::rows_rise_to(primary_abilities, named_bound, PRIMARY_TWICE_FIRST));
 static_assert(std::string_view(primary_abilities[6].name) == "DETECT MAGIC IN A 10");
 static_assert(std::string_view(primary_abilities[7].name) == "DETECT SECRET DOORS IN A 5");
 
-static_assert(rows_rise_to(extraordinary_powers, named_bound, EXTRAORDINARY_TWICE_FIRST));
+static_assert(console::rows_rise_to(extraordinary_powers, named_bound, EXTRAORDINARY_TWICE_FIRST));
 static_assert(std::string_view(extraordinary_powers[8].name).back() == ' ');
 
 static_assert(console::bounds_rise_to_100(special_purpose_bounds));
