@@ -43,6 +43,13 @@ inline character::Character multi(int choice, std::initializer_list<std::pair<in
     return c;
 }
 
+// `c` with what `change` does to it.
+template <typename F>
+character::Character with(character::Character c, F&& change) {
+    change(c);
+    return c;
+}
+
 // The text `compose` appends to an empty result buffer.
 template <typename F>
 std::string captured(run::Session& s, F&& compose) {

@@ -16,10 +16,7 @@ namespace {
 
 using namespace character;
 
-Character with(Character c, const std::function<void(Character&)>& change) {
-    change(c);
-    return c;
-}
+using test::with;
 
 std::string sheet_of(const Character& c, bool vornhalt = false) {
     test::TestSession t;

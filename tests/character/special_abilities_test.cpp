@@ -33,10 +33,7 @@ std::string special_of(const Character& c, bool vornhalt = false) {
     return text.substr(1);
 }
 
-Character with(Character c, const std::function<void(Character&)>& change) {
-    change(c);
-    return c;
-}
+using test::with;
 
 const std::vector<std::string> PALADIN_TEXTS = {
     " DETECT EVIL, 60' RANGE", " +2 ON ALL SAVING THROWS", " IMMUNITY TO ALL FORMS OF DISEASE",
