@@ -13,6 +13,8 @@ struct StrengthRow {
     std::int16_t to_hit;
     std::int16_t damage;
     std::int16_t allowance;  // gold pieces
+
+    friend constexpr bool operator==(const StrengthRow&, const StrengthRow&) = default;
 };
 
 // Scores 3 to 18, then the five rows of exceptional strength (18/01-50,
@@ -46,6 +48,8 @@ inline constexpr int STRENGTH_18_ROW = 15;
 struct WisdomRow {
     std::int8_t magic_adjust;       // magical attack adjustment
     std::int8_t bonus_spell_level;  // the spell level of one bonus spell at this score, 0 none
+
+    friend constexpr bool operator==(const WisdomRow&, const WisdomRow&) = default;
 };
 
 // Scores 3 to 18.
@@ -59,6 +63,8 @@ inline constexpr std::array<WisdomRow, 16> wisdom_table = {{
 struct DexterityRow {
     std::int8_t reaction;  // reaction/attacking adjustment
     std::int8_t defense;   // defensive adjustment, negative is better
+
+    friend constexpr bool operator==(const DexterityRow&, const DexterityRow&) = default;
 };
 
 // Scores 3 to 19.
@@ -72,6 +78,8 @@ struct ConstitutionRow {
     std::int8_t hp_adjust;      // per hit die
     std::int8_t system_shock;   // percent
     std::int8_t resurrection;   // percent
+
+    friend constexpr bool operator==(const ConstitutionRow&, const ConstitutionRow&) = default;
 };
 
 // Scores 3 to 19.
@@ -105,6 +113,8 @@ struct IntelligenceRow {
     std::int8_t spell_chance;  // percent to know a spell
     std::int8_t spells_min;    // per level
     std::int8_t spells_max;
+
+    friend constexpr bool operator==(const IntelligenceRow&, const IntelligenceRow&) = default;
 };
 
 // Scores 3 to 18.
@@ -124,14 +134,31 @@ inline constexpr std::array<IntelligenceRow, 16> intelligence_table = {{
 
 // --- Compile-time checks ------------------------------------------------------
 
-constexpr bool same(const StrengthRow& r, int hit, int dmg, int allowance) {
-    return r.to_hit == hit && r.damage == dmg && r.allowance == allowance;
+// Every row for the scores `from` to `to` reads `row`.
+template <typename Table, typename Row>
+constexpr bool scores_read(const Table& table, int from, int to, const Row& row) {
+    for (int score = from; score <= to; ++score) {
+        if (!(table[static_cast<std::size_t>(score - FIRST_SCORE)] == row)) return false;
+    }
+    return true;
 }
-static_assert(same(strength_table[0], -3, -1, 150));
-static_assert(same(strength_table[16 - 3], 0, 1, 850));
-static_assert(same(strength_table[STRENGTH_18_ROW], 1, 2, 1250));
-static_assert(same(strength_table[STRENGTH_18_ROW + 1], 1, 3, 1500));
-static_assert(same(strength_table[STRENGTH_18_ROW + 5], 3, 6, 3500));
+
+//                                   to hit, damage, allowance
+static_assert(scores_read(strength_table, 3, 3, StrengthRow{-3, -1, 150}));
+static_assert(scores_read(strength_table, 4, 5, StrengthRow{-2, -1, 250}));
+static_assert(scores_read(strength_table, 6, 7, StrengthRow{-1, 0, 350}));
+static_assert(scores_read(strength_table, 8, 11, StrengthRow{0, 0, 500}));
+static_assert(scores_read(strength_table, 12, 13, StrengthRow{0, 0, 600}));
+static_assert(scores_read(strength_table, 14, 15, StrengthRow{0, 0, 700}));
+static_assert(scores_read(strength_table, 16, 16, StrengthRow{0, 1, 850}));
+static_assert(scores_read(strength_table, 17, 17, StrengthRow{1, 1, 1000}));
+static_assert(strength_table[STRENGTH_18_ROW] == StrengthRow{1, 2, 1250});      // 18
+static_assert(strength_table[STRENGTH_18_ROW + 1] == StrengthRow{1, 3, 1500});  // 18/01-50
+static_assert(strength_table[STRENGTH_18_ROW + 2] == StrengthRow{2, 3, 1750});  // 18/51-75
+static_assert(strength_table[STRENGTH_18_ROW + 3] == StrengthRow{2, 4, 2000});  // 18/76-90
+static_assert(strength_table[STRENGTH_18_ROW + 4] == StrengthRow{2, 5, 2500});  // 18/91-99
+static_assert(strength_table[STRENGTH_18_ROW + 5] == StrengthRow{3, 6, 3500});  // 18/00
+static_assert(STRENGTH_18_ROW == 18 - FIRST_SCORE);
 
 // Allowances rise with the row, so no row is out of place.
 constexpr bool allowances_rise() {
@@ -142,17 +169,56 @@ constexpr bool allowances_rise() {
 }
 static_assert(allowances_rise());
 
-static_assert(wisdom_table[15 - 3].magic_adjust == 1 && wisdom_table[18 - 3].magic_adjust == 4);
-static_assert(wisdom_table[12 - 3].bonus_spell_level == 0 && wisdom_table[13 - 3].bonus_spell_level == 1);
-static_assert(wisdom_table[17 - 3].bonus_spell_level == 3 && wisdom_table[18 - 3].bonus_spell_level == 4);
-static_assert(dexterity_table[16 - 3].defense == -2 && dexterity_table[19 - 3].reaction == 3);
-static_assert(dexterity_table[0].defense == 4 && dexterity_table[14 - 3].defense == 0);
-static_assert(constitution_table[17 - 3].hp_adjust == 3 && constitution_table[19 - 3].hp_adjust == 5);
-static_assert(constitution_table[0].system_shock == 35 && constitution_table[18 - 3].resurrection == 100);
-static_assert(charisma_reaction[0] == -25 && charisma_reaction[12 - 3] == 0 && charisma_reaction[18 - 3] == 35);
-static_assert(intelligence_table[18 - 3].extra_languages == 7 && intelligence_table[18 - 3].spell_chance == 85);
-static_assert(intelligence_table[18 - 3].spells_min == 9 && intelligence_table[18 - 3].spells_max == 18);
-static_assert(intelligence_table[9 - 3].spell_chance == 35 && intelligence_table[8 - 3].extra_languages == 1);
+//                                 magical attack adjustment, bonus spell level
+static_assert(scores_read(wisdom_table, 3, 3, WisdomRow{-3, 0}));
+static_assert(scores_read(wisdom_table, 4, 4, WisdomRow{-2, 0}));
+static_assert(scores_read(wisdom_table, 5, 7, WisdomRow{-1, 0}));
+static_assert(scores_read(wisdom_table, 8, 12, WisdomRow{0, 0}));
+static_assert(scores_read(wisdom_table, 13, 14, WisdomRow{0, 1}));
+static_assert(scores_read(wisdom_table, 15, 15, WisdomRow{1, 2}));
+static_assert(scores_read(wisdom_table, 16, 16, WisdomRow{2, 2}));
+static_assert(scores_read(wisdom_table, 17, 17, WisdomRow{3, 3}));
+static_assert(scores_read(wisdom_table, 18, 18, WisdomRow{4, 4}));
+
+//                                    reaction/attacking, defensive
+static_assert(scores_read(dexterity_table, 3, 3, DexterityRow{-3, 4}));
+static_assert(scores_read(dexterity_table, 4, 4, DexterityRow{-2, 3}));
+static_assert(scores_read(dexterity_table, 5, 5, DexterityRow{-1, 2}));
+static_assert(scores_read(dexterity_table, 6, 6, DexterityRow{0, 1}));
+static_assert(scores_read(dexterity_table, 7, 14, DexterityRow{0, 0}));
+static_assert(scores_read(dexterity_table, 15, 15, DexterityRow{0, -1}));
+static_assert(scores_read(dexterity_table, 16, 16, DexterityRow{1, -2}));
+static_assert(scores_read(dexterity_table, 17, 17, DexterityRow{2, -3}));
+static_assert(scores_read(dexterity_table, 18, 19, DexterityRow{3, -4}));
+
+// Hit point adjustment, system shock, resurrection survival, scores 3 to 19.
+static_assert(constitution_table == std::array<ConstitutionRow, 17>{{
+                                        {-2, 35, 40}, {-1, 40, 45}, {-1, 45, 50}, {-1, 50, 55},  // 3-6
+                                        {0, 55, 60}, {0, 60, 65}, {0, 65, 70}, {0, 70, 75},      // 7-10
+                                        {0, 75, 80}, {0, 80, 85}, {0, 85, 90}, {0, 88, 92},      // 11-14
+                                        {1, 91, 94}, {2, 95, 96}, {3, 97, 98}, {4, 99, 100},     // 15-18
+                                        {5, 100, 100},                                           // 19
+                                    }});
+
+// Reaction adjustment in percent, scores 3 to 18.
+static_assert(charisma_reaction == std::array<std::int8_t, 16>{
+                                       -25, -20, -15, -10, -5,  // 3-7
+                                       0, 0, 0, 0, 0,           // 8-12
+                                       5, 10, 15, 25, 30, 35,   // 13-18
+                                   });
+
+//                                       extra languages, spell chance, spells min, max
+static_assert(scores_read(intelligence_table, 3, 7, IntelligenceRow{0, 0, 0, 0}));
+static_assert(scores_read(intelligence_table, 8, 8, IntelligenceRow{1, 0, 0, 0}));
+static_assert(scores_read(intelligence_table, 9, 9, IntelligenceRow{1, 35, 4, 6}));
+static_assert(scores_read(intelligence_table, 10, 11, IntelligenceRow{2, 45, 5, 7}));
+static_assert(scores_read(intelligence_table, 12, 12, IntelligenceRow{3, 45, 5, 7}));
+static_assert(scores_read(intelligence_table, 13, 13, IntelligenceRow{3, 55, 6, 9}));
+static_assert(scores_read(intelligence_table, 14, 14, IntelligenceRow{4, 55, 6, 9}));
+static_assert(scores_read(intelligence_table, 15, 15, IntelligenceRow{4, 65, 7, 11}));
+static_assert(scores_read(intelligence_table, 16, 16, IntelligenceRow{5, 65, 7, 11}));
+static_assert(scores_read(intelligence_table, 17, 17, IntelligenceRow{6, 75, 8, 14}));
+static_assert(scores_read(intelligence_table, 18, 18, IntelligenceRow{7, 85, 9, 18}));
 
 constexpr bool constitution_rises() {
     for (std::size_t i = 1; i < constitution_table.size(); ++i) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "data/character_names.h"
 
@@ -176,8 +177,8 @@ inline constexpr std::array<ClassRequirement, CLASSES> class_requirements = {{
 // NO_STRENGTH_CAP lies above every roll.
 inline constexpr std::int16_t NO_STRENGTH_CAP = 255;
 inline constexpr std::array<std::array<std::int16_t, RACES>, 2> exceptional_strength_caps = {{
-    {99, 75, 50, 90, 255, 99, 100},    // male
-    {255, 255, 255, 255, 255, 75, 50},  // female
+    {99, 75, 50, 90, NO_STRENGTH_CAP, 99, 100},  // male
+    {NO_STRENGTH_CAP, NO_STRENGTH_CAP, NO_STRENGTH_CAP, NO_STRENGTH_CAP, NO_STRENGTH_CAP, 75, 50},  // female
 }};
 
 // Upper bounds of the brackets: the bracket is the first bound not below the
@@ -308,46 +309,142 @@ constexpr bool rising(const std::array<std::int16_t, 6>& bounds) {
     return bounds.back() == 100;
 }
 
-}  // namespace character_checks
+// A combination's name is the names of its classes joined by "/", in order.
+constexpr bool named_by_its_classes(int combination) {
+    std::string_view rest = class_names[static_cast<std::size_t>(COMBINATION_NAMES + combination)];
+    int count = 0;
+    for (std::int8_t cls : combination_classes[static_cast<std::size_t>(combination)]) {
+        if (cls < 0) break;
+        if (cls >= CLASSES) return false;
+        if (count > 0) {
+            if (!rest.starts_with('/')) return false;
+            rest.remove_prefix(1);
+        }
+        const std::string_view part = class_names[static_cast<std::size_t>(cls)];
+        if (!rest.starts_with(part)) return false;
+        rest.remove_prefix(part.size());
+        ++count;
+    }
+    return count >= 2 && rest.empty();
+}
 
-static_assert(combination_classes[1][2] == 5 && combination_classes[10][0] == 2 && combination_classes[12][0] == 6);
+constexpr bool every_combination_named_by_its_classes() {
+    for (int i = 0; i < COMBINATION_COUNT; ++i) {
+        if (!named_by_its_classes(i)) return false;
+    }
+    return true;
+}
+
+using PermissionRow = std::array<std::uint8_t, RACES>;
+using ScoreRow = std::array<std::int8_t, ABILITIES>;
+using MaximumRow = std::array<std::int8_t, ABILITIES + 1>;
+using CapRow = std::array<std::int16_t, RACES>;
+
+// A class that asks for these minimums and no maximum.
+constexpr bool requires_at_least(int cls, const ScoreRow& minimum) {
+    const ClassRequirement& r = class_requirements[static_cast<std::size_t>(cls)];
+    return r.minimum == minimum && r.maximum == ANY_MAXIMUM;
+}
+
+// The permission words as 16 bits, forced ones with their high byte set.
+constexpr bool alignment_words_are(const std::array<std::uint16_t, CLASSES>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (static_cast<std::uint16_t>(alignment_permissions[i]) != words[i]) return false;
+    }
+    return true;
+}
+
+static_assert(every_combination_named_by_its_classes());
 static_assert(combination_classes[0][2] == -1 && combination_classes[11][2] == -1);
 
-static_assert(race_permissions[0][0] == (8 | NPC) && race_permissions[0][4] == 0 && race_permissions[0][3] == 5);
-static_assert(race_permissions[1][4] == (6 | NPC) && race_permissions[1][3] == 14 && race_permissions[1][6] == 14);
-static_assert(race_permissions[2][1] == 7 && race_permissions[2][2] == 6 && race_permissions[2][5] == 10);
-static_assert(race_permissions[4][3] == 8 && race_permissions[4][6] == 20 && race_permissions[4][1] == 0);
-static_assert(race_permissions[5][1] == 11 && race_permissions[6][2] == 7 && race_permissions[7][5] == 8);
-static_assert(race_permissions[8][3] == 11 && race_permissions[8][4] == 0 && race_permissions[9][6] == 17);
-static_assert(race_permissions[VORNHALT_PALADIN_ROW][1] == 20 && race_permissions[VORNHALT_PALADIN_ROW][0] == 0);
-static_assert(race_permissions[COMBINATION_ROWS + 8][6] == 0 && race_permissions[COMBINATION_ROWS + 8][0] == 1);
-static_assert(forced_races[3] == 6 && forced_races[9] == 6 && forced_races[11] == 6 && forced_races[12] == -1);
-static_assert(forced_races[14] == 3 && forced_races[15] == 3 && forced_races[16] == 3);
-static_assert(forced_races[17] == 5 && forced_races[18] == 5 && forced_races[22] == 5);
-static_assert(forced_races[20] == 2 && forced_races[25] == 2 && forced_races[13] == -1 && forced_races[21] == -1);
-static_assert(character_checks::forced_races_are_the_only_ones_permitted());
-static_assert(character_checks::combinations_permit_only_what_their_classes_do());
-static_assert(character_checks::rows_permit_and_limits_fit());
+// Races in index order: DWARF, ELF, GNOME, HALF-ELF, HALFLING, HALF-ORC, HUMAN.
+static_assert(race_permissions[0] == PermissionRow{8 | NPC, 7 | NPC, 7 | NPC, 5, 0, 4, 20});  // CLERIC
+static_assert(race_permissions[1] == PermissionRow{0, 0, 0, 14, 6 | NPC, 0, 14});             // DRUID
+static_assert(race_permissions[2] == PermissionRow{9, 7, 6, 8, 6, 10, 20});                   // FIGHTER
+static_assert(race_permissions[3] == PermissionRow{0, 0, 0, 0, 0, 0, 20});                    // PALADIN
+static_assert(race_permissions[4] == PermissionRow{0, 0, 0, 8, 0, 0, 20});                    // RANGER
+static_assert(race_permissions[5] == PermissionRow{0, 11, 0, 8, 0, 0, 20});                   // MAGIC-USER
+static_assert(race_permissions[6] == PermissionRow{0, 0, 7, 0, 0, 0, 20});                    // ILLUSIONIST
+static_assert(race_permissions[7] == PermissionRow{20, 20, 20, 20, 20, 8, 20});               // THIEF
+static_assert(race_permissions[8] == PermissionRow{9, 10, 8, 11, 0, 15, 15});                 // ASSASSIN
+static_assert(race_permissions[9] == PermissionRow{0, 0, 0, 0, 0, 0, 17});                    // MONK
+static_assert(race_permissions[10] == PermissionRow{0, 20, 0, 20, 0, 0, 20});                 // CAVALIER
+static_assert(race_permissions[11] == PermissionRow{0, 0, 0, 0, 0, 0, 20});                   // BARBARIAN
+static_assert(race_permissions[VORNHALT_PALADIN_ROW] == PermissionRow{0, 20, 0, 20, 0, 0, 20});
+static_assert(race_permissions[COMBINATION_ROWS + 0] == PermissionRow{0, 0, 0, 1, 0, 1, 0});   // CLERIC/FIGHTER
+static_assert(race_permissions[COMBINATION_ROWS + 1] == PermissionRow{0, 0, 0, 1, 0, 0, 0});   // C/F/MAGIC-USER
+static_assert(race_permissions[COMBINATION_ROWS + 2] == PermissionRow{0, 0, 0, 1, 0, 0, 0});   // CLERIC/RANGER
+static_assert(race_permissions[COMBINATION_ROWS + 3] == PermissionRow{0, 0, 0, 1, 0, 0, 0});   // CLERIC/MAGIC-USER
+static_assert(race_permissions[COMBINATION_ROWS + 4] == PermissionRow{0, 0, 0, 0, 0, 1, 0});   // CLERIC/THIEF
+static_assert(race_permissions[COMBINATION_ROWS + 5] == PermissionRow{0, 0, 0, 0, 0, 1, 0});   // CLERIC/ASSASSIN
+static_assert(race_permissions[COMBINATION_ROWS + 6] == PermissionRow{0, 1, 0, 1, 0, 0, 0});   // FIGHTER/MAGIC-USER
+static_assert(race_permissions[COMBINATION_ROWS + 7] == PermissionRow{0, 0, 1, 0, 0, 0, 0});   // FIGHTER/ILLUSIONIST
+static_assert(race_permissions[COMBINATION_ROWS + 8] == PermissionRow{1, 1, 1, 1, 1, 1, 0});   // FIGHTER/THIEF
+static_assert(race_permissions[COMBINATION_ROWS + 9] == PermissionRow{0, 0, 0, 0, 0, 1, 0});   // FIGHTER/ASSASSIN
+static_assert(race_permissions[COMBINATION_ROWS + 10] == PermissionRow{0, 1, 0, 1, 0, 0, 0});  // F/MAGIC-USER/THIEF
+static_assert(race_permissions[COMBINATION_ROWS + 11] == PermissionRow{0, 1, 0, 1, 0, 0, 0});  // MAGIC-USER/THIEF
+static_assert(race_permissions[COMBINATION_ROWS + 12] == PermissionRow{0, 0, 1, 0, 0, 0, 0});  // ILLUSIONIST/THIEF
+static_assert(forced_races == std::array<std::int16_t, PERMISSION_ROWS>{
+                                  -1, -1, -1, 6, -1, -1, -1, -1, -1, 6, -1, 6, -1,  //
+                                  -1, 3, 3, 3, 5, 5, -1, 2, -1, 5, -1, -1, 2});
+static_assert(forced_races_are_the_only_ones_permitted());
+static_assert(combinations_permit_only_what_their_classes_do());
+static_assert(rows_permit_and_limits_fit());
 
-static_assert(racial_minimums[0][4] == 12 && racial_minimums[5][4] == 13 && racial_minimums[1][5] == 8);
-static_assert(racial_maximums[2][FEMALE_STRENGTH_COLUMN] == 15 && racial_maximums[4][0] == 17);
-static_assert(racial_maximums[5][5] == 12 && racial_maximums[5][2] == 14 && racial_maximums[1][3] == 19);
-static_assert(racial_adjustments[5][5] == -2 && racial_adjustments[4][0] == -1 && racial_adjustments[0][4] == 1);
-static_assert(character_checks::limits_ordered());
-static_assert(low_score_classes[0] == 5 && low_score_classes[4] == 6 && low_score_classes[5] == 8);
+// Abilities in order: STR, INT, WIS, DEX, CON, CHA; the maximums' seventh is a female's STR.
+static_assert(racial_minimums[0] == ScoreRow{8, 3, 3, 3, 12, 3});  // DWARF
+static_assert(racial_minimums[1] == ScoreRow{3, 8, 3, 7, 6, 8});   // ELF
+static_assert(racial_minimums[2] == ScoreRow{6, 7, 3, 3, 8, 3});   // GNOME
+static_assert(racial_minimums[3] == ScoreRow{3, 4, 3, 6, 6, 3});   // HALF-ELF
+static_assert(racial_minimums[4] == ScoreRow{6, 6, 3, 8, 10, 3});  // HALFLING
+static_assert(racial_minimums[5] == ScoreRow{6, 3, 3, 3, 13, 3});  // HALF-ORC
+static_assert(racial_minimums[6] == ScoreRow{3, 3, 3, 3, 3, 3});   // HUMAN
 
-static_assert(class_requirements[3].minimum[5] == 17 && class_requirements[4].minimum[4] == 14);
-static_assert(class_requirements[6].minimum[3] == 16 && class_requirements[10].minimum[4] == 15);
-static_assert(class_requirements[11].maximum[2] == 16 && class_requirements[11].minimum[3] == 14);
+static_assert(racial_maximums[0] == MaximumRow{18, 18, 18, 17, 19, 16, 17});  // DWARF
+static_assert(racial_maximums[1] == MaximumRow{18, 18, 18, 19, 18, 18, 16});  // ELF
+static_assert(racial_maximums[2] == MaximumRow{18, 18, 18, 18, 18, 18, 15});  // GNOME
+static_assert(racial_maximums[3] == MaximumRow{18, 18, 18, 18, 18, 18, 17});  // HALF-ELF
+static_assert(racial_maximums[4] == MaximumRow{17, 18, 17, 18, 19, 18, 14});  // HALFLING
+static_assert(racial_maximums[5] == MaximumRow{18, 17, 14, 17, 19, 12, 18});  // HALF-ORC
+static_assert(racial_maximums[6] == MaximumRow{18, 18, 18, 18, 18, 18, 18});  // HUMAN
 
-static_assert(exceptional_strength_caps[0][6] == 100 && exceptional_strength_caps[0][2] == 50);
-static_assert(exceptional_strength_caps[1][5] == 75 && exceptional_strength_caps[1][6] == 50);
-static_assert(character_checks::rising(strength_bracket_bounds) && strength_bracket_bounds[0] == 0);
+static_assert(racial_adjustments[0] == ScoreRow{0, 0, 0, 0, 1, -1});  // DWARF: CON +1, CHA -1
+static_assert(racial_adjustments[1] == ScoreRow{0, 0, 0, 1, -1, 0});  // ELF: DEX +1, CON -1
+static_assert(racial_adjustments[2] == ScoreRow{0, 0, 0, 0, 0, 0});   // GNOME
+static_assert(racial_adjustments[3] == ScoreRow{0, 0, 0, 0, 0, 0});   // HALF-ELF
+static_assert(racial_adjustments[4] == ScoreRow{-1, 0, 0, 1, 0, 0});  // HALFLING: STR -1, DEX +1
+static_assert(racial_adjustments[5] == ScoreRow{1, 0, 0, 0, 1, -2});  // HALF-ORC: STR +1, CON +1, CHA -2
+static_assert(racial_adjustments[6] == ScoreRow{0, 0, 0, 0, 0, 0});   // HUMAN
+static_assert(limits_ordered());
+static_assert(low_score_classes == std::array<std::int16_t, ABILITIES>{5, 2, 7, 0, 6, 8});
 
-static_assert(static_cast<std::uint16_t>(alignment_permissions[1]) == 0xFF04);
-static_assert(static_cast<std::uint16_t>(alignment_permissions[3]) == 0xFF00);
-static_assert(alignment_permissions[0] == 0x1EF && alignment_permissions[11] == 0x1B6);
-static_assert(character_checks::combination_alignments(5) == 0x1C0);  // CLERIC/ASSASSIN: the evil three
-static_assert(character_checks::every_combination_keeps_three_alignments());
+static_assert(requires_at_least(0, ScoreRow{0, 0, 9, 0, 0, 0}));                 // CLERIC
+static_assert(requires_at_least(1, ScoreRow{0, 0, 12, 0, 0, 15}));               // DRUID
+static_assert(requires_at_least(2, ScoreRow{9, 0, 0, 0, 7, 0}));                 // FIGHTER
+static_assert(requires_at_least(3, ScoreRow{12, 9, 13, 0, 9, 17}));              // PALADIN
+static_assert(requires_at_least(4, ScoreRow{13, 13, 14, 0, 14, 0}));             // RANGER
+static_assert(requires_at_least(5, ScoreRow{0, 9, 0, 6, 0, 0}));                 // MAGIC-USER
+static_assert(requires_at_least(6, ScoreRow{0, 15, 0, 16, 0, 0}));               // ILLUSIONIST
+static_assert(requires_at_least(7, ScoreRow{0, 0, 0, 9, 0, 0}));                 // THIEF
+static_assert(requires_at_least(8, ScoreRow{12, 11, 0, 12, 0, 0}));              // ASSASSIN
+static_assert(requires_at_least(9, ScoreRow{15, 0, 15, 15, 11, 0}));             // MONK
+static_assert(requires_at_least(10, ScoreRow{15, 10, 10, 15, 15, 0}));           // CAVALIER
+static_assert(class_requirements[11].minimum == ScoreRow{15, 0, 0, 14, 15, 0});  // BARBARIAN, and WIS at most 16
+static_assert(class_requirements[11].maximum ==
+              ScoreRow{NO_MAXIMUM, NO_MAXIMUM, 16, NO_MAXIMUM, NO_MAXIMUM, NO_MAXIMUM});
+
+static_assert(exceptional_strength_caps[0] == CapRow{99, 75, 50, 90, 255, 99, 100});     // male
+static_assert(exceptional_strength_caps[1] == CapRow{255, 255, 255, 255, 255, 75, 50});  // female
+static_assert(NO_STRENGTH_CAP == 255);
+static_assert(strength_bracket_bounds == std::array<std::int16_t, 6>{0, 50, 75, 90, 99, 100});
+static_assert(rising(strength_bracket_bounds));
+
+// CLERIC DRUID FIGHTER PALADIN RANGER MAGIC-USER, ILLUSIONIST THIEF ASSASSIN MONK CAVALIER BARBARIAN.
+static_assert(alignment_words_are({0x1EF, 0xFF04, 0x1FF, 0xFF00, 0x007, 0x1FF,  //
+                                   0x1FF, 0x1FA, 0x1C0, 0x049, 0x1FF, 0x1B6}));
+static_assert(combination_alignments(5) == 0x1C0);  // CLERIC/ASSASSIN: the evil three
+static_assert(every_combination_keeps_three_alignments());
+
+}  // namespace character_checks
 
 }  // namespace data

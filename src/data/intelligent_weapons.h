@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/percent.h"
+#include "data/table_checks.h"
 
 namespace data {
 
@@ -249,14 +250,6 @@ static_assert(weapon_iq_as_ruled());
 static_assert(WEAPON_IQ_FIRST_ROLL == 75);
 static_assert(COMMUNICATION_SPEECH == 2 && COMMUNICATION_SPEECH_EGO_1 == 4 && COMMUNICATION_TELEPATHY == 5);
 
-// A list of words, each as the rules name it.
-template <std::size_t N>
-constexpr bool weapon_words_are(const std::array<const char*, N>& words, const std::array<std::string_view, N>& ruled) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (std::string_view(words[i]) != ruled[i]) return false;
-    }
-    return true;
-}
 // A table of texts with their bounds, every row as the rules name it.
 template <std::size_t N>
 constexpr bool named_bounds_are(const std::array<NamedBound, N>& rows, const NamedBound (&ruled)[N]) {
@@ -266,7 +259,7 @@ constexpr bool named_bounds_are(const std::array<NamedBound, N>& rows, const Nam
     return true;
 }
 
-static_assert(weapon_words_are(weapon_communication,
+static_assert(texts_are(weapon_communication,
                                {"SEMI-EMPATHY", "EMPATHY", "SPEECH", "SPEECH", "SPEECH", "SPEECH & TELEPATHY"}));
 
 static_assert(named_bounds_are(weapon_alignments, {
@@ -323,7 +316,7 @@ static_assert(named_bounds_are(extraordinary_powers, {
 }));
 static_assert(EXTRAORDINARY_TWICE_FIRST == 94 && EXTRAORDINARY_NO_EFFECT_FIRST == 97 && EXTRAORDINARY_PURPOSE == 99);
 
-static_assert(weapon_words_are(special_purposes, {
+static_assert(texts_are(special_purposes, {
     "DEFEAT DIAMETRICALLY OPPOSED ALIGNMENT", "SLAY CLERICS", "SLAY FIGHTERS", "SLAY MAGIC-USERS", "SLAY THIEVES",
     "SLAY BARD & MONKS", "KILL LAWFULS", "KILL CHAOTICS", "KILL NON-NEUTRALS", "SLAY GOOD", "SLAY EVIL",
     "SLAY GOOD AND EVIL", "SLAY NON-HUMAN MONSTERS",

@@ -125,8 +125,24 @@ static_assert(std::string_view(language_names[LANG_SILENT_TONGUE]) == "SILENT TO
 static_assert(std::string_view(language_names[LANG_COMMON]) == "COMMON");
 static_assert(std::string_view(language_names[LANG_TRIBAL]) == "TRIBAL");
 
-static_assert(racial_tongues[4][5] == LANG_ORCISH && racial_tongues[4][6] == -1);
-static_assert(racial_tongues[2][5] == LANG_BURROWING_MAMMALS && racial_tongues[3][6] == LANG_GNOLL);
-static_assert(druidic_tongues[0] == LANG_CENTAUR && druidic_tongues[12] == LANG_TREANTISH);
+static_assert(consecutive(std::array<std::int16_t, LANGUAGE_COUNT - RANDOM_LANGUAGES>{
+                              LANG_BURROWING_MAMMALS, LANG_DRUIDS_CANT, LANG_THIEVES_CANT, LANG_FAUN, LANG_TREANTISH,
+                              LANG_UNDERCOMMON, LANG_SILENT_TONGUE, LANG_COMMON, LANG_TRIBAL},
+                          RANDOM_LANGUAGES));
+
+using TongueRow = std::array<std::int16_t, RACIAL_TONGUES>;
+static_assert(racial_tongues[0] ==
+              TongueRow{LANG_DWARVISH, LANG_GNOME, LANG_GOBLIN, LANG_KOBOLD, LANG_ORCISH, -1, -1});  // DWARF
+static_assert(racial_tongues[1] == TongueRow{LANG_ELVISH, LANG_GNOME, LANG_HALFLING, LANG_GOBLIN, LANG_HOBGOBLIN,
+                                             LANG_ORCISH, LANG_GNOLL});  // ELF
+static_assert(racial_tongues[2] == TongueRow{LANG_DWARVISH, LANG_GNOME, LANG_HALFLING, LANG_GOBLIN, LANG_KOBOLD,
+                                             LANG_BURROWING_MAMMALS, -1});  // GNOME
+static_assert(racial_tongues[3] == racial_tongues[1]);                      // HALF-ELF as ELF
+static_assert(racial_tongues[4] == TongueRow{LANG_DWARVISH, LANG_ELVISH, LANG_GNOME, LANG_GOBLIN, LANG_HALFLING,
+                                             LANG_ORCISH, -1});  // HALFLING
+static_assert(druidic_tongues == std::array<std::int16_t, 13>{LANG_CENTAUR, LANG_DRYAD, LANG_ELVISH, LANG_FAUN,
+                                                              LANG_GNOME, LANG_GREEN_DRAGON, LANG_HILL_GIANT,
+                                                              LANG_LIZARD_MAN, LANG_MANTICORE, LANG_NIXIE,
+                                                              LANG_PIXIE, LANG_SPRITE, LANG_TREANTISH});
 
 }  // namespace data

@@ -9,6 +9,7 @@
 
 #include "console/percent.h"
 #include "data/magic_tables.h"
+#include "data/table_checks.h"
 
 namespace data {
 
@@ -321,15 +322,7 @@ static_assert(spell_is(116, "ANIMAL FRIENDSHIP"));
 static_assert(spell_is(212, "AFFECT NORMAL FIRES") && spell_is(241, "WRITE") && spell_is(242, "ALARM"));
 static_assert(spell_is(472, "AUDIBLE GLAMER") && spell_is(484, "CHROMATIC ORB"));
 
-// A list of words, each as the rules name it.
-template <std::size_t N>
-constexpr bool scroll_words_are(const std::array<const char*, N>& words, const std::array<std::string_view, N>& ruled) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (std::string_view(words[i]) != ruled[i]) return false;
-    }
-    return true;
-}
-static_assert(scroll_words_are(scroll_protections, {
+static_assert(texts_are(scroll_protections, {
     "DEMONS", "DEVILS", "ELEMENTALS", "LYCANTHROPES", "MAGIC", "PETRIFICATION", "POSESSION", "UNDEAD",
     "ACID", "BREATH WEAPONS - DRAGON", "BREATH WEAPONS - NON-DRAGON", "COLD", "ELECTRICITY", "FIRE", "GAS",
     "ILLUSIONS", "PARALYZATION", "PLANTS", "POISON", "TRAPS", "WATER", "WEAPONS - MAGICAL BLUNT",
@@ -340,7 +333,7 @@ static_assert(SCROLL_SUPPLEMENT_PROTECTIONS == 8);
 static_assert(scroll_protection_bounds == std::to_array<std::int8_t>({
     2, 7, 12, 17, 22, 27, 32, 37, 42, 48, 54, 59, 64, 70, 76, 82, 88, 94, 100,
 }));
-static_assert(scroll_words_are(scroll_classes, {"CLERIC", "DRUID", "MAGIC-USER", "ILLUSIONIST"}));
+static_assert(texts_are(scroll_classes, {"CLERIC", "DRUID", "MAGIC-USER", "ILLUSIONIST"}));
 static_assert(SCROLL_CLERIC == 0 && SCROLL_DRUID == 1 && SCROLL_MAGIC_USER == 2 && SCROLL_ILLUSIONIST == 3);
 static_assert(SCROLL_LEVELS == 9 && SCROLL_SUPPLEMENT_SETS == 4);
 static_assert(scroll_top_level(SCROLL_CLERIC) == 6 && scroll_top_level(SCROLL_DRUID) == 6);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/table_checks.h"
+
 namespace data {
 
 // --- Weapons ---------------------------------------------------------------------
@@ -183,27 +185,40 @@ inline constexpr std::array<std::int8_t, 12> money_multiplier = {10, 10, 10, 10,
 
 // --- Compile-time checks ------------------------------------------------------
 
-static_assert(std::string_view(weapon_names[W_CLUB]) == "CLUB");
-static_assert(std::string_view(weapon_names[W_SLING]) == "SLING");
-static_assert(std::string_view(weapon_names[W_BOW]) == "BOW");
-static_assert(std::string_view(weapon_names[W_LANCE]) == "LANCE" && std::string_view(weapon_damage[W_LANCE]) == "3-9");
-static_assert(std::string_view(weapon_names[W_CROSSBOW]) == "CROSSBOW");
-static_assert(std::string_view(weapon_names[W_BASTARD_SWORD]) == "BASTARD SWORD");
-static_assert(std::string_view(weapon_names[W_HORSEMANS_PICK]) == "HORSEMAN'S MILITARY PICK");
-static_assert(std::string_view(weapon_damage[W_LONGSWORD]) == "1-8");
-static_assert(std::string_view(weapon_damage[W_HORSEMANS_PICK]) == "2-5");
-static_assert(std::string_view(armour_names[A_ROBE]) == "ROBE" && armour_ac[A_ROBE] == 10 && armour_move[A_ROBE] == 12);
-static_assert(std::string_view(armour_names[A_LEATHER]) == "LEATHER ARMOR" && armour_move[A_LEATHER] == 12);
-static_assert(std::string_view(armour_names[A_PLATE]) == "PLATE MAIL" && armour_ac[A_PLATE] == 3);
-static_assert(std::string_view(armour_names[A_FULL_PLATE]) == "FULL PLATE MAIL" && armour_ac[A_FULL_PLATE] == 1);
-static_assert(std::string_view(equipment_names[3]) == "LANTERN, OIL FLASK");
+
+
+static_assert(texts_are(weapon_names, {"CLUB", "FLAIL", "HAMMER", "MACE", "STAFF", "DAGGER", "DARTS", "SCIMITAR",
+                                       "SLING", "SPEAR", "LONGSWORD", "BROADSWORD", "SHORTSWORD", "BOW",
+                                       "BATTLE AXE", "MORNING STAR", "TRIDENT", "LANCE", "CROSSBOW", "HAND AXE",
+                                       "JAVELIN", "BO STICK", "JO STICK", "BASTARD SWORD", "HORSEMAN'S MACE",
+                                       "HORSEMAN'S FLAIL", "HORSEMAN'S MILITARY PICK"}));
+static_assert(texts_are(weapon_damage, {"1-6", "2-7", "2-5", "2-7", "1-6", "1-4", "1-3", "1-8", "1-4",  // 0-8
+                                        "1-6", "1-8", "2-8", "1-6", "1-6", "1-8", "2-8", "2-7", "3-9",  // 9-17
+                                        "1-4", "1-6", "1-6", "1-6", "1-6", "2-8", "1-6", "2-5", "2-5"}));  // 18-26
+static_assert(consecutive(std::array<std::int16_t, WEAPON_COUNT>{
+    W_CLUB, W_FLAIL, W_HAMMER, W_MACE, W_STAFF, W_DAGGER, W_DARTS, W_SCIMITAR, W_SLING, W_SPEAR, W_LONGSWORD,
+    W_BROADSWORD, W_SHORTSWORD, W_BOW, W_BATTLE_AXE, W_MORNING_STAR, W_TRIDENT, W_LANCE, W_CROSSBOW, W_HAND_AXE,
+    W_JAVELIN, W_BO_STICK, W_JO_STICK, W_BASTARD_SWORD, W_HORSEMANS_MACE, W_HORSEMANS_FLAIL, W_HORSEMANS_PICK}, 0));
+
+static_assert(texts_are(armour_names, {"ROBE", "PADDED ARMOR", "LEATHER ARMOR", "STUDDED LEATHER ARMOR",
+                                       "RING MAIL", "SCALE MAIL", "CHAIN MAIL", "SPLINT MAIL", "BANDED MAIL",
+                                       "PLATE MAIL", "FIELD PLATE MAIL", "FULL PLATE MAIL"}));
+static_assert(armour_ac == std::array<std::int8_t, ARMOUR_COUNT>{10, 8, 8, 7, 7, 6, 5, 4, 4, 3, 2, 1});
+static_assert(armour_move == std::array<std::int8_t, ARMOUR_COUNT>{12, 9, 12, 9, 9, 6, 9, 6, 9, 6, 6, 6});
+static_assert(consecutive(std::array<std::int8_t, ARMOUR_COUNT>{A_ROBE, A_PADDED, A_LEATHER, A_STUDDED_LEATHER, A_RING,
+                                                             A_SCALE, A_CHAIN, A_SPLINT, A_BANDED, A_PLATE,
+                                                             A_FIELD_PLATE, A_FULL_PLATE}, 0));
+
+static_assert(texts_are(equipment_names,
+                        {"LEATHER BACKPACK", "TINDER BOX", "COIL OF ROPE", "LANTERN, OIL FLASK", "TORCH",
+                         "WATERSKIN", "SACK", "CLOAK", "RATIONS", "LEATHER BOOTS", "MIRROR", "IRON SPIKES",
+                         "BELT POUCH", "10' POLE", "WOODEN SHIELD", "SHIELD", "GRAPNEL", "WOODEN MALLET & STAKES",
+                         "POCKET KNIFE", "BANDAGES", "BEDROLL", "NEEDLE & THREAD"}));
 static_assert(std::string_view(equipment_names[E_WOODEN_SHIELD]) == "WOODEN SHIELD");
 static_assert(std::string_view(equipment_names[E_SHIELD]) == "SHIELD");
-static_assert(std::string_view(equipment_names[21]) == "NEEDLE & THREAD");
-static_assert(std::string_view(equipment_names[fixed_equipment[5]]) == "BEDROLL");
-static_assert(std::string_view(equipment_names[fixed_equipment[1]]) == "WATERSKIN");
-static_assert(monk_armour_class[0] == 10 && monk_armour_class[16] == -3);
-static_assert(money_dice[9] == 5 && money_sides[9] == 4 && money_multiplier[9] == 1);  // a monk's 5d4 x 1
+// Backpack, waterskin, cloak, rations, boots, bedroll.
+static_assert(fixed_equipment == std::array<std::int8_t, 6>{0, 5, 7, 8, 9, 20});
+static_assert(texts_are(coin_names, {"PLATINUM", "GOLD", "ELECTRUM", "SILVER", "COPPER"}));
 
 constexpr bool armour_by_falling_class() {
     // Armour classes never worsen down the list, so the index order is the order of protection.
@@ -241,17 +256,63 @@ constexpr bool cavalier_weapons_distinct() {
 }
 static_assert(cavalier_weapons_distinct());
 
-// The last entry of every class row, so a row left short fails here.
-static_assert(proficiency_initial[11] == 6 && proficiency_levels_per_extra[11] == 2);
-static_assert(proficiency_initial[9] == 1 && proficiency_levels_per_extra[9] == 2);  // MONK
-static_assert(weapon_candidates[0][9] == W_MACE && weapon_candidates[9][9] == W_STAFF);
-static_assert(weapon_candidates[7][9] == W_LONGSWORD && weapon_candidates[8][9] == W_CROSSBOW);
-static_assert(cavalier_weapons[0] == W_LANCE && cavalier_weapons[12] == W_BATTLE_AXE);
-static_assert(barbarian_weapons[0] == W_DAGGER && barbarian_weapons[15] == W_SLING);
-static_assert(armour_move[A_FULL_PLATE] == 6 && armour_move[A_BANDED] == 9 && armour_ac[A_FIELD_PLATE] == 2);
-static_assert(armour_choices[10][5] == A_FULL_PLATE && armour_choices[11][5] == A_LEATHER);
-static_assert(class_shield[1] == E_WOODEN_SHIELD && class_shield[11] == E_SHIELD && class_shield[9] == -1);
-static_assert(money_dice[11] == 5 && money_sides[11] == 4 && money_multiplier[11] == 10);
-static_assert(money_dice[0] == 3 && money_sides[0] == 6 && money_dice[7] == 2 && money_sides[7] == 6);
+// By class index, CLERIC 0 to BARBARIAN 11.
+static_assert(proficiency_initial == std::array<std::int16_t, 12>{2, 2, 4, 3, 3, 1, 1, 2, 3, 1, 3, 6});
+static_assert(proficiency_levels_per_extra == std::array<std::int16_t, 12>{4, 5, 3, 3, 3, 6, 6, 4, 4, 2, 2, 2});
+
+using CandidateRow = std::array<std::uint8_t, WEAPON_CANDIDATES>;
+static_assert(weapon_candidates[0] == CandidateRow{W_CLUB, W_FLAIL, W_HAMMER, W_MACE, W_STAFF, W_FLAIL, W_SLING,
+                                                   W_MACE, W_STAFF, W_MACE});  // CLERIC
+static_assert(weapon_candidates[1] == CandidateRow{W_CLUB, W_DAGGER, W_DARTS, W_HAMMER, W_SCIMITAR, W_SLING, W_SPEAR,
+                                                   W_STAFF, W_SCIMITAR, W_SCIMITAR});  // DRUID
+static_assert(weapon_candidates[2] == CandidateRow{W_DAGGER, W_SPEAR, W_LONGSWORD, W_BROADSWORD, W_SHORTSWORD, W_BOW,
+                                                   W_BATTLE_AXE, W_MORNING_STAR, W_TRIDENT, W_LANCE});  // FIGHTER
+static_assert(weapon_candidates[3] == weapon_candidates[2]);  // PALADIN as FIGHTER
+static_assert(weapon_candidates[4] == CandidateRow{W_DAGGER, W_SPEAR, W_LONGSWORD, W_BROADSWORD, W_SHORTSWORD, W_BOW,
+                                                   W_BATTLE_AXE, W_MORNING_STAR, W_CROSSBOW, W_HAND_AXE});  // RANGER
+static_assert(weapon_candidates[5] == CandidateRow{W_STAFF, W_STAFF, W_STAFF, W_STAFF, W_DAGGER, W_DAGGER, W_DAGGER,
+                                                   W_DAGGER, W_DARTS, W_DARTS});  // MAGIC-USER
+static_assert(weapon_candidates[6] == weapon_candidates[5]);  // ILLUSIONIST as MAGIC-USER
+static_assert(weapon_candidates[7] == CandidateRow{W_CLUB, W_DAGGER, W_DARTS, W_SLING, W_LONGSWORD, W_BROADSWORD,
+                                                   W_SHORTSWORD, W_SHORTSWORD, W_DAGGER, W_LONGSWORD});  // THIEF
+static_assert(weapon_candidates[8] == CandidateRow{W_CLUB, W_DAGGER, W_DARTS, W_SPEAR, W_LONGSWORD, W_BROADSWORD,
+                                                   W_SHORTSWORD, W_BOW, W_BATTLE_AXE, W_CROSSBOW});  // ASSASSIN
+static_assert(weapon_candidates[9] == CandidateRow{W_BO_STICK, W_JO_STICK, W_CLUB, W_CROSSBOW, W_DAGGER, W_HAND_AXE,
+                                                   W_JAVELIN, W_JO_STICK, W_SPEAR, W_STAFF});  // MONK
+static_assert(cavalier_weapons == std::array<std::int16_t, 13>{W_LANCE, W_LONGSWORD, W_BROADSWORD, W_BASTARD_SWORD,
+                                                               W_SHORTSWORD, W_HORSEMANS_MACE, W_HORSEMANS_FLAIL,
+                                                               W_HORSEMANS_PICK, W_DAGGER, W_SCIMITAR, W_JAVELIN,
+                                                               W_SPEAR, W_BATTLE_AXE});
+static_assert(barbarian_first_weapons == std::array<std::int16_t, 3>{W_HAND_AXE, W_DAGGER, W_SPEAR});
+static_assert(barbarian_weapons == std::array<std::int16_t, 16>{W_DAGGER, W_SPEAR, W_LONGSWORD, W_BROADSWORD,
+                                                                W_SHORTSWORD, W_BOW, W_BATTLE_AXE, W_MORNING_STAR,
+                                                                W_TRIDENT, W_LANCE, W_CLUB, W_FLAIL, W_CROSSBOW,
+                                                                W_HAND_AXE, W_STAFF, W_SLING});
+
+using ArmourRow = std::array<std::int8_t, ARMOUR_CHOICES>;
+static_assert(armour_choices[0] == ArmourRow{A_RING, A_SCALE, A_CHAIN, A_SPLINT, A_BANDED, A_PLATE});  // CLERIC
+static_assert(armour_choices[2] == armour_choices[0]);                                              // FIGHTER
+static_assert(armour_choices[1] == ArmourRow{A_ROBE, A_PADDED, A_LEATHER, A_LEATHER, A_LEATHER, A_LEATHER});  // DRUID
+static_assert(armour_choices[7] == armour_choices[1] && armour_choices[8] == armour_choices[1]);  // THIEF, ASSASSIN
+static_assert(armour_choices[3] == ArmourRow{A_CHAIN, A_CHAIN, A_SPLINT, A_BANDED, A_PLATE, A_PLATE});  // PALADIN
+static_assert(armour_choices[4] ==
+              ArmourRow{A_LEATHER, A_STUDDED_LEATHER, A_RING, A_RING, A_SCALE, A_CHAIN});  // RANGER
+static_assert(armour_choices[5] == ArmourRow{A_ROBE, A_ROBE, A_ROBE, A_ROBE, A_ROBE, A_ROBE});  // MAGIC-USER
+static_assert(armour_choices[6] == armour_choices[5] && armour_choices[9] == armour_choices[5]);  // ILLUSIONIST, MONK
+static_assert(armour_choices[10] ==
+              ArmourRow{A_BANDED, A_PLATE, A_PLATE, A_PLATE, A_FIELD_PLATE, A_FULL_PLATE});  // CAVALIER
+static_assert(armour_choices[11] ==
+              ArmourRow{A_ROBE, A_LEATHER, A_LEATHER, A_LEATHER, A_LEATHER, A_LEATHER});  // BARBARIAN
+
+// SHIELD for CLERIC, FIGHTER, PALADIN, RANGER, ASSASSIN, CAVALIER, BARBARIAN; a DRUID's is wooden.
+static_assert(class_shield == std::array<std::int8_t, 12>{E_SHIELD, E_WOODEN_SHIELD, E_SHIELD, E_SHIELD, E_SHIELD,
+                                                          -1, -1, -1, E_SHIELD, -1, E_SHIELD, E_SHIELD});
+static_assert(monk_armour_class ==
+              std::array<std::int8_t, 17>{10, 9, 8, 7, 7, 6, 5, 4, 3, 3, 2, 1, 0, -1, -1, -2, -3});
+
+// Dice, sides and multiplier by class index.
+static_assert(money_dice == std::array<std::int8_t, 12>{3, 3, 5, 5, 5, 2, 2, 2, 2, 5, 5, 5});
+static_assert(money_sides == std::array<std::int8_t, 12>{6, 6, 4, 4, 4, 4, 4, 6, 6, 4, 4, 4});
+static_assert(money_multiplier == std::array<std::int8_t, 12>{10, 10, 10, 10, 10, 10, 10, 10, 10, 1, 10, 10});
 
 }  // namespace data

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/table_checks.h"
+
 namespace data {
 
 // --- Class abilities ------------------------------------------------------------
@@ -247,6 +249,57 @@ static_assert(starts_tile(race_ability_start, static_cast<int>(race_ability_text
 
 constexpr bool text_is(const char* text, std::string_view expected) { return std::string_view(text) == expected; }
 
+
+static_assert(class_ability_start == std::array<std::int8_t, 13>{0, 1, -1, 3, 7, -1, -1, -1, 10, 13, 15, 23, 39});
+static_assert(texts_are(class_ability_text,
+                        {"CAN'T USE EDGED WEAPONS",  // CLERIC
+                         "CAN'T WEAR METAL ARMOR", "+2 ON SAVES VS. FIRE & LIGHTNING",  // DRUID
+                         "DETECT EVIL, 60' RANGE", "+2 ON ALL SAVING THROWS", "IMMUNITY TO ALL FORMS OF DISEASE",
+                         "PROTECTION FROM EVIL 10' RADIUS",  // PALADIN
+                         "SURPRISE OPPONENTS ON 3 IN 6", "ONLY SURPRISED 1 IN 6", "TRACKING ABILITY",  // RANGER
+                         "CHANCE OF KILLING INSTANTLY", "ABILITY TO USE DISGUISES", "ABILITY TO SPY",  // ASSASSIN
+                         "ABILITY TO STUN OR KILL", "ABLE TO DODGE MISSILE WEAPONS",                    // MONK
+                         "BONUS DAMAGE WITH LANCE", "SPECIAL PARRY ABILITY", "MOUNTED ATTACKS AS IF 1 LEVEL HIGHER",
+                         "DETERMINE WORTH OF STEED", "IMMUNE TO FEAR", "90% RESISTANCE TO MIND ATTACKS",
+                         "+2 ON SAVES VS. ILLUSIONS", "WEAPONS OF CHOICE",  // CAVALIER
+                         "+4 ON SAVES VS. POISON",
+                         "+3 ON SAVES VS. PARALYZATION, DEATH MAGIC, PETRIFICATION, POLYMORPH",
+                         "+2 ON SAVES VS. ROD, STAFF, WAND & BREATH WEAPONS", "ABLE TO CLIMB CLIFFS & TREES",
+                         "ABLE TO HIDE IN NATURAL SURROUNDINGS", "SURPRISE OTHERS - 3 IN 6, ONLY SURPRISED 10%",
+                         "IN FAMILIAR TERRAIN SURPRISE OTHERS - 4 IN 6, ONLY SURPRISED 5%", "BACK PROTECTION",
+                         "LEAPING & SPRINGING", "DETECT ILLUSIONS", "DETECT MAGIC", "LEADERSHIP", "SURVIVAL",
+                         "FIRST AID", "OUTDOOR CRAFT", "TRACKING"}));  // BARBARIAN
+
+static_assert(race_ability_start == std::array<std::int8_t, 9>{0, 8, 14, 21, 25, 28, 29, 30, 38});
+static_assert(DARK_ELF_CAVALIER_ROW == 7 && STOUT_INFRAVISION_ROW == 5 && HALFLING_INFRAVISION_ROW == 6);
+static_assert(texts_are(race_ability_text,
+                        {"INFRAVISON 60'", "DETECT SLOPE 75%", "DETECT NEW CONSTRUCTION 75%",
+                         "DETECT SLIDING WALLS 66%", "DETECT STONEWORK TRAPS 50%", "DETERMINE DEPTH 50%",
+                         "+1 TO HIT HALF-ORCS/GOBLINS/HOBGOBLINS/ORCS", "-4 ON AC VS. GIANT MONSTERS",  // DWARF
+                         "90% RESISTANCE TO SLEEP/CHARM SPELLS", "+1 TO HIT WITH BOW AND SWORD", "INFRAVISION 60'",
+                         "DETECT SECRET DOORS ON A 2 IN 6", "DETECT CONCEALED DOORS ON A 3 IN 6",
+                         "SURPRISE ON 4 IN 6 IF UNARMORED",  // ELF
+                         "INFRAVISION 60'", "DETECT GRADE OR SLOPE 80%", "DETECT UNSAFE SURFACES 70%",
+                         "DETERMINE APPROXIMATE DEPTH 60%", "DETERMINE DIRECTION 50%", "+1 TO HIT KOBOLDS/GOBLINS",
+                         "-4 ON AC VS. GIANT MONSTERS",  // GNOME
+                         "30% RESISTANCE TO SLEEP/CHARM SPELLS", "INFRAVISION 60'", "DETECT SECRET DOORS ON A 2 IN 6",
+                         "DETECT CONCEALED DOORS ON A 3 IN 6",  // HALF-ELF
+                         "DETERMINE GRADE OR SLOPE 75%", "DETERMINE DIRECTION 50%",
+                         "SURPRISE ON 4 IN 6 IF UNARMORED",  // HALFLING
+                         "INFRAVISION 60'",                   // HALF-ORC
+                         "INFRAVISION 30'",                   // row 6
+                         "90% RESISTANCE TO SLEEP/CHARM SPELLS", "+2 ON SAVING THROWS VS. MAGIC",
+                         "ABLE TO USE TWO ONE-HANDED WEAPONS", "INFRAVISION 120' RANGE", "DWARVEN DETECTION ABILITIES",
+                         "ONLY SURPRISED ON A 1 IN 8", "INNATE SPELL ABILITY",
+                         "ADVERSELY AFFECTED BY BRIGHT LIGHT"}));  // dark elf cavalier
+
+static_assert(texts_are(monk_ability_text,
+                        {"\n SPEAK WITH ANIMALS", "\n ABILITY TO FALL UNHARMED\n MASK MIND VS. ESP ",
+                         "\n IMMUNE TO DISEASE/HASTE/SLOW", "\n CAN FEIGN DEATH FOR ", "\n HEAL D4+",
+                         "\n SPEAK WITH PLANTS", "% RESISTANCE TO MIND SPELLS", "\n RESISTANCE TO MENTAL ATTACKS",
+                         "\n IMMUNE TO POISON", "\n IMMUNE TO GEAS/QUEST SPELLS", "\n QUIVERING PALM"}));
+static_assert(MONK_FIRST_ABILITY_LEVEL == 3);
+
 // The first and last text of every group, by class index.
 static_assert(class_ability_range(2).first == class_ability_range(2).end);  // FIGHTER
 static_assert(class_ability_range(7).first == class_ability_range(7).end);  // THIEF
@@ -306,6 +359,20 @@ constexpr bool turn_rows_well_formed() {
     return true;
 }
 static_assert(turn_rows_well_formed());
+static_assert(TURN_DESTROY_MORE == -1 && TURN_DESTROY == -2 && TURN_TURNED == -3);
+static_assert(turn_undead_table[0] == TurnRow{10, 13, 16, 19, 20, 0});
+static_assert(turn_undead_table[1] == TurnRow{7, 10, 13, 16, 19, 20, 0});
+static_assert(turn_undead_table[2] == TurnRow{4, 7, 10, 13, 16, 19, 20, 0});
+static_assert(turn_undead_table[3] == TurnRow{-3, -3, 4, 7, 10, 13, 16, 20, 0});
+static_assert(turn_undead_table[4] == TurnRow{-3, -3, -3, 4, 7, 10, 13, 16, 20, 0});
+static_assert(turn_undead_table[5] == TurnRow{-2, -2, -3, -3, 4, 7, 10, 13, 16, 20, 0});
+static_assert(turn_undead_table[6] == TurnRow{-2, -2, -2, -3, -3, 4, 7, 10, 13, 16, 20, 0});
+static_assert(turn_undead_table[7] == TurnRow{-1, -2, -2, -2, -3, -3, 4, 7, 10, 13, 16, 19, 20});
+static_assert(turn_undead_table[8] == TurnRow{-1, -1, -2, -2, -2, -3, -3, 4, 7, 10, 13, 16, 19});
+static_assert(turn_undead_table[9] == turn_undead_table[8] && turn_undead_table[10] == turn_undead_table[8] &&
+              turn_undead_table[11] == turn_undead_table[8]);
+static_assert(turn_undead_table[TURN_LAST_ROW] == TurnRow{-1, -1, -1, -1, -2, -2, -2, -3, -3, 4, 7, 10, 13});
+static_assert(TURN_LAST_ROW == 13);
 static_assert(turnable(turn_undead_table[0]) == 5 && turn_undead_table[0][4] == 20);
 static_assert(turnable(turn_undead_table[6]) == 11);
 static_assert(turnable(turn_undead_table[7]) == 13 && turn_undead_table[7][0] == TURN_DESTROY_MORE);
@@ -313,9 +380,12 @@ static_assert(turn_undead_table[8] == turn_undead_table[12]);
 static_assert(turn_undead_table[3][0] == TURN_TURNED && turn_undead_table[5][0] == TURN_DESTROY);
 static_assert(turn_undead_table[TURN_LAST_ROW][9] == 4 && turn_undead_table[TURN_LAST_ROW][12] == 13);
 
-static_assert(text_is(undead_names[12], "SPECIAL") && text_is(undead_names[8], "SPECTRE"));
-static_assert(text_is(save_names[0], "PARALYZE, POISON OR DEATH MAGIC") && text_is(save_names[4], "SPELL"));
+static_assert(texts_are(undead_names, {"SKELETON", "ZOMBIE", "GHOUL", "SHADOW", "WIGHT", "GHAST", "WRAITH", "MUMMY",
+                                       "SPECTRE", "VAMPIRE", "GHOST", "LICH", "SPECIAL"}));
+static_assert(texts_are(save_names, {"PARALYZE, POISON OR DEATH MAGIC", "PETRIFY OR POLYMORPH", "ROD, STAFF OR WAND",
+                                     "BREATH WEAPON", "SPELL"}));
+static_assert(texts_are(thief_skill_names, {"PICK POCKETS", "OPEN LOCKS", "FIND TRAPS", "MOVE SILENTLY",
+                                            "HIDE/SHADOWS", "HEAR NOISE", "CLIMB WALLS", "READ LANGUAGES"}));
 static_assert(text_is(thief_skill_names[CLIMB_WALLS_SKILL], "CLIMB WALLS"));
-static_assert(text_is(thief_skill_names[7], "READ LANGUAGES"));
 
 }  // namespace data

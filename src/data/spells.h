@@ -24,7 +24,9 @@ inline constexpr std::int16_t LIST_CLERICAL = 0;
 inline constexpr std::int16_t LIST_DRUID = 1;
 inline constexpr std::int16_t LIST_MAGIC_USER = 2;
 inline constexpr std::int16_t LIST_ILLUSIONIST = 3;
-inline constexpr std::array<std::int16_t, 12> spell_list_by_class = {0, 1, -1, 0, 1, 2, 3, -1, -1, -1, -1, -1};
+inline constexpr std::array<std::int16_t, 12> spell_list_by_class = {
+    LIST_CLERICAL, LIST_DRUID, -1, LIST_CLERICAL, LIST_DRUID, LIST_MAGIC_USER, LIST_ILLUSIONIST, -1, -1, -1, -1, -1,
+};
 inline constexpr std::array<const char*, 4> spell_list_names = {"CLERICAL", "DRUID", "MAGIC-USER", "ILLUSIONIST"};
 
 // --- Spells per day --------------------------------------------------------------
@@ -374,7 +376,36 @@ constexpr bool spellbook_sizes_fit_blocks() {
 static_assert(spellbook_sizes_fit_blocks());
 static_assert(spellbook_list_size[0][0] > READ_MAGIC_SLOT);
 
-static_assert(spell_levels_by_class[6] == 7 && spell_start_level[3] == 9 && spell_start_level[4] == 8);
-static_assert(spell_list_by_class[6] == LIST_ILLUSIONIST && spell_list_by_class[11] == -1);
+// By class index, CLERIC 0 to BARBARIAN 11; a class without spells has 0 levels.
+static_assert(spell_levels_by_class == std::array<std::int8_t, 12>{7, 7, 0, 4, 3, 9, 7, 0, 0, 0, 0, 0});
+static_assert(spell_start_level[0] == 1 && spell_start_level[1] == 1 && spell_start_level[3] == 9 &&
+              spell_start_level[4] == 8 && spell_start_level[5] == 1 && spell_start_level[6] == 1);
+static_assert(LIST_CLERICAL == 0 && LIST_DRUID == 1 && LIST_MAGIC_USER == 2 && LIST_ILLUSIONIST == 3);
+static_assert(spell_list_by_class == std::array<std::int16_t, 12>{0, 1, -1, 0, 1, 2, 3, -1, -1, -1, -1, -1});
+static_assert(std::string_view(spell_list_names[LIST_CLERICAL]) == "CLERICAL" &&
+              std::string_view(spell_list_names[LIST_DRUID]) == "DRUID" &&
+              std::string_view(spell_list_names[LIST_MAGIC_USER]) == "MAGIC-USER" &&
+              std::string_view(spell_list_names[LIST_ILLUSIONIST]) == "ILLUSIONIST");
+static_assert(CLERIC_ROWS == 0 && DRUID_ROWS == 20 && ILLUSIONIST_ROWS == 34 && RANGER_MAGIC_USER_ROWS == 13);
+
+static_assert(spellbook_level_start == std::array<std::int16_t, 16>{0, 40, 76, 108, 140, 170, 200, 224, 244,  //
+                                                                    260, 276, 292, 308, 320, 332, 344});
+
+// Spellbook rows by kind, then the same kinds under the supplement.
+static_assert(BOOK_MAGIC_USER == 0 && BOOK_ILLUSIONIST == 1 && BOOK_RANGER == 2 && SPELLBOOK_VORNHALT_ROWS == 3);
+using SpellbookRow = std::array<std::int16_t, 9>;
+static_assert(spellbook_first_level[0] == SpellbookRow{1, 3, 5, 7, 9, 12, 14, 16, 18});
+static_assert(spellbook_first_level[1] == SpellbookRow{1, 3, 5, 8, 10, 12, 14, -1, -1});
+static_assert(spellbook_first_level[2] == SpellbookRow{9, 13, -1, -1, -1, -1, -1, -1, -1});
+static_assert(spellbook_first_level[3] == SpellbookRow{1, 3, 5, 7, 9, 12, 14, 16, 18});
+static_assert(spellbook_first_level[4] == SpellbookRow{1, 3, 5, 8, 10, 12, 14, -1, -1});
+static_assert(spellbook_first_level[5] == SpellbookRow{9, 13, -1, -1, -1, -1, -1, -1, -1});
+static_assert(spellbook_list_size[0] == SpellbookRow{30, 24, 24, 24, 24, 24, 16, 16, 12});
+static_assert(spellbook_list_size[1] == SpellbookRow{12, 12, 12, 8, 8, 8, 6, -1, -1});
+static_assert(spellbook_list_size[2] == SpellbookRow{30, 24, -1, -1, -1, -1, -1, -1, -1});
+static_assert(spellbook_list_size[3] == SpellbookRow{40, 36, 32, 32, 30, 30, 24, 20, 16});
+static_assert(spellbook_list_size[4] == SpellbookRow{16, 16, 16, 12, 12, 12, 8, -1, -1});
+static_assert(spellbook_list_size[5] == SpellbookRow{40, 36, -1, -1, -1, -1, -1, -1, -1});
+static_assert(early_spell_chances == std::array<std::int8_t, 3>{50, 30, 10});
 
 }  // namespace data

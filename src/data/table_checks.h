@@ -1,9 +1,12 @@
-// Compile-time checks shared by the character generator's rule tables: a
-// cumulative bound table must rise at every entry (so every entry can be
-// drawn) and end at the top of its draw.
+// Compile-time checks shared by the rule tables: a cumulative bound table
+// must rise at every entry (so every entry can be drawn) and end at the top
+// of its draw; lists of texts and of index constants read as the rules have
+// them.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace data {
 
@@ -29,6 +32,24 @@ constexpr bool starts_follow_sizes(const Starts& starts, const Sizes& sizes, int
         next += static_cast<int>(sizes[i]);
     }
     return next == total;
+}
+
+// Every text of a list, in index order.
+template <std::size_t N>
+constexpr bool texts_are(const std::array<const char*, N>& texts, const std::array<std::string_view, N>& expected) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::string_view(texts[i]) != expected[i]) return false;
+    }
+    return true;
+}
+
+// Index constants written out in list order run `first`, `first` + 1, ...
+template <typename T, std::size_t N>
+constexpr bool consecutive(const std::array<T, N>& constants, int first) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<int>(constants[i]) != first + static_cast<int>(i)) return false;
+    }
+    return true;
 }
 
 }  // namespace data
