@@ -201,12 +201,7 @@ def test_unknown_sequences_are_swallowed_under_every_terminal_type():
                 s.wait_text(1, 1, digits + first[:20])
                 time.sleep(0.2)
                 assert s.line(1) == (digits + first)[:80].rstrip(), s.dump()
-                s.keys("C-q")
-                s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-                s.keys("n")
-                s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
-                s.keys("n")
-                s.wait_text(14, 21, "(Q)UIT")
+                harness.leave_editor_unkept(s)
                 harness.quit_from_submenu(s)
     for term in UNKNOWN_TERMS:
         try:

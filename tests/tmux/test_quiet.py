@@ -152,12 +152,7 @@ def frames(term):
                 if name:
                     figures[name] = figure
                     screens.append(s.screen())
-            s.keys("C-q")
-            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-            s.keys("n")
-            s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
-            s.keys("n")
-            s.wait_text(14, 21, "(Q)UIT")
+            harness.leave_editor_unkept(s)
             harness.quit_from_submenu(s)
         finally:
             s.close()
