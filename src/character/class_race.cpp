@@ -21,10 +21,11 @@ bool fighter_type(int cls) {
 
 }  // namespace
 
+int class_row(int cls, bool use_vornhalt) { return cls == PALADIN && use_vornhalt ? data::VORNHALT_PALADIN_ROW : cls; }
+
 int permission_row(const Character& c, bool use_vornhalt) {
     if (c.multi_classed) return data::COMBINATION_ROWS + c.class_choice;
-    if (c.class_choice == PALADIN && use_vornhalt) return data::VORNHALT_PALADIN_ROW;
-    return c.class_choice;
+    return class_row(c.class_choice, use_vornhalt);
 }
 
 std::uint8_t race_permission(const Character& c, bool use_vornhalt, int race) {

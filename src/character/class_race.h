@@ -18,6 +18,8 @@ namespace character {
 // combination: the class index, 12 for a PALADIN under the supplement, 13 +
 // combination when multi-classed. Reads multi_classed and class_choice.
 int permission_row(const Character& c, bool use_vornhalt);
+// The row of one class alone: its index, 12 for a PALADIN under the supplement.
+int class_row(int cls, bool use_vornhalt);
 // The permission byte of `race` in that row: 0 refused, else the level limit
 // with the NPC-only bit.
 std::uint8_t race_permission(const Character& c, bool use_vornhalt, int race);

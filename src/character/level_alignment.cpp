@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/abilities.h"
+#include "character/class_race.h"
 #include "character/table_rows.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
@@ -63,8 +64,7 @@ int limit_loss(const Character& c, int cls) {
 int level_limit(const Character& c, int slot, bool use_vornhalt) {
     int cls = c.classes[at(slot)];
     // Each class of a combination has its levels from its own row.
-    int row = (cls == PALADIN && use_vornhalt) ? data::VORNHALT_PALADIN_ROW : cls;
-    int limit = data::race_permissions[at(row)][at(c.race)] & data::LEVEL_BITS;
+    int limit = data::race_permissions[at(class_row(cls, use_vornhalt))][at(c.race)] & data::LEVEL_BITS;
     // Never below 1, so the prompt always has an answer.
     return std::max(1, limit - limit_loss(c, cls));
 }

@@ -325,12 +325,7 @@ inline constexpr auto misc_variant_words = std::to_array<WordBound>({
 });
 
 // The variant table of `row`, or NO_VARIANT.
-constexpr int misc_variant_of(int row) {
-    for (std::size_t v = 0; v < misc_variant_rows.size(); ++v) {
-        if (misc_variant_rows[v] == row) return static_cast<int>(v);
-    }
-    return NO_VARIANT;
-}
+constexpr int misc_variant_of(int row) { return index_in(misc_variant_rows, row); }
 
 // --- Compile-time checks ------------------------------------------------------
 

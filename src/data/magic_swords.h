@@ -14,7 +14,6 @@
 
 namespace data {
 
-inline constexpr auto sword_part_starts = std::to_array<std::int8_t>({0, 26, 46});
 inline constexpr int SWORD_SUPPLEMENT_COMMON_START = 26;
 inline constexpr int SWORD_SUPPLEMENT_RARE_START = 46;
 
@@ -119,7 +118,7 @@ inline constexpr auto sword_kind_bounds = std::to_array<std::int8_t>({
 // --- Compile-time checks ------------------------------------------------------
 
 static_assert(sword_table.size() == 59);
-static_assert(sword_part_starts[1] == SWORD_SUPPLEMENT_COMMON_START && sword_part_starts[2] == SWORD_SUPPLEMENT_RARE_START);
+static_assert(SWORD_SUPPLEMENT_COMMON_START == 26 && SWORD_SUPPLEMENT_RARE_START == 46);
 static_assert(run_rises_to(sword_table, 0, SWORD_SUPPLEMENT_COMMON_START - 1, 100));
 static_assert(run_rises_to(sword_table, SWORD_SUPPLEMENT_COMMON_START, SWORD_SUPPLEMENT_RARE_START - 1, 100));
 static_assert(run_rises_to(sword_table, SWORD_SUPPLEMENT_RARE_START, sword_table.size() - 1, 100));

@@ -79,6 +79,15 @@ constexpr bool variant_runs_rise_to(const Words& words, const Starts& starts, in
     return true;
 }
 
+// Where `row` stands in a list of item rows, or NO_VARIANT when it does not.
+template <typename List>
+constexpr int index_in(const List& list, int row) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == row) return static_cast<int>(i);
+    }
+    return NO_VARIANT;
+}
+
 // Row `row` of `rows` has this name and bound.
 template <typename Rows>
 constexpr bool row_is(const Rows& rows, std::size_t row, std::string_view name, int bound) {

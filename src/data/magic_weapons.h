@@ -21,8 +21,6 @@ inline constexpr int WEAPON_LAST_CROSSBOW = 13;
 inline constexpr int WEAPON_DAGGER_OF_VENOM = 16;
 inline constexpr int WEAPON_MACE_OF_DISRUPTION = 25;
 inline constexpr int WEAPON_CURSED_BACKBITER = 34;
-inline constexpr int WEAPON_SUPPLEMENT_FIRST_MISSILE = 36;
-inline constexpr int WEAPON_SUPPLEMENT_LAST_MISSILE = 46;
 
 inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
     // standard part
@@ -104,19 +102,15 @@ inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
     {"SPEAR +5", 100},  // 74
 });
 
-// Rows that are missiles (and the arrow of slaying): never intelligent.
-constexpr bool weapon_is_missile(int row) {
-    return row <= WEAPON_ARROW_OF_SLAYING || row == WEAPON_BOLTS ||
-           (row >= WEAPON_SUPPLEMENT_FIRST_MISSILE && row <= WEAPON_SUPPLEMENT_LAST_MISSILE);
-}
+// The ammunition rows, which come in quantities: each one's quantity entry
+// is its place in this list.
+inline constexpr auto ammunition_rows = std::to_array<std::int8_t>({0, 1, 2, 9, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46});
 
 // The quantity entry of an ammunition row, or -1 for a row that comes singly.
-constexpr int weapon_count_entry(int row) {
-    if (row >= 0 && row <= 2) return row;
-    if (row == WEAPON_BOLTS) return 3;
-    if (row >= WEAPON_SUPPLEMENT_FIRST_MISSILE && row <= WEAPON_SUPPLEMENT_LAST_MISSILE) return row - 32;
-    return -1;
-}
+constexpr int weapon_count_entry(int row) { return index_in(ammunition_rows, row); }
+
+// Rows that are missiles (the ammunition and the arrow of slaying): never intelligent.
+constexpr bool weapon_is_missile(int row) { return row == WEAPON_ARROW_OF_SLAYING || weapon_count_entry(row) >= 0; }
 
 struct QuantityDice {
     std::int8_t count;
@@ -145,12 +139,7 @@ inline constexpr auto misc_weapon_suffixes = std::to_array<WordBound>({
 });
 
 // The suffix table of `row`, or NO_VARIANT.
-constexpr int weapon_suffix_of(int row) {
-    for (std::size_t v = 0; v < misc_weapon_suffix_rows.size(); ++v) {
-        if (misc_weapon_suffix_rows[v] == row) return static_cast<int>(v);
-    }
-    return NO_VARIANT;
-}
+constexpr int weapon_suffix_of(int row) { return index_in(misc_weapon_suffix_rows, row); }
 
 // --- Compile-time checks ------------------------------------------------------
 
@@ -182,7 +171,6 @@ inline constexpr auto suffix_names = std::to_array<const char*>({
 static_assert(weapon_rows_named(misc_weapon_suffix_rows, suffix_names));
 
 // The quantity entries, by the names of the rows they serve.
-inline constexpr auto ammunition_rows = std::to_array<std::int8_t>({0, 1, 2, 9, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46});
 inline constexpr auto ammunition_names = std::to_array<const char*>({
     "ARROWS +1", "ARROWS +2", "ARROWS +3", "BOLTS +2", "ARROWS +4", "BOLTS +1", "BOLTS +3", "SLING BULLETS +1",
     "SLING BULLETS +2", "SLING BULLETS +3", "SLING BULLETS OF IMPACT", "DARTS +1", "DARTS +2", "DARTS +3",
@@ -190,15 +178,6 @@ inline constexpr auto ammunition_names = std::to_array<const char*>({
 });
 static_assert(misc_weapon_counts.size() == 15 && ammunition_rows.size() == misc_weapon_counts.size());
 static_assert(weapon_rows_named(ammunition_rows, ammunition_names));
-constexpr bool count_entries_serve_their_rows() {
-    for (std::size_t q = 0; q < ammunition_rows.size(); ++q) {
-        if (weapon_count_entry(ammunition_rows[q]) != static_cast<int>(q)) return false;
-    }
-    int entries = 0;
-    for (int row = 0; row < static_cast<int>(misc_weapon_table.size()); ++row) entries += weapon_count_entry(row) >= 0;
-    return entries == static_cast<int>(ammunition_rows.size());
-}
-static_assert(count_entries_serve_their_rows());
 
 // Every quantity entry, as dice count and sides.
 constexpr bool weapon_counts_as_ruled() {
@@ -239,7 +218,6 @@ static_assert(weapon_suffix_of(48) == 0 && weapon_suffix_of(68) == 4 && weapon_s
 static_assert(WEAPON_SUPPLEMENT_START == 36 && WEAPON_ARROW_OF_SLAYING == 3 && WEAPON_BOLTS == 9);
 static_assert(WEAPON_FIRST_CROSSBOW == 11 && WEAPON_LAST_CROSSBOW == 13);
 static_assert(WEAPON_DAGGER_OF_VENOM == 16 && WEAPON_MACE_OF_DISRUPTION == 25 && WEAPON_CURSED_BACKBITER == 34);
-static_assert(WEAPON_SUPPLEMENT_FIRST_MISSILE == 36 && WEAPON_SUPPLEMENT_LAST_MISSILE == 46);
 static_assert(weapon_is_missile(3) && !weapon_is_missile(4) && weapon_is_missile(9) && !weapon_is_missile(10));
 static_assert(!weapon_is_missile(35) && weapon_is_missile(36) && weapon_is_missile(46) && !weapon_is_missile(47));
 
