@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/parsers_target.h"
-#include "fuzz/replay.h"
+#include "support/fuzz_replay.h"
 
 namespace {
 
 TEST(FuzzRegressions, ParserInputsReplayCleanly) {
-    const auto inputs = fuzz::kept_inputs("parsers");
-    ASSERT_FALSE(inputs.empty()) << "no kept inputs found for parsers (TALEWRIGHT_SOURCE_DIR unset?)";
-    for (const auto& input : inputs) {
-        const auto fault = fuzz::parsers_target(input.data(), input.bytes.size());
-        EXPECT_FALSE(fault.has_value()) << input.path << ": " << fault.value_or("");
-    }
+    test::expect_kept_inputs_sound("parsers", [](const fuzz::KeptInput& k) { return fuzz::parsers_target(k.data(), k.bytes.size()); });
 }
 
 }  // namespace

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "fuzz/editor_target.h"
-#include "fuzz/replay.h"
+#include "support/fuzz_replay.h"
 
 namespace {
 
 TEST(FuzzRegressions, EditorInputsReplayCleanly) {
-    const auto inputs = fuzz::kept_inputs("editor");
-    ASSERT_FALSE(inputs.empty()) << "no kept inputs found for editor (TALEWRIGHT_SOURCE_DIR unset?)";
-    for (const auto& input : inputs) {
-        const auto fault = fuzz::editor_target(input.data(), input.bytes.size());
-        EXPECT_FALSE(fault.has_value()) << input.path << ": " << fault.value_or("");
-    }
+    test::expect_kept_inputs_sound("editor", [](const fuzz::KeptInput& k) { return fuzz::editor_target(k.data(), k.bytes.size()); });
 }
 
 }  // namespace

@@ -2,20 +2,15 @@
 // through the target's own body: each must leave everything sound.
 #include <gtest/gtest.h>
 
-#include "support/test_session.h"
 #include "fuzz/result_file_target.h"
-#include "fuzz/replay.h"
+#include "support/fuzz_replay.h"
+#include "support/test_session.h"
 
 namespace {
 
 TEST(FuzzRegressions, ResultFileInputsReplayCleanly) {
-    const auto inputs = fuzz::kept_inputs("result_file");
-    ASSERT_FALSE(inputs.empty()) << "no kept inputs found for result_file (TALEWRIGHT_SOURCE_DIR unset?)";
     test::TempDir dir;
-    for (const auto& input : inputs) {
-        const auto fault = fuzz::result_file_target(input.data(), input.bytes.size(), dir.path());
-        EXPECT_FALSE(fault.has_value()) << input.path << ": " << fault.value_or("");
-    }
+    test::expect_kept_inputs_sound("result_file", [&](const fuzz::KeptInput& k) { return fuzz::result_file_target(k.data(), k.bytes.size(), dir.path()); });
 }
 
 }  // namespace
