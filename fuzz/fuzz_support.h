@@ -111,8 +111,8 @@ inline int editor_key_from_byte(std::uint8_t b) {
 // checks at the same moments.
 class WatchingTerminal : public platform::HeadlessTerminal {
 public:
-    // Presents and empty polls allowed between two keys. The title screen's
-    // 40 seconds of 100 ms polls are the longest legitimate wait.
+    // Presents and empty waits allowed between two keys: far more than any
+    // dialog needs, so that reaching it means a loop that takes no key.
     static constexpr int STEPS_PER_KEY = 5000;
 
     std::function<void(const platform::Screen&)> between_keys;

@@ -44,7 +44,7 @@ std::optional<RawKey> curses_function_key(int code) {
 std::optional<RawKey> curses_character_key(std::uint32_t ch) {
     if (ch == 0x7F || ch == 0x08) return RawKey{8, 0};  // the Backspace key, whichever it sends
     if (ch >= 1 && ch < 0x80) return RawKey{static_cast<std::uint8_t>(ch), 0};
-    return std::nullopt;  // typed non-ASCII characters are swallowed whole
+    return std::nullopt;
 }
 
 }  // namespace platform
