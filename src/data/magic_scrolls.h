@@ -1,14 +1,18 @@
 // Scrolls: the scroll table (spell counts and level spans, protections, the
-// cursed scroll), the protections, and the spell names every spell scroll
-// draws from, by class and level, with the counts that may be drawn.
+// cursed scroll), the protections, and where in the one list of spell names
+// (data/spell_names.h) each class and level starts, with the counts that may
+// be drawn.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "console/percent.h"
 #include "data/magic_tables.h"
+#include "data/spell_names.h"
+#include "data/spells.h"
 #include "data/table_checks.h"
 
 namespace data {
@@ -75,141 +79,9 @@ inline constexpr auto scroll_classes = std::to_array<const char*>({"CLERIC", "DR
 inline constexpr int SCROLL_LEVELS = 9;
 inline constexpr int SCROLL_SUPPLEMENT_SETS = 4;  // set = class, plus this with the supplement
 
-// By class and spell level, the standard spells first, then the supplement's.
-inline constexpr auto scroll_spell_names = std::to_array<const char*>({
-    // cleric, 1ST level: row 0
-    "BLESS", "COMMAND", "CREATE WATER", "CURE LIGHT WOUNDS", "DETECT EVIL", "DETECT MAGIC", "LIGHT",
-    "PROTECTION FROM EVIL", "PURIFY FOOD & DRINK", "REMOVE FEAR", "RESIST COLD", "SANCTUARY", "CEREMONY",
-    "COMBINE", "ENDURE COLD/ENDURE HEAT", "INVISIBILITY TO UNDEAD", "MAGIC STONE", "PENETRATE DISGUISE",
-    "PORTENT", "PRECIPITATION",
-    // cleric, 2ND level: row 20
-    "AUGURY", "CHANT", "DETECT CHARM", "FIND TRAPS", "HOLD PERSON", "KNOW ALIGNMENT", "RESIST FIRE",
-    "SILENCE 15' RADIUS", "SLOW POISON", "SNAKE CHARM", "SPEAK WITH ANIMALS", "SPIRITUAL HAMMER", "AID",
-    "DETECT LIFE", "DUST DEVIL", "ENTHRALL", "HOLY SYMBOL", "MESSENGER", "WITHDRAW", "WYVERN WATCH",
-    // cleric, 3RD level: row 40
-    "ANIMATE DEAD", "CONTINUAL LIGHT", "CREATE FOOD & WATER", "CURE BLINDNESS", "CURE DISEASE", "DISPEL MAGIC",
-    "FEIGN DEATH", "GLYPH OF WARDING", "LOCATE OBJECT", "PRAYER", "REMOVE CURSE", "SPEAK WITH DEAD",
-    "CLOUDBURST", "DEATH'S DOOR", "FLAME WALK", "MAGICAL VESTMENT", "MELD INTO STONE",
-    "NEGATIVE PLANE PROTECTION", "REMOVE PARALYSIS", "WATER WALK",
-    // cleric, 4TH level: row 60
-    "CURE SERIOUS WOUNDS", "DETECT LIE", "DIVINATION", "EXORCISE", "LOWER WATER", "NEUTRALIZE POISON",
-    "PROTECTION FROM EVIL 10' RADIUS", "SPEAK WITH PLANTS", "STICKS TO SNAKES", "TONGUES", "ABJURE",
-    "CLOAK OF FEAR", "GIANT INSECT", "IMBUE WITH SPELL ABILITY", "SPELL IMMUNITY", "SPIKE GROWTH",
-    // cleric, 5TH level: row 76
-    "ATONEMENT", "COMMUNE", "CURE CRITICAL WOUNDS", "DISPEL EVIL", "FLAME STRIKE", "INSECT PLAGUE",
-    "PLANE SHIFT", "QUEST", "RAISE DEAD", "TRUE SEEING", "AIR WALK", "ANIMATE DEAD MONSTERS", "GOLEM",
-    "MAGIC FONT", "RAINBOW", "SPIKE STONES",
-    // cleric, 6TH level: row 92
-    "AERIAL SERVANT", "ANIMATE OBJECT", "BLADE BARRIER", "CONJURE ANIMALS", "FIND THE PATH", "HEAL",
-    "PART WATER", "SPEAK WITH MONSTERS", "STONE TELL", "WORD OF RECALL", "FORBIDDANCE", "HEROES' FEAST",
-    // cleric, 7TH level: row 104
-    "ASTRAL SPELL", "CONTROL WEATHER", "EARTHQUAKE", "GATE", "HOLY WORD", "REGENERATE", "RESTORATION",
-    "RESURRECTION", "SYMBOL", "WIND WALK", "EXACTION", "SUCCOR",
-    // druid, 1ST level: row 116
-    "ANIMAL FRIENDSHIP", "DETECT MAGIC", "DETECT SNARES & PITS", "ENTANGLE", "FAERIE FIRE",
-    "INVISIBILITY TO ANIMALS", "LOCATE ANIMALS", "PASS WITHOUT TRACE", "PREDICT WEATHER", "PURIFY WATER",
-    "SHILLELAGH", "SPEAK WITH ANIMALS", "CEREMONY", "DETECT BALANCE", "DETECT POISON", "PRECIPITATION",
-    // druid, 2ND level: row 132
-    "BARKSKIN", "CHARM PERSON OR MAMMAL", "CREATE WATER", "CURE LIGHT WOUNDS", "FEIGN DEATH", "FIRE TRAP",
-    "HEAT METAL", "LOCATE PLANTS", "OBSCUREMENT", "PRODUCE FLAME", "TRIP", "WARP WOOD", "FLAME BLADE",
-    "GOODBERRY", "REFLECTING POOL", "SLOW POISON",
-    // druid, 3RD level: row 148
-    "CALL LIGHTNING", "CURE DISEASE", "HOLD ANIMAL", "NEUTRALIZE POISON", "PLANT GROWTH",
-    "PROTECTION FROM FIRE", "PYROTECHNICS", "SNARE", "STONE SHAPE", "SUMMON INSECTS", "TREE", "WATER BREATHING",
-    "CLOUDBURST", "SPIKE GROWTH", "STARSHINE", "WATER WALK",
-    // druid, 4TH level: row 164
-    "ANIMAL SUMMONING I", "CALL WOODLAND BEINGS", "CONTROL TEMPERATURE 10' RADIUS", "CURE SERIOUS WOUNDS",
-    "DISPEL MAGIC", "HALLUCINATORY FOREST", "HOLD PLANT", "PLANT DOOR", "PRODUCE FIRE",
-    "PROTECTION FROM LIGHTNING", "REPEL INSECTS", "SPEAK WITH PLANTS",
-    // druid, 5TH level: row 176
-    "ANIMAL GROWTH", "ANIMAL SUMMONING II", "ANTI-PLANT SHELL", "COMMUNE WITH NATURE", "CONTROL WINDS",
-    "INSECT PLAGUE", "PASS PLANT", "STICKS TO SNAKES", "TRANSMUTE ROCK TO MUD", "WALL OF FIRE", "MOONBEAM",
-    "SPIKE STONES",
-    // druid, 6TH level: row 188
-    "ANIMAL SUMMONING III", "ANTI-ANIMAL SHELL", "CONJURE FIRE ELEMENTAL", "CURE CRITICAL WOUNDS", "FEEBLEMIND",
-    "FIRE SEEDS", "TRANSPORT VIA PLANTS", "TURN WOOD", "WALL OF THORNS", "WEATHER SUMMONING", "LIVEOAK",
-    "TRANSMUTE WATER TO DUST",
-    // druid, 7TH level: row 200
-    "ANIMATE ROCK", "CHARIOT OF FIRE", "CONFUSION", "CONJURE EARTH ELEMENTAL", "CONTROL WEATHER",
-    "CREEPING DOOM", "FINGER OF DEATH", "FIRE STORM", "REINCARNATE", "TRANSMUTE METAL TO WOOD", "CHANGESTAFF",
-    "SUNRAY",
-    // magic-user, 1ST level: row 212
-    "AFFECT NORMAL FIRES", "BURNING HANDS", "CHARM PERSON", "COMPREHEND LANGUAGES", "DANCING LIGHTS",
-    "DETECT MAGIC", "ENLARGE", "ERASE", "FEATHER FALL", "FIND FAMILIAR", "FRIENDS", "HOLD PORTAL", "IDENTIFY",
-    "JUMP", "LIGHT", "MAGIC AURA", "MAGIC MISSILE", "MENDING", "MESSAGE", "PROTECTION FROM EVIL", "PUSH",
-    "READ MAGIC", "SHIELD", "SHOCKING GRASP", "SLEEP", "SPIDER CLIMB", "FLOATING DISC", "UNSEEN SERVANT",
-    "VENTRILOQUISM", "WRITE", "ALARM", "ARMOR", "CHILL TOUCH", "FIREWATER", "GREASE", "MELT", "MOUNT",
-    "PRECIPITATION", "RUN", "TAUNT",
-    // magic-user, 2ND level: row 252
-    "AUDIBLE GLAMER", "CONTINUAL LIGHT", "DARKNESS 15' RADIUS", "DETECT EVIL", "DETECT INVISIBILITY", "ESP",
-    "FOOLS GOLD", "FORGET", "INVISIBILITY", "KNOCK", "FALSE TRAP", "LEVITATE", "LOCATE OBJECT", "MAGIC MOUTH",
-    "MIRROR IMAGE", "PYROTECHNICS", "RAY OF ENFEEBLEMENT", "ROPE TRICK", "SCARE", "SHATTER", "STINKING CLOUD",
-    "STRENGTH", "WEB", "WIZARD LOCK", "ACID ARROW", "BIND", "DEEPPOCKETS", "FLAMING SPHERE", "HIDEOUS LAUGHTER",
-    "IRRITATION", "KNOW ALIGNMENT", "PRESERVE", "PROTECTION FROM CANTRIPS", "VOCALIZE", "WHIP", "ZEPHYR",
-    // magic-user, 3RD level: row 288
-    "BLINK", "CLAIRAUDIENCE", "CLAIRVOYANCE", "DISPEL MAGIC", "EXPLOSIVE RUNES", "FEIGN DEATH", "FIRE BALL",
-    "FLAME ARROW", "FLY", "GUST OF WIND", "HASTE", "HOLD PERSON", "INFRAVISION", "INVISIBILITY 10' RADIUS",
-    "LIGHTNING BOLT", "TINY HUT", "MONSTER SUMMONING I", "PHANTASMAL FORCE", "PROTECTION FROM EVIL 10' RADIUS",
-    "PROTECTION FROM NORMAL MISSILES", "SLOW", "SUGGESTION", "TONGUES", "WATER BREATHING", "CLOUDBURST",
-    "DETECT ILLUSION", "ITEM", "MATERIAL", "MINUTE METEORS", "SECRET PAGE", "SEPIA SNAKE SIGIL", "WIND WALL",
-    // magic-user, 4TH level: row 320
-    "CHARM MONSTER", "CONFUSION", "DIG", "DIMENSION DOOR", "ENCHANTED WEAPON", "EXTENSION I", "FEAR",
-    "FIRE CHARM", "FIRE SHIELD", "FIRE TRAP", "FUMBLE", "HALLUCINATORY TERRAIN", "ICE STORM", "MASSMORPH",
-    "MINOR GLOBE OF INVULNERABILITY", "MONSTER SUMMONING II", "PLANT GROWTH", "POLYMORPH OTHER",
-    "POLYMORPH SELF", "MNEMONIC ENHANCER", "REMOVE CURSE", "WALL OF FIRE", "WALL OF ICE", "WIZARD EYE",
-    "BLACK TENTACLES", "DISPEL ILLUSION", "MAGIC MIRROR", "RESILIENT SPHERE", "SECURE SHELTER", "SHOUT",
-    "STONESKIN", "ULTRAVISION",
-    // magic-user, 5TH level: row 352
-    "AIRY WATER", "ANIMAL GROWTH", "ANIMATE DEAD", "INTERPOSING HAND", "CLOUDKILL", "CONE OF COLD",
-    "CONJURE ELEMENTAL", "CONTACT OTHER PLANE", "DISTANCE DISTORTION", "EXTENSION II", "FEEBLEMIND",
-    "HOLD MONSTER", "SECRET CHEST", "MAGIC JAR", "MONSTER SUMMONING III", "FAITHFUL HOUND", "PASSWALL",
-    "STONE SHAPE", "TELEKINESIS", "TELEPORT", "TRANSMUTE ROCK TO MUD", "WALL OF FORCE", "WALL OF IRON",
-    "WALL OF STONE", "AVOIDANCE", "DISMISSAL", "DOLOR", "FABRICATE", "PRIVATE SANCTUM", "SENDING",
-    // magic-user, 6TH level: row 382
-    "ANTI-MAGIC SHELL", "FORCEFUL HAND", "CONTROL WEATHER", "DEATH SPELL", "DISINTEGRATE", "ENCHANT AN ITEM",
-    "EXTENSION III", "GEAS", "GLASSEE", "GLOBE OF INVULNERABILITY", "GUARDS AND WARDS", "INVISIBLE STALKER",
-    "LEGEND LORE", "LOWER WATER", "MONSTER SUMMONING IV", "MOVE EARTH", "FREEZING SPHERE", "PART WATER",
-    "PROJECT IMAGE", "REINCARNATION", "REPULSION", "SPIRITWRACK", "STONE TO FLESH", "TRANSFORMATION",
-    "CHAIN LIGHTNING", "CONTINGENCY", "ENSNAREMENT", "EYEBITE", "LUCUBRATION", "TRANSMUTE WATER TO DUST",
-    // magic-user, 7TH level: row 412
-    "GRASPING HAND", "CACODEMON", "CHARM PLANTS", "DELAYED BLAST FIRE BALL", "DUO-DIMENSION", "INSTANT SUMMONS",
-    "LIMITED WISH", "MASS INVISIBILITY", "MONSTER SUMMONING V", "MAGIC SWORD", "PHASE DOOR", "POWER WORD STUN",
-    "REVERSE GRAVITY", "SIMULACRUM", "STATUE", "VANISH", "BANISHMENT", "FORCECAGE", "MAGNIFICENT MANSION",
-    "SEQUESTER", "TELEPORT WITHOUT ERROR", "TORMENT", "TRUENAME", "VOLLEY",
-    // magic-user, 8TH level: row 436
-    "ANTIPATHY/SYMPATHY", "CLENCHED FIST", "CLONE", "GLASSTEEL", "INCENDIARY CLOUD", "MASS CHARM", "MAZE",
-    "MIND BLANK", "MONSTER SUMMONING VI", "IRRESISTIBLE DANCE", "PERMANENCY", "POLYMORPH ANY OBJECT",
-    "POWER WORD BLIND", "SPELL IMMUNITY", "SYMBOL", "TRAP THE SOUL", "BINDING", "DEMAND", "SINK",
-    "TELEKINETIC SPHERE",
-    // magic-user, 9TH level: row 456
-    "ASTRAL SPELL", "CRUSHING HAND", "GATE", "IMPRISONMENT", "METEOR SWARM", "MONSTER SUMMONING VII",
-    "POWER WORD KILL", "PRISMATIC SPHERE", "SHAPE CHANGE", "TEMPORAL STASIS", "TIME STOP", "WISH",
-    "CRYSTALBRITTLE", "DISJUNCTION", "ENERGY DRAIN", "SUCCOR",
-    // illusionist, 1ST level: row 472
-    "AUDIBLE GLAMER", "CHANGE SELF", "COLOR SPRAY", "DANCING LIGHTS", "DARKNESS", "DETECT ILLUSION",
-    "DETECT INVISIBILITY", "GAZE REFLECTION", "HYPNOTISM", "LIGHT", "PHANTASMAL FORCE", "WALL OF FOG",
-    "CHROMATIC ORB", "PHANTOM ARMOR", "READ ILLUSIONIST MAGIC", "SPOOK",
-    // illusionist, 2ND level: row 488
-    "BLINDNESS", "BLUR", "DEAFNESS", "DETECT MAGIC", "FOG CLOUD", "HYPNOTIC PATTERN",
-    "IMPROVED PHANTASMAL FORCE", "INVISIBILITY", "MAGIC MOUTH", "MIRROR IMAGE", "MISDIRECTION", "VENTRILOQUISM",
-    "ALTER SELF", "DEJA VU", "FASCINATE", "WHISPERING WIND",
-    // illusionist, 3RD level: row 504
-    "CONTINUAL DARKNESS", "CONTINUAL LIGHT", "DISPEL ILLUSION", "FEAR", "HALLUCINATORY TERRAIN",
-    "ILLUSIONARY SCRIPT", "INVISIBILITY 10' RADIUS", "NON-DETECTION", "PARALYZATION", "ROPE TRICK",
-    "SPECTRAL FORCE", "SUGGESTION", "DELUDE", "PHANTOM STEED", "PHANTOM WIND", "WRAITHFORM",
-    // illusionist, 4TH level: row 520
-    "CONFUSION", "DISPEL EXHAUSTION", "EMOTION", "IMPROVED INVISIBILITY", "MASSMORPH", "MINOR CREATION",
-    "PHANTASMAL KILLER", "SHADOW MONSTERS", "DISPEL MAGIC", "RAINBOW PATTERN", "SOLID FOG", "VACANCY",
-    // illusionist, 5TH level: row 532
-    "CHAOS", "DEMI-SHADOW MONSTERS", "MAJOR CREATION", "MAZE", "PROJECTED IMAGE", "SHADOW DOOR", "SHADOW MAGIC",
-    "SUMMON SHADOW", "ADVANCED ILLUSION", "DREAM", "MAGIC MIRROR", "TEMPUS FUGIT",
-    // illusionist, 6TH level: row 544
-    "CONJURE ANIMALS", "DEMI-SHADOW MAGIC", "MASS SUGGESTION", "PERMANENT ILLUSION", "PROGRAMMED ILLUSION",
-    "SHADES", "TRUE SIGHT", "VEIL", "DEATH FOG", "MIRAGE ARCANA", "MISLEAD", "PHANTASMAGORIA",
-    // illusionist, 7TH level: row 556
-    "ALTER REALITY", "ASTRAL SPELL", "PRISMATIC SPRAY", "PRISMATIC WALL", "VISION",
-    "FIRST LEVEL MAGIC-USER SPELLS", "SHADOW WALK", "WEIRD",
-});
+// The one list of spell names, read whole: by class and spell level, the
+// standard spells first, then the supplement's.
+inline constexpr std::span<const char* const, 564> scroll_spell_names{spell_names_by_class};
 
 // The first row of each class and level (levels 8 and 9 of the classes that
 // have no such spells are never used).
@@ -315,6 +187,29 @@ constexpr bool scroll_spells_tile_the_names() {
     return next == static_cast<int>(scroll_spell_names.size());
 }
 static_assert(scroll_spells_tile_the_names());
+
+// A spellbook's name blocks are the magic-user's and the illusionist's levels
+// of this layout, from the magic-user's first row: the same names, and the
+// same counts with and without the supplement.
+constexpr bool spellbook_blocks_are_scroll_levels() {
+    if (scroll_spell_bases[SCROLL_MAGIC_USER][0] != MAGIC_USER_SPELLS_FIRST) return false;
+    for (int b = 0; b < static_cast<int>(spellbook_level_start.size()); ++b) {
+        const bool ill = b >= ILLUSIONIST_BLOCKS;
+        const auto c = static_cast<std::size_t>(ill ? SCROLL_ILLUSIONIST : SCROLL_MAGIC_USER);
+        const auto level = static_cast<std::size_t>(ill ? b - ILLUSIONIST_BLOCKS : b);
+        const auto block = static_cast<std::size_t>(b);
+        const auto kind = static_cast<std::size_t>(ill ? BOOK_ILLUSIONIST : BOOK_MAGIC_USER);
+        if (scroll_spell_bases[c][level] != MAGIC_USER_SPELLS_FIRST + spellbook_level_start[block]) return false;
+        if (scroll_spell_counts[c + SCROLL_SUPPLEMENT_SETS][level] != spellbook_level_size[block]) return false;
+        if (scroll_spell_counts[c][level] != spellbook_list_size[kind][level]) return false;
+        if (scroll_spell_counts[c + SCROLL_SUPPLEMENT_SETS][level] !=
+            spellbook_list_size[kind + SPELLBOOK_VORNHALT_ROWS][level]) {
+            return false;
+        }
+    }
+    return spell_names.data() == scroll_spell_names.data() + MAGIC_USER_SPELLS_FIRST;
+}
+static_assert(spellbook_blocks_are_scroll_levels());
 
 constexpr bool spell_is(std::size_t row, std::string_view name) { return std::string_view(scroll_spell_names[row]) == name; }
 static_assert(spell_is(0, "BLESS") && spell_is(11, "SANCTUARY") && spell_is(12, "CEREMONY"));

@@ -1,13 +1,15 @@
 // Spells: which classes cast from which list, spells per day by class level,
-// the names of the magic-user and illusionist spells a spellbook holds, and
-// what a new spellbook may contain. Class rows are indexed by class index
-// (CLERIC 0 ... BARBARIAN 11).
+// the blocks of magic-user and illusionist spell names a spellbook reads (the
+// names are the one list of data/spell_names.h), and what a new spellbook may
+// contain. Class rows are indexed by class index (CLERIC 0 ... BARBARIAN 11).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "data/spell_names.h"
 #include "data/table_checks.h"
 
 namespace data {
@@ -83,7 +85,7 @@ inline constexpr std::array<std::array<std::int8_t, 7>, 54> spells_per_day_7 = {
     {4, 3, 2, 1, 0, 0, 0},
     {5, 3, 3, 2, 0, 0, 0},
     {5, 4, 3, 2, 1, 0, 0},
-    {5, 4, 4, 2, 2, 0, 0},
+    {5, 4, 3, 3, 2, 0, 0},
     {5, 5, 4, 3, 2, 1, 0},
     {5, 5, 4, 3, 2, 2, 0},
     {5, 5, 4, 3, 2, 2, 1},
@@ -181,99 +183,10 @@ inline constexpr std::array<std::int16_t, 16> spellbook_level_size = {
 };
 inline constexpr int READ_MAGIC_SLOT = 21;  // in the first-level magic-user block
 
-// Within a block the standard spells come first and the supplement's after them.
-inline constexpr std::array<const char*, SPELL_NAME_COUNT> spell_names = {
-    // magic-user level 1 (30 + 10)
-    "AFFECT NORMAL FIRES", "BURNING HANDS", "CHARM PERSON", "COMPREHEND LANGUAGES", "DANCING LIGHTS",
-    "DETECT MAGIC", "ENLARGE", "ERASE", "FEATHER FALL", "FIND FAMILIAR", "FRIENDS", "HOLD PORTAL",
-    "IDENTIFY", "JUMP", "LIGHT", "MAGIC MISSILE", "MENDING", "MESSAGE", "MAGIC AURA",
-    "PROTECTION FROM EVIL", "PUSH", "READ MAGIC", "SHIELD", "SHOCKING GRASP", "SLEEP", "SPIDER CLIMB",
-    "FLOATING DISC", "UNSEEN SERVANT", "VENTRILOQUISM", "WRITE",
-    "ALARM", "ARMOR", "FIREWATER", "GREASE", "MELT", "MOUNT", "PRECIPITATION", "RUN", "TAUNT",
-    "WIZARD MARK",
-    // magic-user level 2 (24 + 12)
-    "AUDIBLE GLAMER", "CONTINUAL LIGHT", "DARKNESS 15' RADIUS", "DETECT EVIL", "DETECT INVISIBILITY",
-    "ESP", "FOOLS GOLD", "FORGET", "INVISIBILITY", "KNOCK", "FALSE TRAP", "LEVITATE", "LOCATE OBJECT",
-    "MAGIC MOUTH", "MIRROR IMAGE", "PYROTECHNICS", "RAY OF ENFEEBLEMENT", "ROPE TRICK", "SCARE",
-    "SHATTER", "STINKING CLOUD", "STRENGTH", "WEB", "WIZARD LOCK",
-    "BIND", "DEEPPOCKETS", "FLAMING SPHERE", "IRRITATION", "KNOW ALIGNMENT", "ACID ARROW", "PRESERVE",
-    "PROTECTION FROM CANTRIPS", "HIDEOUS LAUGHTER", "VOCALIZE", "WHIP", "ZEPHYR",
-    // magic-user level 3 (24 + 8)
-    "BLINK", "CLAIRAUDIENCE", "CLAIRVOYANCE", "DISPEL MAGIC", "EXPLOSIVE RUNES", "FEIGN DEATH",
-    "FIRE BALL", "FLAME ARROW", "FLY", "GUST OF WIND", "HASTE", "HOLD PERSON", "INFRAVISION",
-    "INVISIBILITY 10' RADIUS", "TINY HUT", "LIGHTNING BOLT", "MONSTER SUMMONING I", "PHANTASMAL FORCE",
-    "PROTECTION FROM EVIL 10' RADIUS", "PROTECTION FROM NORMAL MISSILES", "SLOW", "SUGGESTION",
-    "TONGUES", "WATER BREATHING",
-    "CLOUDBURST", "DETECT ILLUSION", "ITEM", "MATERIAL", "MINUTE METEORS", "SECRET PAGE",
-    "SEPIA SNAKE SIGIL", "WIND WALL",
-    // magic-user level 4 (24 + 8)
-    "CHARM MONSTER", "CONFUSION", "DIG", "DIMENSION DOOR", "ENCHANTED WEAPON", "EXTENSION I", "FEAR",
-    "FIRE CHARM", "FIRE SHIELD", "FIRE TRAP", "FUMBLE", "HALLUCINATORY TERRAIN", "ICE STORM",
-    "MASSMORPH", "MINOR GLOBE OF INVULNERABILITY", "MONSTER SUMMONING II", "PLANT GROWTH",
-    "POLYMORPH OTHER", "POLYMORPH SELF", "MNEMONIC ENHANCER", "REMOVE CURSE", "WALL OF FIRE",
-    "WALL OF ICE", "WIZARD EYE",
-    "DISPEL ILLUSION", "BLACK TENTACLES", "SECURE SHELTER", "MAGIC MIRROR", "RESILIENT SPHERE",
-    "SHOUT", "STONESKIN", "ULTRAVISION",
-    // magic-user level 5 (24 + 6)
-    "AIRY WATER", "ANIMAL GROWTH", "ANIMATE DEAD", "INTERPOSING HAND", "CLOUDKILL", "CONJURE ELEMENTAL",
-    "CONE OF COLD", "CONTACT OTHER PLANE", "DISTANCE DISTORTION", "EXTENSION II", "FEEBLEMIND",
-    "HOLD MONSTER", "SECRET CHEST", "MAGIC JAR", "MONSTER SUMMONING III", "FAITHFUL HOUND",
-    "PASSWALL", "STONE SHAPE", "TELEKINESIS", "TELEPORT", "TRANSMUTE ROCK TO MUD", "WALL OF FORCE",
-    "WALL OF IRON", "WALL OF STONE",
-    "AVOIDANCE", "DISMISSAL", "DOLOR", "FABRICATE", "LAMENTABLE BELABORMENT", "SENDING",
-    // magic-user level 6 (24 + 6)
-    "ANTI-MAGIC SHELL", "FORCEFUL HAND", "CONTROL WEATHER", "DEATH SPELL", "DISINTEGRATE",
-    "ENCHANT AN ITEM", "EXTENSION III", "GEAS", "GLASSEE", "GLOBE OF INVULNERABILITY",
-    "GUARDS AND WARDS", "INVISIBLE STALKER", "LEGEND LORE", "LOWER WATER", "MONSTER SUMMONING IV",
-    "MOVE EARTH", "FREEZING SPHERE", "PART WATER", "PROJECT IMAGE", "REINCARNATION", "REPULSION",
-    "SPIRITWRACK", "STONE TO FLESH", "TRANSFORMATION",
-    "CHAIN LIGHTNING", "CONTINGENCY", "ENSNAREMENT", "EYEBITE", "LUCUBRATION", "MASS SUGGESTION",
-    // magic-user level 7 (16 + 8)
-    "GRASPING HAND", "CACODEMON", "CHARM PLANTS", "DELAYED BLAST FIRE BALL", "INSTANT SUMMONS",
-    "DUO-DIMENSION", "LIMITED WISH", "MASS INVISIBILITY", "MONSTER SUMMONING V", "MAGIC SWORD",
-    "PHASE DOOR", "POWER WORD STUN", "REVERSE GRAVITY", "SIMULACRUM", "STATUE", "VANISH",
-    "BANISHMENT", "FORCECAGE", "MAGNIFICENT MANSION", "SEQUESTER", "TELEPORT WITHOUT ERROR", "TORMENT",
-    "TRUENAME", "VOLLEY",
-    // magic-user level 8 (16 + 4)
-    "ANTIPATHY/SYMPATHY", "CLENCHED FIST", "CLONE", "GLASSTEEL", "INCENDIARY CLOUD", "MASS CHARM",
-    "MAZE", "MIND BLANK", "MONSTER SUMMONING VI", "IRRESISTIBLE DANCE", "PERMANENCY",
-    "POLYMORPH ANY OBJECT", "POWER WORD BLIND", "SPELL IMMUNITY", "SYMBOL", "TRAP THE SOUL",
-    "BINDING", "DEMAND", "TELEKINETIC SPHERE", "SINK",
-    // magic-user level 9 (12 + 4)
-    "ASTRAL SPELL", "CRUSHING HAND", "GATE", "IMPRISONMENT", "METEOR SWARM", "MONSTER SUMMONING VII",
-    "POWER WORD KILL", "PRISMATIC SPHERE", "SHAPE CHANGE", "TEMPORAL STASIS", "TIME STOP", "WISH",
-    "CRYSTALBRITTLE", "ENERGY DRAIN", "DISJUNCTION", "SUCCOR",
-    // illusionist level 1 (12 + 4)
-    "AUDIBLE GLAMER", "CHANGE SELF", "COLOR SPRAY", "DANCING LIGHTS", "DARKNESS", "DETECT ILLUSION",
-    "DETECT INVISIBILITY", "GAZE REFLECTION", "HYPNOTISM", "LIGHT", "PHANTASMAL FORCE", "WALL OF FOG",
-    "CHROMATIC ORB", "PHANTOM ARMOR", "READ ILLUSIONIST MAGIC", "SPOOK",
-    // illusionist level 2 (12 + 4)
-    "BLINDNESS", "BLUR", "DEAFNESS", "DETECT MAGIC", "FOG CLOUD", "HYPNOTIC PATTERN",
-    "IMPROVED PHANTASMAL FORCE", "INVISIBILITY", "MAGIC MOUTH", "MIRROR IMAGE", "MISDIRECTION",
-    "VENTRILOQUISM",
-    "ALTER SELF", "FASCINATE", "ULTRAVISION", "WHISPERING WIND",
-    // illusionist level 3 (12 + 4)
-    "CONTINUAL DARKNESS", "CONTINUAL LIGHT", "DISPEL ILLUSION", "FEAR", "HALLUCINATORY TERRAIN",
-    "ILLUSIONARY SCRIPT", "INVISIBILITY 10' RADIUS", "NON-DETECTION", "PARALYZATION", "ROPE TRICK",
-    "SPECTRAL FORCE", "SUGGESTION",
-    "DELUDE", "PHANTOM STEED", "PHANTOM WIND", "WRAITHFORM",
-    // illusionist level 4 (8 + 4)
-    "CONFUSION", "DISPEL EXHAUSTION", "EMOTION", "IMPROVED INVISIBILITY", "MASSMORPH", "MINOR CREATION",
-    "PHANTASMAL KILLER", "SHADOW MONSTERS",
-    "DISPEL MAGIC", "RAINBOW PATTERN", "SOLID FOG", "VACANCY",
-    // illusionist level 5 (8 + 4)
-    "CHAOS", "DEMI-SHADOW MONSTERS", "MAJOR CREATION", "MAZE", "PROJECTED IMAGE", "SHADOW DOOR",
-    "SHADOW MAGIC", "SUMMON SHADOW",
-    "ADVANCED ILLUSION", "DREAM", "MAGIC MIRROR", "TEMPUS FUGIT",
-    // illusionist level 6 (8 + 4)
-    "CONJURE ANIMALS", "DEMI-SHADOW MAGIC", "MASS SUGGESTION", "PERMANENT ILLUSION",
-    "PROGRAMMED ILLUSION", "SHADES", "TRUE SIGHT", "VEIL",
-    "ILLUSIONARY WALL", "MISLEAD", "PHANTASMAGORIA", "SHADOW WALK",
-    // illusionist level 7 (6 + 2)
-    "ALTER REALITY", "ASTRAL SPELL", "PRISMATIC SPRAY", "PRISMATIC WALL", "VISION",
-    "FIRST LEVEL MAGIC-USER SPELLS",
-    "SECOND LEVEL MAGIC-USER SPELLS", "WEIRD",
-};
+// The magic-user's and illusionist's part of the one list of spell names:
+// within a block the standard spells come first and the supplement's after them.
+inline constexpr std::span<const char* const, SPELL_NAME_COUNT> spell_names =
+    std::span(spell_names_by_class).subspan<MAGIC_USER_SPELLS_FIRST, SPELL_NAME_COUNT>();
 
 // --- Spellbooks --------------------------------------------------------------------
 
@@ -315,6 +228,7 @@ static_assert(spells_per_day_7[CLERIC_ROWS + 19] == std::array<std::int8_t, 7>{9
 static_assert(spells_per_day_7[DRUID_ROWS + 0] == std::array<std::int8_t, 7>{2, 0, 0, 0, 0, 0, 0});
 static_assert(spells_per_day_7[DRUID_ROWS + 13] == std::array<std::int8_t, 7>{6, 6, 6, 6, 5, 4, 3});
 static_assert(spells_per_day_7[ILLUSIONIST_ROWS + 0] == std::array<std::int8_t, 7>{1, 0, 0, 0, 0, 0, 0});
+static_assert(spells_per_day_7[ILLUSIONIST_ROWS + 10] == std::array<std::int8_t, 7>{5, 4, 3, 3, 2, 0, 0});
 static_assert(spells_per_day_7[ILLUSIONIST_ROWS + 19] == std::array<std::int8_t, 7>{5, 5, 5, 5, 4, 3, 3});
 static_assert(ILLUSIONIST_ROWS + 20 == static_cast<int>(spells_per_day_7.size()));
 static_assert(magic_user_spells_per_day[0] == std::array<std::int8_t, 9>{1, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -348,6 +262,7 @@ static_assert(rows_never_fall(ranger_spells_per_day, 0, 13));
 static_assert(rows_never_fall(ranger_spells_per_day, RANGER_MAGIC_USER_ROWS, 13));
 
 static_assert(starts_follow_sizes(spellbook_level_start, spellbook_level_size, SPELL_NAME_COUNT));
+static_assert(MAGIC_USER_SPELLS_FIRST + SPELL_NAME_COUNT == static_cast<int>(spell_names_by_class.size()));
 static_assert(spellbook_level_start[ILLUSIONIST_BLOCKS] == 260);
 static_assert(std::string_view(spell_names[0]) == "AFFECT NORMAL FIRES");
 static_assert(std::string_view(spell_names[READ_MAGIC_SLOT]) == "READ MAGIC");

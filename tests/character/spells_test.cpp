@@ -65,6 +65,8 @@ TEST(SpellSlots, RowsPerSpellCastingClass) {
         {"a first-level druid with WIS 14", druid(1, 14), {row({4})}},
         {"a 14th-level druid keeps its 6th and 7th", druid(14, 18), {row({8, 8, 7, 7, 5, 4, 3})}},
         {"an illusionist has no wisdom bonus", illusionist, {row({5, 5, 5, 5, 4, 3, 3})}},
+        {"an 11th-level illusionist has three 3rd- and three 4th-level spells", test::one(ILLUSIONIST, 11),
+         {row({5, 4, 3, 3, 2})}},
         {"a 20th-level magic-user with INT 14 stops at the 7th level", mage(20, 14), {row({5, 5, 5, 5, 5, 4, 3})}},
         {"with INT 18 it has all nine", mage(20, 18), {row({5, 5, 5, 5, 5, 4, 3, 3, 2})}},
         {"a 12th-level magic-user", mage(12, 17), {row({4, 4, 4, 4, 4, 1})}},

@@ -10,6 +10,7 @@
 #include "data/languages.h"
 #include "data/outfit.h"
 #include "data/secondary_skills.h"
+#include "data/spell_names.h"
 #include "data/spells.h"
 
 namespace {
@@ -47,9 +48,12 @@ TEST(CharacterNameData, SpellNamesAreDistinctWithinEachLevel) {
     }
 }
 
-// Spells keep their plain descriptive names: no wizard's possessive.
+// Spells keep their plain descriptive names: no wizard's possessive. Two
+// printed names hold a possessive that names no one.
 TEST(CharacterNameData, SpellNamesCarryNoPossessive) {
-    for (const char* name : data::spell_names) {
+    const std::set<std::string_view> no_one = {"FOOL'S GOLD", "DEATH'S DOOR"};
+    for (const char* name : data::spell_names_by_class) {
+        if (no_one.count(name) != 0) continue;
         EXPECT_EQ(std::string_view(name).find("'S "), std::string_view::npos) << name;
     }
 }

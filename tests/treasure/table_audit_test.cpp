@@ -61,6 +61,7 @@
 #include "data/magic_wands.h"
 #include "data/magic_weapons.h"
 #include "data/secondary_skills.h"
+#include "data/spells.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
 #include "treasure/intelligence.h"
@@ -428,23 +429,26 @@ std::vector<double> scroll_kind_percent(double standard) {
     return p;
 }
 
-// The spells each scroll class may draw, by the rules' first rows and counts
-// of each level: the standard counts, or with the supplement its counts.
+// The rules' first rows and counts of each level of the one list of spell
+// names, by scroll class: the standard counts and those with the supplement.
+struct SpellLevels {
+    std::vector<int> first, standard, with_supplement;
+};
+const SpellLevels SCROLL_SPELL_LEVELS[4] = {
+    {{0, 20, 40, 60, 76, 92, 104}, {12, 12, 12, 10, 10, 10, 10}, {20, 20, 20, 16, 16, 12, 12}},
+    {{116, 132, 148, 164, 176, 188, 200}, {12, 12, 12, 10, 10, 10, 10}, {16, 16, 16, 12, 12, 12, 12}},
+    {{212, 252, 288, 320, 352, 382, 412, 436, 456},
+     {30, 24, 24, 24, 24, 24, 16, 16, 12},
+     {40, 36, 32, 32, 30, 30, 24, 20, 16}},
+    {{472, 488, 504, 520, 532, 544, 556}, {12, 12, 12, 8, 8, 8, 6}, {16, 16, 16, 12, 12, 12, 8}},
+};
+
+// The spells each scroll class may draw: the standard counts of each level,
+// or with the supplement its counts.
 std::array<std::set<std::string>, 4> scroll_spells_allowed(bool supplement) {
-    struct Levels {
-        std::vector<int> first, standard, with_supplement;
-    };
-    const Levels classes[4] = {
-        {{0, 20, 40, 60, 76, 92, 104}, {12, 12, 12, 10, 10, 10, 10}, {20, 20, 20, 16, 16, 12, 12}},
-        {{116, 132, 148, 164, 176, 188, 200}, {12, 12, 12, 10, 10, 10, 10}, {16, 16, 16, 12, 12, 12, 12}},
-        {{212, 252, 288, 320, 352, 382, 412, 436, 456},
-         {30, 24, 24, 24, 24, 24, 16, 16, 12},
-         {40, 36, 32, 32, 30, 30, 24, 20, 16}},
-        {{472, 488, 504, 520, 532, 544, 556}, {12, 12, 12, 8, 8, 8, 6}, {16, 16, 16, 12, 12, 12, 8}},
-    };
     std::array<std::set<std::string>, 4> allowed;
     for (std::size_t c = 0; c < 4; ++c) {
-        const Levels& l = classes[c];
+        const SpellLevels& l = SCROLL_SPELL_LEVELS[c];
         for (std::size_t level = 0; level < l.first.size(); ++level) {
             const int n = supplement ? l.with_supplement[level] : l.standard[level];
             for (int i = 0; i < n; ++i) allowed[c].insert(data::scroll_spell_names[static_cast<std::size_t>(l.first[level] + i)]);
@@ -1212,6 +1216,67 @@ std::vector<AuditCase> audit_cases() {
                      },
                      15});
 
+    // The spells of one class and level on a scroll: every spell of the
+    // level's list is as likely as any other, the supplement's only with the
+    // switch. Each scroll's first draws fix a row of seven spells (row 13
+    // for the first level, row 14, levels 2 up, for the others), its class
+    // and its seven levels; the spells are the seeded generator's.
+    {
+        const std::array<std::vector<int>, 4> class_draws = {{{25, 70}, {24, 70}, {50, 50}, {9, 69}}};
+        std::uint16_t seed = 140;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const SpellLevels& levels = SCROLL_SPELL_LEVELS[c];
+            for (std::size_t level = 0; level < levels.first.size(); ++level) {
+                std::vector<std::string> rows;
+                for (int i = 0; i < levels.with_supplement[level]; ++i) {
+                    rows.emplace_back(data::scroll_spell_names[static_cast<std::size_t>(levels.first[level] + i)]);
+                }
+                const int standard = levels.standard[level], all = levels.with_supplement[level];
+                std::vector<double> off(rows.size(), 0.0), on(rows.size(), 100.0 / all);
+                std::vector<bool> only(rows.size(), false);
+                for (std::size_t r = 0; r < rows.size(); ++r) {
+                    if (static_cast<int>(r) < standard) off[r] = 100.0 / standard;
+                    else only[r] = true;
+                }
+                std::vector<int> prefix = {0, level == 0 ? 54 : 57, class_draws[c][0], class_draws[c][1]};
+                prefix.insert(prefix.end(), 7, level == 0 ? 0 : static_cast<int>(level) - 1);
+                const std::string table = SCROLL_CLASSES[c] + " scroll spells level " + std::to_string(level + 1);
+                cases.push_back({table, rows, off, on, only,
+                                 [rows, prefix, table](test::TestSession& ts, std::vector<long>& counts, long draws) {
+                                     treasure::ConsoleDraws seeded(ts.con());
+                                     PrefixDraws d(seeded, prefix);
+                                     treasure::TreasureRequest t;
+                                     long counted = 0;
+                                     while (counted < draws) {
+                                         ts.con().buffer_begin();
+                                         for (int i = 0; i < 10; ++i) {
+                                             d.next_item();
+                                             t.item_count = 1;
+                                             treasure::generate_scrolls(ts.s(), t, d);
+                                         }
+                                         ts.con().buffer_finish();
+                                         ASSERT_FALSE(ts.s().buffer.capture_full()) << "scrolls outgrew the buffer";
+                                         std::istringstream text(ts.s().buffer.text());
+                                         std::string l;
+                                         while (std::getline(text, l)) {
+                                             if (l.empty()) continue;
+                                             const std::vector<std::string> spells = scroll_spells(l);
+                                             ASSERT_EQ(spells.size(), 7u) << table << ": " << l;
+                                             for (const std::string& spell : spells) {
+                                                 const auto at = std::find(rows.begin(), rows.end(), spell);
+                                                 ASSERT_NE(at, rows.end()) << table << " has no " << spell << ": " << l;
+                                                 if (counted == draws) break;
+                                                 ++counts[static_cast<std::size_t>(at - rows.begin())];
+                                                 ++counted;
+                                             }
+                                         }
+                                     }
+                                 },
+                                 seed++});
+            }
+        }
+    }
+
     // Variant words of potions (d20), rings and miscellaneous magic (d100).
     // A row's texts can stand in two parts, so the variant goes by the row
     // found and the switch: the supplement's potion and ring parts carry a
@@ -1788,12 +1853,15 @@ std::vector<AuditCase> audit_cases() {
         };
         std::uint16_t seed = 110;
         for (const BookLevel& b : levels) {
+            // Each slot by the name it stands for in the one list of spell names.
+            const int block = (b.cls == character::ILLUSIONIST ? data::ILLUSIONIST_BLOCKS : 0) + b.level - 1;
+            const int start = data::spellbook_level_start[static_cast<std::size_t>(block)];
             std::vector<std::string> rows;
             std::vector<int> slot_row(static_cast<std::size_t>(b.supplement), -1);
             for (int slot = 0; slot < b.supplement; ++slot) {
                 if (slot == b.skipped) continue;
                 slot_row[static_cast<std::size_t>(slot)] = static_cast<int>(rows.size());
-                rows.push_back("SLOT " + std::to_string(slot));
+                rows.emplace_back(data::spell_names[static_cast<std::size_t>(start + slot)]);
             }
             const int off_rows = b.standard - (b.skipped >= 0 ? 1 : 0);
             const int on_rows = b.supplement - (b.skipped >= 0 ? 1 : 0);
