@@ -13,7 +13,7 @@ namespace data {
 inline constexpr int ARMOUR_SUPPLEMENT_START = 26;
 
 inline constexpr auto armour_table = std::to_array<ItemBound>({
-    // standard part
+    // the referee's guide's table of armour and shields
     {"CHAIN MAIL +1", 5},  // 0
     {"CHAIN MAIL +2", 9},
     {"CHAIN MAIL +3", 11},
@@ -40,12 +40,12 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
     {"SHIELD +5", 96},
     {"LARGE SHIELD +1, +4 VS. MISSILES", 97},
     {"SHIELD -1, MISSILE ATTRACTOR *", 100},  // 25
-    // supplement part
+    // the supplement's table of armour and shields, its field and full plate armour as FIELD and FULL PLATE MAIL
     {"ANYTHING ARMOR", 1},  // 26
-    {"BANDED MAIL +1", 5},
-    {"BANDED MAIL +2", 8},
+    {"BRONZE PLATE MAIL +1", 7},
+    {"BRONZE PLATE MAIL +2", 11},
     {"BUCKLER +1", 17},  // 29: bucklers 29-31
-    {"BUCKLER +2", 20},  // 30
+    {"BUCKLER +2", 21},  // 30
     {"BUCKLER +3", 23},
     {"CHAIN MAIL +4", 25},
     {"ELFIN CHAIN MAIL +1", 31},  // 33: elfin chain mail 33-37
@@ -53,19 +53,19 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
     {"ELFIN CHAIN MAIL +3", 38},
     {"ELFIN CHAIN MAIL +4", 40},
     {"ELFIN CHAIN MAIL +5", 41},
-    {"FIELD PLATE +1", 45},
-    {"FIELD PLATE +2", 48},
-    {"FULL PLATE +1", 51},  // 40
-    {"FULL PLATE +2", 53},
-    {"LEATHER ARMOR +2", 60},
-    {"LEATHER ARMOR +3", 64},
-    {"PADDED ARMOR +1", 70},
-    {"PADDED ARMOR +2", 73},
-    {"RING MAIL +2", 79},
-    {"RING MAIL +3", 82},
-    {"SCALE MAIL +3", 87},
-    {"SCALE MAIL +4", 89},
-    {"SPLINT MAIL +5", 91},  // 50
+    {"LEATHER ARMOR +2", 50},
+    {"LEATHER ARMOR +3", 55},
+    {"FIELD PLATE MAIL +1", 62},  // 40
+    {"FIELD PLATE MAIL +2", 68},
+    {"FIELD PLATE MAIL +3", 71},
+    {"FIELD PLATE MAIL +4", 73},
+    {"FIELD PLATE MAIL +5", 74},
+    {"FULL PLATE MAIL +1", 80},
+    {"FULL PLATE MAIL +2", 84},
+    {"FULL PLATE MAIL +3", 87},
+    {"FULL PLATE MAIL +4", 89},
+    {"RING MAIL +2", 93},
+    {"SCALE MAIL +3", 95},  // 50
     {"STUDDED LEATHER +2", 100},  // 51
 });
 
@@ -74,6 +74,7 @@ constexpr bool armour_is_sized(int row) { return !(row >= 19 && row <= 25) && !(
 // Elfin chain mail is sized by the second part of armour_sizes.
 constexpr int armour_size_start(int row) { return row >= 33 && row <= 37 ? 4 : 0; }
 
+// The referee's guide's shares of armour sizes, and the supplement's of elfin chain mail.
 inline constexpr auto armour_sizes = std::to_array<WordBound>({
     // ordinary armour
     {"HUMAN", 65}, {"ELF", 85}, {"DWARF", 95}, {"GNOME/HALFLING", 100},

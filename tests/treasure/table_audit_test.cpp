@@ -1636,11 +1636,12 @@ std::vector<AuditCase> audit_cases() {
     {
         const auto sword_text = [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); };
         const ItemAudit keys = item_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}});
-        // Swords: the supplement's common part 95 %, its rare part 5 %.
+        // Swords: the supplement's common part 95 %, its rare part 5 %; twenty a list, as intelligent swords
+        // write long lines.
         add_split_case(cases, "sword split",
                        split_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}},
                                    {"STANDARD", "SUPPLEMENT COMMON", "SUPPLEMENT RARE"}),
-                       keys.keys, 6, treasure::generate_swords, 40, 74, DRAWS, without_sword_kind);
+                       keys.keys, 6, treasure::generate_swords, 20, 74, DRAWS, without_sword_kind);
     }
     {
         const auto weapon_text = [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); };
