@@ -266,14 +266,19 @@ inline constexpr auto misc_variant_starts = std::to_array<std::int16_t>({
     0, 4, 11, 15, 20, 24, 31, 37, 41, 56, 63, 82, 86, 90, 100, 104, 110, 114, 119, 123, 129,
 });
 
-// The referee's guide's and the supplement's tables of the items' kinds; ioun stone 14 is DUSTY ROSE.
+// The sizes of a carpet of flying, which a rug of smothering comes in too.
+inline constexpr auto carpet_sizes = std::to_array<WordBound>({
+    {"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100},
+});
+
+// The referee's guide's and the supplement's tables of the items' kinds; the fourteenth ioun stone is DUSTY ROSE.
 inline constexpr auto misc_variant_words = std::to_array<WordBound>({
     // 10: bag of holding
     {"250LB", 30}, {"500LB", 70}, {"1000LB", 90}, {"1500LB", 100},
     // 25: bracers of defense
     {"AC 8", 5}, {"AC 7", 15}, {"AC 6", 35}, {"AC 5", 50}, {"AC 4", 70}, {"AC 3", 85}, {"AC 2", 100},
     // 34: carpet of flying
-    {"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100},
+    carpet_sizes[0], carpet_sizes[1], carpet_sizes[2], carpet_sizes[3],
     // 43: cloak of protection
     {"+1", 35}, {"+2", 65}, {"+3", 85}, {"+4", 95}, {"+5", 100},
     // 44: crystal ball
@@ -310,7 +315,7 @@ inline constexpr auto misc_variant_words = std::to_array<WordBound>({
     // 131: feather token
     {"ANCHOR", 20}, {"BIRD", 35}, {"FAN", 50}, {"SWAN BOAT", 65}, {"TREE", 90}, {"WHIP", 100},
     // 141: rug of smothering
-    {"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100},
+    carpet_sizes[0], carpet_sizes[1], carpet_sizes[2], carpet_sizes[3],
     // 167: amulet vs. undead
     {"5TH LEVEL", 30}, {"6TH LEVEL", 55}, {"7TH LEVEL", 75}, {"8TH LEVEL", 90}, {"9TH LEVEL", 100},
     // 173: winged boots
