@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "data/magic_tables.h"
 
@@ -102,6 +103,21 @@ static_assert(armour_is_sized(18) && !armour_is_sized(19) && !armour_is_sized(25
 static_assert(armour_is_sized(28) && !armour_is_sized(29) && !armour_is_sized(31) && armour_is_sized(32));
 static_assert(armour_size_start(32) == 0 && armour_size_start(33) == 4 && armour_size_start(37) == 4);
 static_assert(armour_size_start(38) == 0);
+
+// The rows the size rules name hold what the rules say: shields, bucklers and
+// elfin chain mail, and nothing of them outside those rows.
+constexpr bool armour_rows_hold_their_kinds() {
+    for (std::size_t row = 0; row < armour_table.size(); ++row) {
+        const std::string_view name = armour_table[row].name;
+        const bool shield = name.starts_with("SHIELD") || name.starts_with("LARGE SHIELD");
+        const bool buckler = name.starts_with("BUCKLER");
+        const bool elfin = name.starts_with("ELFIN CHAIN MAIL");
+        if (shield != (row >= 19 && row <= 25) || buckler != (row >= 29 && row <= 31)) return false;
+        if (elfin != (armour_size_start(static_cast<int>(row)) == 4)) return false;
+    }
+    return true;
+}
+static_assert(armour_rows_hold_their_kinds());
 
 static_assert(armour_sizes.size() == 9);
 static_assert(run_rises_to(armour_sizes, 0, 3, 100) && run_rises_to(armour_sizes, 4, 8, 100));
