@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "data/magic_tables.h"
 
@@ -13,7 +14,7 @@ namespace data {
 inline constexpr int ARMOUR_SUPPLEMENT_START = 26;
 
 inline constexpr auto armour_table = std::to_array<ItemBound>({
-    // standard part
+    // the referee's guide's table of armour and shields
     {"CHAIN MAIL +1", 5},  // 0
     {"CHAIN MAIL +2", 9},
     {"CHAIN MAIL +3", 11},
@@ -40,12 +41,12 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
     {"SHIELD +5", 96},
     {"LARGE SHIELD +1, +4 VS. MISSILES", 97},
     {"SHIELD -1, MISSILE ATTRACTOR *", 100},  // 25
-    // supplement part
+    // the supplement's table of armour and shields, its field and full plate armour as FIELD and FULL PLATE MAIL
     {"ANYTHING ARMOR", 1},  // 26
-    {"BANDED MAIL +1", 5},
-    {"BANDED MAIL +2", 8},
+    {"BRONZE PLATE MAIL +1", 7},
+    {"BRONZE PLATE MAIL +2", 11},
     {"BUCKLER +1", 17},  // 29: bucklers 29-31
-    {"BUCKLER +2", 20},  // 30
+    {"BUCKLER +2", 21},  // 30
     {"BUCKLER +3", 23},
     {"CHAIN MAIL +4", 25},
     {"ELFIN CHAIN MAIL +1", 31},  // 33: elfin chain mail 33-37
@@ -53,19 +54,19 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
     {"ELFIN CHAIN MAIL +3", 38},
     {"ELFIN CHAIN MAIL +4", 40},
     {"ELFIN CHAIN MAIL +5", 41},
-    {"FIELD PLATE +1", 45},
-    {"FIELD PLATE +2", 48},
-    {"FULL PLATE +1", 51},  // 40
-    {"FULL PLATE +2", 53},
-    {"LEATHER ARMOR +2", 60},
-    {"LEATHER ARMOR +3", 64},
-    {"PADDED ARMOR +1", 70},
-    {"PADDED ARMOR +2", 73},
-    {"RING MAIL +2", 79},
-    {"RING MAIL +3", 82},
-    {"SCALE MAIL +3", 87},
-    {"SCALE MAIL +4", 89},
-    {"SPLINT MAIL +5", 91},  // 50
+    {"LEATHER ARMOR +2", 50},
+    {"LEATHER ARMOR +3", 55},
+    {"FIELD PLATE MAIL +1", 62},  // 40
+    {"FIELD PLATE MAIL +2", 68},
+    {"FIELD PLATE MAIL +3", 71},
+    {"FIELD PLATE MAIL +4", 73},
+    {"FIELD PLATE MAIL +5", 74},
+    {"FULL PLATE MAIL +1", 80},
+    {"FULL PLATE MAIL +2", 84},
+    {"FULL PLATE MAIL +3", 87},
+    {"FULL PLATE MAIL +4", 89},
+    {"RING MAIL +2", 93},
+    {"SCALE MAIL +3", 95},  // 50
     {"STUDDED LEATHER +2", 100},  // 51
 });
 
@@ -74,6 +75,7 @@ constexpr bool armour_is_sized(int row) { return !(row >= 19 && row <= 25) && !(
 // Elfin chain mail is sized by the second part of armour_sizes.
 constexpr int armour_size_start(int row) { return row >= 33 && row <= 37 ? 4 : 0; }
 
+// The referee's guide's shares of armour sizes, and the supplement's of elfin chain mail.
 inline constexpr auto armour_sizes = std::to_array<WordBound>({
     // ordinary armour
     {"HUMAN", 65}, {"ELF", 85}, {"DWARF", 95}, {"GNOME/HALFLING", 100},
@@ -101,6 +103,21 @@ static_assert(armour_is_sized(18) && !armour_is_sized(19) && !armour_is_sized(25
 static_assert(armour_is_sized(28) && !armour_is_sized(29) && !armour_is_sized(31) && armour_is_sized(32));
 static_assert(armour_size_start(32) == 0 && armour_size_start(33) == 4 && armour_size_start(37) == 4);
 static_assert(armour_size_start(38) == 0);
+
+// The rows the size rules name hold what the rules say: shields, bucklers and
+// elfin chain mail, and nothing of them outside those rows.
+constexpr bool armour_rows_hold_their_kinds() {
+    for (std::size_t row = 0; row < armour_table.size(); ++row) {
+        const std::string_view name = armour_table[row].name;
+        const bool shield = name.starts_with("SHIELD") || name.starts_with("LARGE SHIELD");
+        const bool buckler = name.starts_with("BUCKLER");
+        const bool elfin = name.starts_with("ELFIN CHAIN MAIL");
+        if (shield != (row >= 19 && row <= 25) || buckler != (row >= 29 && row <= 31)) return false;
+        if (elfin != (armour_size_start(static_cast<int>(row)) == 4)) return false;
+    }
+    return true;
+}
+static_assert(armour_rows_hold_their_kinds());
 
 static_assert(armour_sizes.size() == 9);
 static_assert(run_rises_to(armour_sizes, 0, 3, 100) && run_rises_to(armour_sizes, 4, 8, 100));

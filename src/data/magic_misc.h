@@ -24,240 +24,237 @@ inline constexpr int MISC_JAVELINS_OF_LIGHTNING = 28;
 inline constexpr int MISC_JAVELINS_OF_PIERCING = 29;
 
 inline constexpr auto misc_magic_table = std::to_array<ItemBound>({
-    // group 0
+    // the referee's guide's first table of miscellaneous magic; EVERFULL PURSE (row 32) without its owner's name
     {"ALCHEMY JUG", 2},  // 0
     {"AMULET OF INESCAPABLE LOCATION *", 4},
-    {"AMULET OF LIFE PROTECTION", 6},
-    {"AMULET OF THE PLANES", 8},
-    {"AMULET OF PROOF AGAINST DETECTION AND LOCATION", 10},
-    {"APPARATUS OF THE CRAB", 11},
-    {"ARROW OF DIRECTION", 13},
-    {"ARTIFACT OR RELIC", 14},
-    {"BAG OF BEANS", 17},
-    {"BAG OF DEVOURING *", 19},
+    {"AMULET OF LIFE PROTECTION", 5},
+    {"AMULET OF THE PLANES", 7},
+    {"AMULET OF PROOF AGAINST DETECTION AND LOCATION", 11},
+    {"APPARATUS OF THE CRAB", 13},
+    {"ARROW OF DIRECTION", 16},
+    {"ARTIFACT OR RELIC", 17},
+    {"BAG OF BEANS", 20},
+    {"BAG OF DEVOURING *", 21},
     {"BAG OF HOLDING", 26},  // 10
-    {"BAG OF TRANSMUTING *", 28},
-    {"BAG OF TRICKS", 31},
-    {"BEAKER OF PLENTIFUL POTIONS", 33},
-    {"BOAT, FOLDING", 35},
-    {"BOOK OF EXALTED DEEDS", 36},
-    {"BOOK OF INFINITE SPELLS", 37},
-    {"BOOK OF VILE DARKNESS", 38},
-    {"BOOTS OF DANCING *", 40},
-    {"BOOTS OF ELVENKIND", 45},
-    {"BOOTS OF LEVITATION", 50},  // 20
-    {"BOOTS OF SPEED", 54},
-    {"BOOTS OF STRIDING AND SPRINGING", 59},
-    {"BOWL COMMANDING WATER ELEMENTALS", 63},
-    {"BOWL OF WATERY DEATH *", 65},
+    {"BAG OF TRANSMUTING *", 27},
+    {"BAG OF TRICKS", 29},
+    {"BEAKER OF PLENTIFUL POTIONS", 31},
+    {"BOAT, FOLDING", 32},
+    {"BOOK OF EXALTED DEEDS", 33},
+    {"BOOK OF INFINITE SPELLS", 34},
+    {"BOOK OF VILE DARKNESS", 35},
+    {"BOOTS OF DANCING *", 36},
+    {"BOOTS OF ELVENKIND", 42},
+    {"BOOTS OF LEVITATION", 47},  // 20
+    {"BOOTS OF SPEED", 51},
+    {"BOOTS OF STRIDING AND SPRINGING", 55},
+    {"BOWL COMMANDING WATER ELEMENTALS", 58},
+    {"BOWL OF WATERY DEATH *", 59},
     {"BRACERS OF DEFENSE", 79},  // 25
-    {"BRACERS OF DEFENSELESSNESS *", 82},
-    {"BRAZIER COMMANDING FIRE ELEMENTALS", 85},
-    {"BRAZIER OF SLEEP SMOKE *", 86},
-    {"BROOCH OF SHIELDING", 90},
-    {"BROOM OF ANIMATED ATTACK *", 91},  // 30
-    {"BROOM OF FLYING", 96},
+    {"BRACERS OF DEFENSELESSNESS *", 81},
+    {"BRAZIER COMMANDING FIRE ELEMENTALS", 84},
+    {"BRAZIER OF SLEEP SMOKE *", 85},
+    {"BROOCH OF SHIELDING", 92},
+    {"BROOM OF ANIMATED ATTACK *", 93},  // 30
+    {"BROOM OF FLYING", 98},
     {"EVERFULL PURSE", 100},  // 32
-    // group 1
+    // its second table; INSTANT FORTRESS (row 49) without its owner's name
     {"CANDLE OF INVOCATION", 6},  // 33
-    {"CARPET OF FLYING", 11},
-    {"CENSER CONTROLLING AIR ELEMENTALS", 13},
-    {"CENSER OF SUMMONING HOSTILE AIR ELEMENTALS *", 14},
-    {"CHIME OF OPENING", 18},
-    {"CHIME OF HUNGER *", 19},
-    {"CLOAK OF DISPLACEMENT", 23},
-    {"CLOAK OF ELVENKIND", 28},  // 40
-    {"CLOAK OF THE MANTA RAY", 31},
+    {"CARPET OF FLYING", 8},
+    {"CENSER CONTROLLING AIR ELEMENTALS", 10},
+    {"CENSER OF SUMMONING HOSTILE AIR ELEMENTALS *", 11},
+    {"CHIME OF OPENING", 13},
+    {"CHIME OF HUNGER *", 14},
+    {"CLOAK OF DISPLACEMENT", 18},
+    {"CLOAK OF ELVENKIND", 27},  // 40
+    {"CLOAK OF THE MANTA RAY", 30},
     {"CLOAK OF POISONOUSNESS *", 32},
-    {"CLOAK OF PROTECTION", 50},
+    {"CLOAK OF PROTECTION", 55},
     {"CRYSTAL BALL", 60},  // 44
     {"CRYSTAL HYPNOSIS BALL *", 61},
     {"CUBE OF FORCE", 63},
     {"CUBE OF FROST RESISTANCE", 65},
-    {"CUBIC GATE", 66},
-    {"INSTANT FORTRESS", 68},
+    {"CUBIC GATE", 67},
+    {"INSTANT FORTRESS", 69},
     {"DECANTER OF ENDLESS WATER", 72},  // 50
-    {"DECK OF MANY THINGS", 73},
-    {"DRUMS OF DEAFENING *", 74},
-    {"DRUMS OF PANIC", 76},
-    {"DUST OF APPEARANCE", 79},
-    {"DUST OF DISAPPEARANCE", 82},
-    {"DUST OF SNEEZING AND CHOKING *", 83},
-    {"EFREETI BOTTLE", 85},
-    {"EVERSMOKING BOTTLE", 88},
-    {"EYES OF CHARMING", 91},
-    {"EYES OF THE EAGLE", 95},  // 60
-    {"EYES OF MINUTE SEEING", 98},
+    {"DECK OF MANY THINGS", 76},
+    {"DRUMS OF DEAFENING *", 77},
+    {"DRUMS OF PANIC", 79},
+    {"DUST OF APPEARANCE", 85},
+    {"DUST OF DISAPPEARANCE", 91},
+    {"DUST OF SNEEZING AND CHOKING *", 92},
+    {"EFREETI BOTTLE", 93},
+    {"EVERSMOKING BOTTLE", 94},
+    {"EYES OF CHARMING", 95},
+    {"EYES OF THE EAGLE", 97},  // 60
+    {"EYES OF MINUTE SEEING", 99},
     {"EYES OF PETRIFICATION *", 100},  // 62
-    // group 2
+    // its third table; RESTORATIVE OINTMENT (row 95) without its maker's name
     {"FIGURINE OF WONDROUS POWER", 15},  // 63
-    {"FLASK OF CURSES *", 17},
-    {"GAUNTLETS OF DEXTERITY", 20},
-    {"GAUNTLETS OF FUMBLING *", 22},
-    {"GAUNTLETS OF OGRE POWER", 26},
-    {"GAUNTLETS OF SWIMMING AND CLIMBING", 28},
-    {"GEM OF BRIGHTNESS", 30},
-    {"GEM OF SEEING", 32},  // 70
-    {"GIRDLE OF FEMININITY/MASCULINITY *", 33},
-    {"GIRDLE OF GIANT STRENGTH", 36},  // 72
-    {"HELM OF BRILLIANCE", 38},
-    {"HELM OF COMPREHENDING LANGUAGES AND READING MAGIC", 41},
-    {"HELM OF OPPOSITE ALIGNMENT *", 43},
-    {"HELM OF TELEPATHY", 45},
-    {"HELM OF TELEPORTATION", 47},
-    {"HELM OF UNDERWATER ACTION", 50},
-    {"HORN OF BLASTING", 52},
-    {"HORN OF BUBBLES *", 53},  // 80
-    {"HORN OF COLLAPSING", 55},
-    {"HORN OF THE TRITONS", 57},
+    {"FLASK OF CURSES *", 16},
+    {"GAUNTLETS OF DEXTERITY", 18},
+    {"GAUNTLETS OF FUMBLING *", 20},
+    {"GAUNTLETS OF OGRE POWER", 22},
+    {"GAUNTLETS OF SWIMMING AND CLIMBING", 25},
+    {"GEM OF BRIGHTNESS", 26},
+    {"GEM OF SEEING", 27},  // 70
+    {"GIRDLE OF FEMININITY/MASCULINITY *", 28},
+    {"GIRDLE OF GIANT STRENGTH", 29},  // 72
+    {"HELM OF BRILLIANCE", 30},
+    {"HELM OF COMPREHENDING LANGUAGES AND READING MAGIC", 35},
+    {"HELM OF OPPOSITE ALIGNMENT *", 37},
+    {"HELM OF TELEPATHY", 39},
+    {"HELM OF TELEPORTATION", 40},
+    {"HELM OF UNDERWATER ACTION", 45},
+    {"HORN OF BLASTING", 46},
+    {"HORN OF BUBBLES *", 48},  // 80
+    {"HORN OF COLLAPSING", 49},
+    {"HORN OF THE TRITONS", 53},
     {"HORN OF VALHALLA", 60},  // 83
-    {"HORSESHOES OF SPEED", 62},
-    {"HORSESHOES OF A ZEPHYR", 64},
-    {"INCENSE OF MEDITATION", 66},
-    {"INCENSE OF OBSESSION *", 67},
+    {"HORSESHOES OF SPEED", 63},
+    {"HORSESHOES OF A ZEPHYR", 65},
+    {"INCENSE OF MEDITATION", 70},
+    {"INCENSE OF OBSESSION *", 71},
     {"IOUN STONE", 72},  // 88
-    {"INSTRUMENT OF THE BARDS", 75},
+    {"INSTRUMENT OF THE BARDS", 78},
     {"IRON FLASK", 80},  // 90
     {"JAVELINS OF LIGHTNING", 85},
     {"JAVELINS OF PIERCING", 90},
-    {"JEWEL OF ATTACKS *", 92},
-    {"JEWEL OF FLAWLESSNESS", 95},
+    {"JEWEL OF ATTACKS *", 91},
+    {"JEWEL OF FLAWLESSNESS", 92},
     {"RESTORATIVE OINTMENT", 100},  // 95
-    // group 3
+    // its fourth table; MARVELOUS PIGMENTS (row 119) and FEATHER TOKEN (row 131) without their makers' names
     {"LIBRAM OF GAINFUL CONJURATION", 1},  // 96
     {"LIBRAM OF INEFFABLE DAMNATION", 2},
     {"LIBRAM OF SILVER MAGIC", 3},
-    {"LYRE OF BUILDING", 5},
-    {"MANUAL OF BODILY HEALTH", 7},  // 100
-    {"MANUAL OF GAINFUL EXERCISE", 9},
-    {"MANUAL OF GOLEMS", 11},  // 102
-    {"MANUAL OF PUISSANT SKILL AT ARMS", 13},
-    {"MANUAL OF QUICKNESS OF ACTION", 15},
-    {"MANUAL OF STEALTHY PILFERING", 17},
-    {"MATTOCK OF THE TITANS", 18},
-    {"MAUL OF THE TITANS", 19},
-    {"MEDALLION OF ESP", 24},  // 108
-    {"MEDALLION OF THOUGHT PROJECTION *", 26},
-    {"MIRROR OF LIFE TRAPPING", 28},  // 110
-    {"MIRROR OF MENTAL PROWESS", 30},
-    {"MIRROR OF OPPOSITION *", 31},
-    {"NECKLACE OF ADAPTATION", 33},
-    {"NECKLACE OF MISSILES", 36},
-    {"NECKLACE OF PRAYER BEADS", 38},
-    {"NECKLACE OF STRANGULATION *", 39},
-    {"NET OF ENTRAPMENT", 41},
-    {"NET OF SNARING", 43},
+    {"LYRE OF BUILDING", 4},
+    {"MANUAL OF BODILY HEALTH", 5},  // 100
+    {"MANUAL OF GAINFUL EXERCISE", 6},
+    {"MANUAL OF GOLEMS", 7},  // 102
+    {"MANUAL OF PUISSANT SKILL AT ARMS", 8},
+    {"MANUAL OF QUICKNESS OF ACTION", 9},
+    {"MANUAL OF STEALTHY PILFERING", 10},
+    {"MATTOCK OF THE TITANS", 11},
+    {"MAUL OF THE TITANS", 12},
+    {"MEDALLION OF ESP", 15},  // 108
+    {"MEDALLION OF THOUGHT PROJECTION *", 17},
+    {"MIRROR OF LIFE TRAPPING", 18},  // 110
+    {"MIRROR OF MENTAL PROWESS", 19},
+    {"MIRROR OF OPPOSITION *", 20},
+    {"NECKLACE OF ADAPTATION", 23},
+    {"NECKLACE OF MISSILES", 27},
+    {"NECKLACE OF PRAYER BEADS", 33},
+    {"NECKLACE OF STRANGULATION *", 35},
+    {"NET OF ENTRAPMENT", 38},
+    {"NET OF SNARING", 42},
     {"MARVELOUS PIGMENTS", 44},
     {"PEARL OF POWER", 46},  // 120
-    {"PEARL OF WISDOM", 50},
-    {"PERIAPT OF FOUL ROTTING *", 52},
-    {"PERIAPT OF HEALTH", 56},
-    {"PERIAPT OF PROOF AGAINST POISON", 62},  // 124
-    {"PERIAPT OF WOUND CLOSURE", 66},
+    {"PEARL OF WISDOM", 48},
+    {"PERIAPT OF FOUL ROTTING *", 50},
+    {"PERIAPT OF HEALTH", 53},
+    {"PERIAPT OF PROOF AGAINST POISON", 60},  // 124
+    {"PERIAPT OF WOUND CLOSURE", 64},
     {"PHYLACTERY OF FAITHFULNESS", 70},
-    {"PHYLACTERY OF LONG YEARS", 73},
-    {"PHYLACTERY OF MONSTROUS ATTENTION *", 75},
-    {"PIPES OF THE SEWERS", 79},
-    {"PORTABLE HOLE", 86},  // 130
+    {"PHYLACTERY OF LONG YEARS", 74},
+    {"PHYLACTERY OF MONSTROUS ATTENTION *", 76},
+    {"PIPES OF THE SEWERS", 84},
+    {"PORTABLE HOLE", 85},  // 130
     {"FEATHER TOKEN", 100},  // 131
-    // group 4
+    // its fifth table; TALISMAN OF CHANCE (row 156) without its maker's name
     {"ROBE OF THE ARCHMAGI", 1},  // 132
-    {"ROBE OF BLENDING", 4},
-    {"ROBE OF EYES", 6},
-    {"ROBE OF POWERLESSNESS *", 8},
-    {"ROBE OF SCINTILLATING COLORS", 10},
-    {"ROBE OF USEFUL ITEMS", 16},
-    {"ROPE OF CLIMBING", 22},
-    {"ROPE OF CONSTRICTION *", 24},
-    {"ROPE OF ENTANGLEMENT", 27},  // 140
+    {"ROBE OF BLENDING", 8},
+    {"ROBE OF EYES", 9},
+    {"ROBE OF POWERLESSNESS *", 10},
+    {"ROBE OF SCINTILLATING COLORS", 11},
+    {"ROBE OF USEFUL ITEMS", 19},
+    {"ROPE OF CLIMBING", 25},
+    {"ROPE OF CONSTRICTION *", 27},
+    {"ROPE OF ENTANGLEMENT", 31},  // 140
     {"RUG OF SMOTHERING *", 32},   // 141
-    {"RUG OF WELCOME", 34},
-    {"SAW OF MIGHTY CUTTING", 35},
-    {"SCARAB OF DEATH *", 37},
-    {"SCARAB OF ENRAGING ENEMIES", 40},
-    {"SCARAB OF INSANITY", 42},
-    {"SCARAB OF PROTECTION", 50},
-    {"SPADE OF COLOSSAL EXCAVATION", 53},
-    {"SPHERE OF ANNIHILATION", 54},
-    {"STONE OF CONTROLLING EARTH ELEMENTALS", 57},  // 150
-    {"STONE OF GOOD LUCK", 61},
-    {"STONE OF WEIGHT *", 65},
-    {"TALISMAN OF PURE GOOD", 66},
-    {"TALISMAN OF THE SPHERE", 67},
-    {"TALISMAN OF ULTIMATE EVIL", 68},
-    {"TALISMAN OF CHANCE", 69},
-    {"TOME OF CLEAR THOUGHT", 72},
-    {"TOME OF LEADERSHIP AND INFLUENCE", 75},
-    {"TOME OF UNDERSTANDING", 78},
-    {"TRIDENT OF FISH COMMAND", 81},  // 160
-    {"TRIDENT OF SUBMISSION", 84},
-    {"TRIDENT OF WARNING", 87},
-    {"TRIDENT OF YEARNING *", 89},
-    {"VACUOUS GRIMOIRE *", 92},
-    {"WELL OF MANY WORLDS", 93},
+    {"RUG OF WELCOME", 33},
+    {"SAW OF MIGHTY CUTTING", 34},
+    {"SCARAB OF DEATH *", 35},
+    {"SCARAB OF ENRAGING ENEMIES", 38},
+    {"SCARAB OF INSANITY", 40},
+    {"SCARAB OF PROTECTION", 46},
+    {"SPADE OF COLOSSAL EXCAVATION", 47},
+    {"SPHERE OF ANNIHILATION", 48},
+    {"STONE OF CONTROLLING EARTH ELEMENTALS", 50},  // 150
+    {"STONE OF GOOD LUCK", 52},
+    {"STONE OF WEIGHT *", 54},
+    {"TALISMAN OF PURE GOOD", 57},
+    {"TALISMAN OF THE SPHERE", 58},
+    {"TALISMAN OF ULTIMATE EVIL", 60},
+    {"TALISMAN OF CHANCE", 66},
+    {"TOME OF CLEAR THOUGHT", 67},
+    {"TOME OF LEADERSHIP AND INFLUENCE", 68},
+    {"TOME OF UNDERSTANDING", 69},
+    {"TRIDENT OF FISH COMMAND", 76},  // 160
+    {"TRIDENT OF SUBMISSION", 78},
+    {"TRIDENT OF WARNING", 83},
+    {"TRIDENT OF YEARNING *", 85},
+    {"VACUOUS GRIMOIRE *", 87},
+    {"WELL OF MANY WORLDS", 90},
     {"WINGS OF FLYING", 100},  // 166
-    // group 5, the supplement's: its items from the amulet to the hat of
-    // stupidity; the rows marked fill stand in for rows of the printed table
-    // that could not be pinned, so the group keeps its thirty rows
+    // the supplement's first table of miscellaneous magic; BLESSED BOOK (row 170) without its owner's name
     {"AMULET VS. UNDEAD", 4},  // 167
-    {"BEADS OF FORCE", 8},
-    {"BLESSED BOOK", 10},
-    {"BOOTS OF THE NORTH", 14},
-    {"BOOTS OF VARIED TRACKS", 18},
-    {"BOOTS OF SURE FOOTING", 21},  // fill
-    {"WINGED BOOTS", 28},  // 173
-    {"BRACERS OF ARCHERY", 32},
-    {"BRACERS OF BRACHIATION", 35},
-    {"CANDLE OF LIGHT", 39},  // fill
-    {"CAPE OF THE MOUNTEBANK", 42},
-    {"CHIME OF INTERRUPTION", 45},
-    {"CLOAK OF ARACHNIDA", 49},
-    {"CLOAK OF THE BAT", 52},
-    {"DECK OF ILLUSIONS", 56},
-    {"DUST OF DRYNESS", 60},
-    {"DUST OF ILLUSION", 64},
-    {"DUST OF TRACELESSNESS", 67},
-    {"FLASK OF ETERNAL OIL", 70},  // fill
-    {"GEM OF INSIGHT", 72},
-    {"GIRDLE OF DWARVENKIND", 75},
+    {"ANYTHING ITEM", 5},
+    {"BEADS OF FORCE", 7},
+    {"BLESSED BOOK", 14},
+    {"BOOTS OF THE NORTH", 16},
+    {"BOOTS OF VARIED TRACKS", 19},
+    {"WINGED BOOTS", 20},  // 173
+    {"BRACERS OF ARCHERY", 24},
+    {"BRACERS OF BRACHIATION", 26},
+    {"CHIME OF INTERRUPTION", 28},
+    {"CLOAK OF ARACHNIDIA", 30},
+    {"CLOAK OF THE BAT", 34},
+    {"CYCLOCONE", 36},
+    {"DART OF THE HORNETS' NEST", 40},  // 180
+    {"DECK OF ILLUSIONS", 42},
+    {"DICERION OF LIGHT & DARKNESS", 44},
+    {"DUST OF DRYNESS", 47},
+    {"DUST OF ILLUSION", 50},
+    {"DUST OF TRACELESSNESS", 54},
+    {"EGG OF DESIRE", 56},
+    {"EGG OF REASON", 60},
+    {"EGG OF SHATTERING", 62},
+    {"GEM OF INSIGHT", 65},
+    {"GIRDLE OF DWARVENKIND", 68},  // 190
+    {"GIRDLE OF MANY POUCHES", 76},
     {"GLOVES OF MISSILE SNARING", 79},
-    {"GOGGLES OF NIGHT", 83},
-    {"HARP OF CHARMING", 86},  // fill
-    {"HARP OF DISCORD *", 90},
-    {"HARP OF HEALING", 92},  // fill
-    {"HAT OF DISGUISE", 93},
-    {"HELM OF DARKNESS", 94},  // fill
-    {"LANTERN OF REVEALING", 98},  // fill
+    {"GLOVES OF THIEVERY", 83},
+    {"HAT OF DIFFERENCE", 88},
+    {"HAT OF DISGUISE", 95},
     {"HAT OF STUPIDITY *", 100},  // 196
-    // group 6, the supplement's: the haversack to the spell component case;
-    // fill rows as in group 5
+    // its second table; rows 197, 200, 203, 204, 208, 209, 215, 223 and 224 without the names of persons
     {"HANDY HAVERSACK", 5},  // 197
     {"HORN OF FOG", 10},  // 198
-    {"HORN OF GOODNESS/EVIL", 14},
-    {"IRON BANDS", 18},
-    {"LENSES OF DETECTION", 21},
-    {"EVERFULL SPOON", 24},
-    {"PEARL OF THE SIRINES", 27},
-    {"PIPES OF HAUNTING", 29},
-    {"PIPES OF PAIN *", 32},
-    {"PIPES OF SOUNDING", 36},
-    {"POUCH OF ACCESSIBILITY", 39},
-    {"QUIVER OF PLENTY", 42},
-    {"ROBE OF STARS", 44},
-    {"ROBE OF VERMIN *", 46},
-    {"SCABBARD OF KEEN EDGES", 48},
+    {"HORN OF GOODNESS/EVIL", 12},
+    {"IRON BANDS", 14},  // 200
+    {"LENS OF DETECTION", 18},
+    {"LENS OF ULTRAVISION", 21},
+    {"MANTLE OF THE STAR WANDERER", 23},
+    {"EVERFULL SPOON", 27},
+    {"PEARL OF THE SIRINES", 29},
+    {"PHILOSOPHER'S STONE", 31},
+    {"POUCH OF ACCESSIBILITY", 37},
+    {"PRISON OF THE MAD ARCHMAGE", 38},
+    {"QUIVER OF PLENTY", 40},
+    {"ROBE OF STARS", 42},  // 210
+    {"ROBE OF VERMIN *", 48},
     {"SCARAB VS. GOLEMS", 50},  // 212
-    {"SHEET OF SMALLNESS", 54},
-    {"SHOES OF THE WANDERER", 58},
-    {"SLIPPERS OF SPIDER CLIMBING", 62},
-    {"SOVEREIGN GLUE", 66},
-    {"STONE HORSE", 70},
-    {"STONE OF ALARM", 73},  // fill
-    {"UNIVERSAL SOLVENT", 76},
-    {"WHETSTONE OF SHARPNESS", 80},  // fill
-    {"WHISTLE OF CALLING", 84},  // fill
-    {"WIND CHIMES OF WARNING", 88},  // fill
-    {"WIND FAN", 92},
+    {"SHADOW LANTHORN", 54},
+    {"SHEET OF SMALLNESS", 57},
+    {"SHOES OF THE WANDERER", 59},
+    {"SLIPPERS OF KICKING", 64},
+    {"SLIPPERS OF SPIDER CLIMBING", 70},
+    {"SOVEREIGN GLUE", 72},
+    {"SPOON OF STIRRING", 77},
+    {"STONE HORSE", 81},  // 220
+    {"ULTIMATE SOLUTION", 84},
+    {"WIND FAN", 88},
+    {"FLOWING FLAGON", 92},
     {"SPELL COMPONENT CASE", 100},  // 224
 });
 
@@ -269,13 +266,19 @@ inline constexpr auto misc_variant_starts = std::to_array<std::int16_t>({
     0, 4, 11, 15, 20, 24, 31, 37, 41, 56, 63, 82, 86, 90, 100, 104, 110, 114, 119, 123, 129,
 });
 
+// The sizes of a carpet of flying, which a rug of smothering comes in too.
+inline constexpr auto carpet_sizes = std::to_array<WordBound>({
+    {"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100},
+});
+
+// The referee's guide's and the supplement's tables of the items' kinds; the fourteenth ioun stone is DUSTY ROSE.
 inline constexpr auto misc_variant_words = std::to_array<WordBound>({
     // 10: bag of holding
     {"250LB", 30}, {"500LB", 70}, {"1000LB", 90}, {"1500LB", 100},
     // 25: bracers of defense
     {"AC 8", 5}, {"AC 7", 15}, {"AC 6", 35}, {"AC 5", 50}, {"AC 4", 70}, {"AC 3", 85}, {"AC 2", 100},
     // 34: carpet of flying
-    {"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100},
+    carpet_sizes[0], carpet_sizes[1], carpet_sizes[2], carpet_sizes[3],
     // 43: cloak of protection
     {"+1", 35}, {"+2", 65}, {"+3", 85}, {"+4", 95}, {"+5", 100},
     // 44: crystal ball
@@ -290,29 +293,29 @@ inline constexpr auto misc_variant_words = std::to_array<WordBound>({
     // 88: ioun stone
     {"PALE BLUE", 5}, {"SCARLET & BLUE", 10}, {"INCANDESCENT BLUE", 15}, {"DEEP RED", 20}, {"PINK", 25},
     {"PINK & GREEN", 30}, {"PALE GREEN", 35}, {"PEARLY WHITE", 40}, {"PALE LAVENDER", 45},
-    {"LAVENDER & GREEN", 50}, {"VIBRANT PURPLE", 55}, {"IRIDESCENT", 60}, {"CLEAR", 65}, {"DARK BLUE", 70},
+    {"LAVENDER & GREEN", 50}, {"VIBRANT PURPLE", 55}, {"IRIDESCENT", 60}, {"CLEAR", 65}, {"DUSTY ROSE", 70},
     {"DULL GRAY", 100},
     // 89: instrument of the bards
-    {"BANDORE", 20}, {"CITTERN", 40}, {"LUTE", 60}, {"MANDOLIN", 75}, {"LYRE", 85}, {"HARP", 95},
+    {"BANDORE", 25}, {"CITTERN", 45}, {"LUTE", 60}, {"MANDOLIN", 75}, {"LYRE", 85}, {"HARP", 95},
     {"GRAND HARP", 100},
     // 90: iron flask
-    {"EMPTY", 50}, {"AIR ELEMENTAL", 54}, {"DEMON (TYPE I-III)", 57}, {"DEMON (TYPE IV-VI)", 60},
-    {"DEVIL (LESSER)", 62}, {"DEVIL (GREATER)", 64}, {"DJINNI", 66}, {"EARTH ELEMENTAL", 69}, {"EFREETI", 71},
-    {"FIRE ELEMENTAL", 74}, {"INVISIBLE STALKER", 77}, {"MEZZODAEMON", 80}, {"NIGHT HAG", 82}, {"NYCADAEMON", 84},
-    {"RAKSHASA", 87}, {"SALAMANDER", 90}, {"WATER ELEMENTAL", 94}, {"WIND WALKER", 97}, {"XORN", 100},
+    {"EMPTY", 50}, {"AIR ELEMENTAL", 54}, {"DEMON (TYPE I-III)", 56}, {"DEMON (TYPE IV-VI)", 57},
+    {"DEVIL (LESSER)", 59}, {"DEVIL (GREATER)", 60}, {"DJINNI", 65}, {"EARTH ELEMENTAL", 69}, {"EFREETI", 72},
+    {"FIRE ELEMENTAL", 76}, {"INVISIBLE STALKER", 81}, {"MEZZODAEMON", 83}, {"NIGHT HAG", 85}, {"NYCADAEMON", 86},
+    {"RAKSHASA", 89}, {"SALAMANDER", 93}, {"WATER ELEMENTAL", 97}, {"WIND WALKER", 99}, {"XORN", 100},
     // 102: manual of golems
     {"CLAY", 25}, {"FLESH", 85}, {"IRON", 90}, {"STONE", 100},
     // 108: medallion of ESP
-    {"30' RANGE", 80}, {"30' RANGE WITH EMPATHY", 95}, {"60' RANGE", 99}, {"90' RANGE", 100},
+    {"30' RANGE", 75}, {"30' RANGE WITH EMPATHY", 90}, {"60' RANGE", 95}, {"90' RANGE", 100},
     // 120: pearl of power
     {"FIRST LEVEL", 25}, {"SECOND LEVEL", 45}, {"THIRD LEVEL", 60}, {"FOURTH LEVEL", 75}, {"FIFTH LEVEL", 85},
     {"SIXTH LEVEL", 92}, {"SEVENTH LEVEL", 96}, {"EIGHTH LEVEL", 98}, {"NINTH LEVEL", 99}, {"TWO SPELLS", 100},
     // 124: periapt of proof against poison
     {"+1", 40}, {"+2", 70}, {"+3", 90}, {"+4", 100},
     // 131: feather token
-    {"ANCHOR", 15}, {"BIRD", 30}, {"FAN", 45}, {"SWAN BOAT", 60}, {"TREE", 85}, {"WHIP", 100},
+    {"ANCHOR", 20}, {"BIRD", 35}, {"FAN", 50}, {"SWAN BOAT", 65}, {"TREE", 90}, {"WHIP", 100},
     // 141: rug of smothering
-    {"3' X 5'", 20}, {"4' X 6'", 55}, {"5' X 7'", 80}, {"6' X 9'", 100},
+    carpet_sizes[0], carpet_sizes[1], carpet_sizes[2], carpet_sizes[3],
     // 167: amulet vs. undead
     {"5TH LEVEL", 30}, {"6TH LEVEL", 55}, {"7TH LEVEL", 75}, {"8TH LEVEL", 90}, {"9TH LEVEL", 100},
     // 173: winged boots
@@ -408,7 +411,7 @@ static_assert(word_is(misc_variant_words, 20, "NORMAL", 50) && word_is(misc_vari
 static_assert(word_is(misc_variant_words, 41, "PALE BLUE", 5) && word_is(misc_variant_words, 55, "DULL GRAY", 100));
 static_assert(word_is(misc_variant_words, 63, "EMPTY", 50));
 static_assert(word_is(misc_variant_words, 110, "3' X 5'", 20) && word_is(misc_variant_words, 113, "6' X 9'", 100));
-static_assert(word_is(misc_variant_words, 104, "ANCHOR", 15) && word_is(misc_variant_words, 109, "WHIP", 100));
+static_assert(word_is(misc_variant_words, 104, "ANCHOR", 20) && word_is(misc_variant_words, 109, "WHIP", 100));
 
 static_assert(MISC_MAGIC_GROUPS == 7 && MISC_MAGIC_STANDARD_GROUPS == 5);
 static_assert(misc_magic_group_starts == std::to_array<std::int16_t>({0, 33, 63, 96, 132, 167, 197}));

@@ -22,7 +22,7 @@ inline constexpr int POTION_SHARPNESS_VARIANT = 7;
 inline constexpr int POTION_VARIANT_DIE = 20;
 
 inline constexpr auto potion_table = std::to_array<ItemRow>({
-    // standard part
+    // the referee's guide's potions, its oils and philters (rows 22-25) in its alphabetical order
     {"ANIMAL CONTROL", 3, 0},      // 0
     {"CLAIRAUDIENCE", 6, NO_VARIANT},
     {"CLAIRVOYANCE", 9, NO_VARIANT},
@@ -58,25 +58,25 @@ inline constexpr auto potion_table = std::to_array<ItemRow>({
     {"TREASURE FINDING", 96, NO_VARIANT},
     {"UNDEAD CONTROL", 97, 6},         // 33
     {"WATER BREATHING", 100, NO_VARIANT},
-    // supplement part
+    // the supplement's elixirs, oils, philters and potions, its FIRE BREATH moved among the potions (row 50)
     {"HEALTH", 5, NO_VARIANT},         // 35, elixirs
-    {"LIFE", 8, NO_VARIANT},
-    {"MADNESS", 10, NO_VARIANT},
-    {"YOUTH", 12, NO_VARIANT},
-    {"ACID RESISTANCE", 17, NO_VARIANT}, // 39, oils
-    {"DISENCHANTMENT", 22, NO_VARIANT},
-    {"ELEMENTAL INVULNERABILITY", 25, NO_VARIANT},
-    {"FIERY BURNING", 32, NO_VARIANT},
-    {"FUMBLING", 40, NO_VARIANT},
-    {"IMPACT", 50, NO_VARIANT},
+    {"LIFE", 15, NO_VARIANT},
+    {"MADNESS", 20, NO_VARIANT},
+    {"YOUTH", 25, NO_VARIANT},
+    {"ACID RESISTANCE", 30, NO_VARIANT}, // 39, oils
+    {"DISENCHANTMENT", 35, NO_VARIANT},
+    {"ELEMENTAL INVULNERABILITY", 40, NO_VARIANT},
+    {"FIERY BURNING", 44, NO_VARIANT},
+    {"FUMBLING", 50, NO_VARIANT},
+    {"IMPACT", 55, NO_VARIANT},
     {"SHARPNESS", 60, NO_VARIANT},     // 45
     {"TIMELESSNESS", 65, NO_VARIANT},
-    {"BEAUTY", 72, NO_VARIANT},        // 47, philters
-    {"GLIBNESS", 78, NO_VARIANT},
-    {"STAMMERING AND STUTTERING", 84, NO_VARIANT},
-    {"FIRE BREATH", 88, NO_VARIANT},   // 50, potions
-    {"RAINBOW HUES", 92, NO_VARIANT},
-    {"VENTRILOQUISM", 96, NO_VARIANT},
+    {"BEAUTY", 70, NO_VARIANT},        // 47, philters
+    {"GLIBNESS", 75, NO_VARIANT},
+    {"STAMMERING & STUTTERING", 80, NO_VARIANT},
+    {"FIRE BREATH", 85, NO_VARIANT},   // 50, potions
+    {"RAINBOW HUES", 90, NO_VARIANT},
+    {"VENTRILOQUISM", 95, NO_VARIANT},
     {"VITALITY", 100, NO_VARIANT},     // 53
 });
 
@@ -95,13 +95,15 @@ constexpr int potion_prefix_of(int row) {
 // 6 undead, 7 the oil of sharpness's bonus.
 inline constexpr auto potion_variant_starts = std::to_array<std::int8_t>({0, 7, 17, 29, 35, 41, 49, 59});
 
+// The referee's guide's tables of the potions' kinds; the supplement's of the oil of sharpness's bonus.
 inline constexpr auto potion_variant_words = std::to_array<WordBound>({
     // 0: animals
     {"MAMMAL, MARSUPIAL", 4}, {"AVIAN", 8}, {"REPTILE, AMPHIBIAN", 12}, {"FISH", 15},
     {"MAMMAL, MARSUPIAL, AVIAN", 17}, {"REPTILE, AMPHIBIAN, FISH", 19}, {"ALL", 20},
-    // 1: delusion
-    {"ESP", 2}, {"FLYING", 4}, {"GASEOUS FORM", 6}, {"GIANT STRENGTH", 8}, {"HEALING", 10},
-    {"HEROISM", 12}, {"INVISIBILITY", 14}, {"LEVITATION", 16}, {"SPEED", 18}, {"WATER BREATHING", 20},
+    // 1: delusion, the names of the potions it mimics
+    {potion_table[7].name, 2}, {potion_table[10].name, 4}, {potion_table[11].name, 6}, {potion_table[13].name, 8},
+    {potion_table[15].name, 10}, {potion_table[16].name, 12}, {potion_table[18].name, 14},
+    {potion_table[20].name, 16}, {potion_table[29].name, 18}, {potion_table[34].name, 20},
     // 2: dragons
     {"WHITE", 2}, {"BLACK", 4}, {"GREEN", 7}, {"BLUE", 9}, {"RED", 10}, {"BRASS", 12},
     {"COPPER", 14}, {"BRONZE", 15}, {"SILVER", 16}, {"GOLD", 17}, {"EVIL", 19}, {"GOOD", 20},

@@ -14,7 +14,7 @@ inline constexpr int RING_CLUMSINESS_ROW = 29;
 inline constexpr int RING_CLUMSINESS_VARIANT = 6;
 
 inline constexpr auto ring_table = std::to_array<ItemRow>({
-    // standard part
+    // the referee's guide's rings
     {"CONTRARINESS *", 6, 0},  // 0
     {"DELUSION", 12, NO_VARIANT},
     {"DJINNI SUMMONING", 14, NO_VARIANT},
@@ -39,19 +39,19 @@ inline constexpr auto ring_table = std::to_array<ItemRow>({
     {"WEAKNESS *", 98, NO_VARIANT},
     {"WIZARDRY", 99, 5},  // 22
     {"X-RAY VISION", 100, NO_VARIANT},
-    // supplement part
+    // the supplement's rings; its ring of Boccob is THE ARCHMAGE, its ring of the ram THE RAM
     {"ANIMAL FRIENDSHIP", 8, NO_VARIANT},  // 24
-    {"BLINKING", 14, NO_VARIANT},
-    {"BOXING", 20, NO_VARIANT},
-    {"CHAMELEON POWER", 27, NO_VARIANT},
-    {"CLIMBING", 33, NO_VARIANT},
+    {"ANYTHING", 10, NO_VARIANT},
+    {"BLINKING", 20, NO_VARIANT},
+    {"THE ARCHMAGE", 22, NO_VARIANT},
+    {"CHAMELEON POWER", 31, NO_VARIANT},
     {"CLUMSINESS *", 40, NO_VARIANT},  // 29
-    {"FAERIE", 45, NO_VARIANT},        // 30
-    {"JUMPING", 55, NO_VARIANT},
-    {"MIND SHIELDING", 65, NO_VARIANT},
-    {"ODDITY", 70, NO_VARIANT},
-    {"THE RAM", 80, NO_VARIANT},
-    {"SUSTENANCE", 90, NO_VARIANT},
+    {"FAERIE", 49, NO_VARIANT},        // 30
+    {"JUMPING", 58, NO_VARIANT},
+    {"MIND SHIELDING", 67, NO_VARIANT},
+    {"THE RAM", 70, NO_VARIANT},
+    {"SHOCKING GRASP", 79, NO_VARIANT},
+    {"SUSTENANCE", 92, NO_VARIANT},
     {"TRUTH", 100, NO_VARIANT},  // 36
 });
 
@@ -60,6 +60,7 @@ inline constexpr auto ring_table = std::to_array<ItemRow>({
 // of wizardry doubles, 6 the ring a ring of clumsiness poses as.
 inline constexpr auto ring_variant_starts = std::to_array<std::int8_t>({0, 6, 10, 17, 19, 24, 32});
 
+// The referee's guide's tables of the rings' powers; the supplement's of the ring of clumsiness.
 inline constexpr auto ring_variant_words = std::to_array<WordBound>({
     // 0: contrariness
     {"FLYING", 20}, {"INVISIBILITY", 40}, {"LEVITATION", 60}, {"SHOCKING GRASP", 70}, {"SPELL TURNING", 80},
@@ -73,12 +74,12 @@ inline constexpr auto ring_variant_words = std::to_array<WordBound>({
     {"NORMAL", 90}, {"VAMPIRIC", 100},
     // 4: telekinesis
     {"250GP", 25}, {"500GP", 50}, {"1,000GP", 89}, {"2,000GP", 99}, {"4,000GP", 100},
-    // 5: wizardry
+    // 5: wizardry, as the referee's guide has it (96-99 doubles the 1st to 3rd level)
     {"1ST LEVEL", 50}, {"2ND LEVEL", 75}, {"3RD LEVEL", 82}, {"1ST & 2ND LEVEL", 88}, {"4TH LEVEL", 92},
-    {"5TH LEVEL", 95}, {"3RD & 4TH LEVEL", 99}, {"4TH & 5TH LEVEL", 100},
-    // 6: clumsiness
-    {"FREE ACTION", 20}, {"FEATHER FALLING", 35}, {"INVISIBILITY", 50}, {"PROTECTION", 65},
-    {"SPELL TURNING", 75}, {"SWIMMING", 90}, {"WATER WALKING", 100},
+    {"5TH LEVEL", 95}, {"1ST, 2ND & 3RD LEVEL", 99}, {"4TH & 5TH LEVEL", 100},
+    // 6: clumsiness, the names of the rings it poses as
+    {ring_table[6].name, 20}, {ring_table[4].name, 35}, {ring_table[8].name, 50}, {ring_table[11].name, 65},
+    {ring_table[15].name, 75}, {ring_table[16].name, 90}, {ring_table[20].name, 100},
 });
 
 // --- Compile-time checks ------------------------------------------------------

@@ -37,7 +37,7 @@ inline constexpr int SWORD_SUPPLEMENT_SHARPNESS = 56;
 inline constexpr int SWORD_SUPPLEMENT_VORPAL = 57;
 
 inline constexpr auto sword_table = std::to_array<ItemBound>({
-    // standard part
+    // the referee's guide's table of swords
     {"+1", 25},  // 0
     {"+1, +2 VS. MAGIC-USING & ENCHANTED CREATURES", 30},
     {"+1, +3 VS. LYCANTHROPES & SHAPE CHANGERS", 35},
@@ -47,14 +47,14 @@ inline constexpr auto sword_table = std::to_array<ItemBound>({
     {"+1, LUCK BLADE", 50},
     {"+2", 58},
     {"+2, GIANT SLAYER", 62},
-    {"+2, DRAGON SLAYER", 65},
+    {"+2, DRAGON SLAYER", 66},
     {"+2, NINE LIVES STEALER", 67},  // 10
-    {"+3", 69},
-    {"+3, FROST BRAND", 71},
-    {"+4", 73},
-    {"+4, DEFENDER", 74},
-    {"+5", 75},
-    {"+5, DEFENDER", 76},
+    {"+3", 71},
+    {"+3, FROST BRAND", 74},
+    {"+4", 76},
+    {"+4, DEFENDER", 77},
+    {"+5", 78},
+    {"+5, DEFENDER", 79},
     {"+5, HOLY AVENGER", 80},  // 17
     {"OF DANCING", 81},
     {"OF WOUNDING", 82},
@@ -64,34 +64,34 @@ inline constexpr auto sword_table = std::to_array<ItemBound>({
     {"+1, CURSED *", 90},             // 23
     {"-2, CURSED *", 95},             // 24
     {"+2, CURSED BERSERKING *", 100}, // 25
-    // supplement part, common swords
+    // the supplement's common swords; its short sword of quickness is +2, OF QUICKNESS
     {"+1", 25},  // 26
     {"+1, +2 VS. MAGIC-USING & ENCHANTED CREATURES", 30},
-    {"+1, +3 VS. LYCANTHROPES & SHAPE CHANGERS", 34},
-    {"+1, +3 VS. REGENERATING CREATURES", 38},
-    {"+1, +4 VS. REPTILES", 42},  // 30
-    {"+1, FLAME TONGUE", 46},
-    {"+1, LUCK BLADE", 48},
-    {"+2", 56},
-    {"+2, GIANT SLAYER", 60},
-    {"+2, DRAGON SLAYER", 63},
+    {"+1, +3 VS. LYCANTHROPES & SHAPE-CHANGERS", 35},
+    {"+1, +3 VS. REGENERATING CREATURES", 40},
+    {"+1, +4 VS. REPTILES", 45},  // 30
+    {"+1, FLAME TONGUE", 49},
+    {"+1, LUCK BLADE", 50},
+    {"+2", 58},
+    {"+2, GIANT SLAYER", 62},
+    {"+2, DRAGON SLAYER", 66},
     {"+2, OF QUICKNESS", 70},  // 36
-    {"+3", 74},
-    {"+3, FROST BRAND", 77},
-    {"+4", 80},
-    {"+2, NINE LIVES STEALER", 82},  // 40
-    {"+4, DEFENDER", 84},
-    {"+5", 86},
+    {"+3", 76},
+    {"+3, FROST BRAND", 79},
+    {"OF THE PLANES", 81},  // 39
+    {"+4", 84},  // 40
+    {"+4, DEFENDER", 86},
+    {"+5", 88},
     {"+1, CURSED *", 94},             // 43
     {"-2, CURSED *", 98},             // 44
     {"+2, CURSED BERSERKING *", 100}, // 45
-    // supplement part, rare swords
+    // the supplement's rare swords; its sword, anything is OF ANYTHING, its sun blade, final word and vorpal weapon show their bonuses
     {"+2, SUN BLADE", 15},  // 46
-    {"OF THE PLANES", 22},
+    {"OF ANYTHING", 16},
     {"+3, FINAL WORD", 32},  // 48
     {"OF DANCING", 45},
-    {"+5, DEFENDER", 55},  // 50
-    {"+6, DEFENDER", 70},
+    {"+5, DEFENDER", 61},  // 50
+    {"+6, DEFENDER", 69},
     {"+5, HOLY AVENGER", 84},  // 52
     {"+6, HOLY AVENGER", 91},  // 53
     {"OF LIFE STEALING", 93},  // 54
@@ -151,5 +151,9 @@ static_assert(std::string_view(sword_kinds[SWORD_KIND_BROADSWORD]) == "BROADSWOR
 static_assert(std::string_view(sword_kinds[SWORD_KIND_SHORTSWORD]) == "SHORTSWORD");
 static_assert(std::string_view(sword_kinds[SWORD_KIND_BASTARD]) == "BASTARD SWORD");
 static_assert(std::string_view(sword_kinds[5]) == "FALCHION");
+static_assert(sword_kind_bounds == std::to_array<std::int8_t>({70, 90, 95, 99, 100, 65, 85, 90, 94, 95, 100}));
+static_assert(std::string_view(sword_kinds[0]) == "LONGSWORD" && std::string_view(sword_kinds[4]) == "TWO-HANDED SWORD");
+// Common sword row 39, whose base ego is 5, is the sword of the planes.
+static_assert(row_is(sword_table, 39, "OF THE PLANES", 81));
 
 }  // namespace data

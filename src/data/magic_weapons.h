@@ -23,7 +23,7 @@ inline constexpr int WEAPON_MACE_OF_DISRUPTION = 25;
 inline constexpr int WEAPON_CURSED_BACKBITER = 34;
 
 inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
-    // standard part
+    // the referee's guide's table of miscellaneous weapons
     {"ARROWS +1", 8},  // 0
     {"ARROWS +2", 12},
     {"ARROWS +3", 14},
@@ -38,67 +38,67 @@ inline constexpr auto misc_weapon_table = std::to_array<ItemBound>({
     {"CROSSBOW OF ACCURACY", 36},  // 11
     {"CROSSBOW OF DISTANCE", 37},
     {"CROSSBOW OF SPEED", 38},  // 13
-    {"DAGGER +1, +2 VS. SMALL", 44},
-    {"DAGGER +2, +3 VS. LARGE", 48},
+    {"DAGGER +1, +2 VS. SMALL", 46},
+    {"DAGGER +2, +3 VS. LARGE", 50},
     {"DAGGER OF VENOM", 51},  // 16
-    {"FLAIL +1", 54},
-    {"HAMMER +1", 58},
-    {"HAMMER +2", 61},
+    {"FLAIL +1", 56},
+    {"HAMMER +1", 60},
+    {"HAMMER +2", 62},
     {"HAMMER +3, DWARVEN THROWER", 63},  // 20
     {"HAMMER OF THUNDERBOLTS", 64},
     {"JAVELIN +2", 67},
-    {"MACE +1", 71},
-    {"MACE +2", 74},
+    {"MACE +1", 72},
+    {"MACE +2", 75},
     {"MACE OF DISRUPTION", 76},  // 25
     {"MACE +4", 77},
     {"MILITARY PICK +1", 80},
     {"MORNING STAR +1", 83},
-    {"SCIMITAR +2", 86},
-    {"SLING OF SEEKING +2", 88},  // 30
-    {"SPEAR +1", 93},
+    {"SCIMITAR +2", 88},
+    {"SLING OF SEEKING +2", 89},  // 30
+    {"SPEAR +1", 94},
     {"SPEAR +2", 96},
-    {"SPEAR +3", 98},
+    {"SPEAR +3", 97},
     {"SPEAR, CURSED BACKBITER *", 99},    // 34
     {"TRIDENT +3, MILITARY FORK", 100},  // 35
-    // supplement part
+    // the supplement's table of miscellaneous weapons, its eleven kinds of ammunition first (rows 36-46)
     {"ARROWS +4", 2},  // 36
-    {"BOLTS +1", 8},
+    {"BOLTS +1", 9},
     {"BOLTS +3", 11},
-    {"SLING BULLETS +1", 15},
-    {"SLING BULLETS +2", 18},  // 40
-    {"SLING BULLETS +3", 20},
-    {"SLING BULLETS OF IMPACT", 22},
-    {"DARTS +1", 26},
-    {"DARTS +2", 29},
-    {"DARTS +3", 31},
+    {"SLING BULLETS +1", 16},
+    {"SLING BULLETS +2", 20},  // 40
+    {"SLING BULLETS +3", 23},
+    {"SLING BULLETS OF IMPACT", 24},
+    {"DARTS +1", 28},
+    {"DARTS +2", 31},
+    {"DARTS +3", 33},
     {"DART OF HOMING", 34},  // 46
-    {"AXE +4", 36},
-    {"AXE OF HURLING +", 42},  // 48
-    {"BOW +2", 45},
-    {"BOW +3", 47},  // 50
-    {"CLUB +1", 49},
-    {"CLUB +2", 50},
-    {"DAGGER +4", 52},
-    {"DAGGER +3", 54},
-    {"DAGGER OF THROWING +", 60},  // 55
-    {"FLAIL +2", 62},
-    {"FLAIL +4", 63},
-    {"HORNBLADE, ", 68},  // 58
-    {"JAVELIN +1", 70},
-    {"JAVELIN +3", 71},  // 60
-    {"KNIFE +1", 73},
-    {"KNIFE +2", 74},
+    {"AXE +4", 35},
+    {"AXE OF HURLING +", 36},  // 48
+    {"BATTLE AXE +2", 42},
+    {"BATTLE AXE +3", 45},  // 50
+    {"DAGGER +1", 50},
+    {"DAGGER +2", 53},
+    {"DAGGER +2, LONGTOOTH", 54},
+    {"DAGGER +3", 56},
+    {"DAGGER OF THROWING +", 57},  // 55
+    {"FLAIL +2", 61},
+    {"HAMMER +4", 62},
+    {"HORNBLADE, ", 63},  // 58
+    {"JAVELIN +1", 68},
+    {"JAVELIN +3", 70},  // 60
+    {"KNIFE +1", 75},
+    {"KNIFE +2", 78},
     {"KNIFE, BUCKLE +", 79},  // 63
     {"LANCE +1", 81},
-    {"LANCE +3", 82},
-    {"LANCE +2", 83},
-    {"LONG BOW +1", 85},
-    {"MAGIC QUARTERSTAFF +", 90},  // 68
-    {"MORNING STAR +1", 91},
-    {"MORNING STAR +3", 92},  // 70
-    {"SCIMITAR +5", 93},
-    {"SCIMITAR +4", 95},
-    {"SPEAR +4", 97},
+    {"MACE +3", 83},
+    {"MORNING STAR +2", 86},
+    {"POLE ARM +1", 87},
+    {"MAGIC QUARTERSTAFF +", 89},  // 68
+    {"SCIMITAR +1", 92},
+    {"SCIMITAR +3", 94},  // 70
+    {"SCIMITAR OF SPEED", 95},
+    {"SCIMITAR +4", 96},
+    {"SPEAR +4", 99},
     {"SPEAR +5", 100},  // 74
 });
 
