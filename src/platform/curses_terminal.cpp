@@ -545,7 +545,9 @@ int CursesTerminal::run_program(const std::string& path, const std::vector<std::
         (void)ignored;
     }
     modes_.restore();  // the child gets the terminal as the program found it
+    default_job_control();
     int status = spawn_and_wait(path, argv, cwd);
+    restore_job_control();
     reset_prog_mode();
     flushinp();
     clearok(curscr, TRUE);

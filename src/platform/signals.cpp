@@ -107,6 +107,7 @@ namespace {
 
 volatile sig_atomic_t suspend_requested = 0;
 volatile sig_atomic_t continued = 0;
+bool job_control_installed = false;
 
 extern "C" void on_suspend_signal(int) { suspend_requested = 1; }
 extern "C" void on_continue_signal(int) { continued = 1; }
@@ -122,6 +123,20 @@ void install_job_control() {
     sigaction(SIGTSTP, &sa, nullptr);
     sa.sa_handler = on_continue_signal;
     sigaction(SIGCONT, &sa, nullptr);
+    job_control_installed = true;
+}
+
+void default_job_control() {
+    if (!job_control_installed) return;
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(SIGTSTP, &dfl, nullptr);
+    sigaction(SIGCONT, &dfl, nullptr);
+}
+
+void restore_job_control() {
+    if (job_control_installed) install_job_control();
 }
 
 bool take_suspend_request() {

@@ -45,5 +45,10 @@ bool take_continued();
 // Stops the process as SIGTSTP by default does; returns once it is
 // continued (the shell's fg, or SIGCONT).
 void stop_process();
+// While a child program has the terminal: SIGTSTP and SIGCONT at their
+// defaults, so that Ctrl-Z stops the program with its child, as a shell's
+// job; `restore_job_control` puts back what install_job_control set.
+void default_job_control();
+void restore_job_control();
 
 }  // namespace platform

@@ -230,12 +230,56 @@ def test_ctrl_z_and_fg_in_the_editor_give_the_same_screen_and_text():
         s.wait_anywhere("status 0")
 
 
+def test_ctrl_z_while_a_child_program_runs_stops_both_and_fg_goes_on():
+    with harness.Scratch("tw-child-") as scratch, ShellSession(scratch.path) as s:
+        program = os.path.join(scratch.path, "FORMAT.COM")
+        with open(program, "w") as f:
+            f.write('#!/bin/sh\necho "FORMAT RUNNING $1"; read answer; echo "FORMAT GOT $answer"; sleep 0.3\n')
+        os.chmod(program, 0o755)
+        s.command(shlex.quote(PROGRAM))
+        harness.to_main_menu(s)
+        s.keys("f")
+        s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
+        s.keys("a")
+        s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
+        s.keys("h")
+        s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
+        s.type(scratch.path)
+        s.keys("Enter")
+        s.wait_text(10, 9, "WARNING WARNING")
+        s.keys("Enter")
+        s.wait_anywhere("FORMAT RUNNING A:")
+        pid = find_program(s)
+        s.keys("C-z")
+        s.wait_anywhere("Stopped")
+        assert program_state(pid) == "T", "the program went on while its child was stopped"
+        s.command("fg")
+        s.type("yes")
+        s.keys("Enter")
+        s.wait_anywhere("FORMAT GOT yes")
+        s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
+        s.keys("q")
+        s.wait_for(lambda: any(l.startswith("$") for l in s.screen()[-3:]), "the shell's prompt again")
+
+
+def keyboard_taken(s, timeout=5.0):
+    """Waits until the pane's terminal has its signal keys off: the first
+    thing the program does. (Before it, from exec on, only the loader runs;
+    a key sent then would reach the shell too.)"""
+    tty = s._tmux("display", "-p", "#{pane_tty}").strip()
+    def taken():
+        modes = subprocess.run(["stty", "-a", "-F", tty], capture_output=True, text=True).stdout
+        return "-isig" in modes.replace(";", " ").split()
+    s.wait_for(taken, "the signal keys turned off", timeout)
+
+
 def test_control_keys_typed_while_the_program_starts_are_keys():
     work = tempfile.mkdtemp(prefix="tw-start-")  # where a core dump would land
     try:
         with harness.Session(PROGRAM, cwd=work) as s:
             find_program(s)
-            # Right after exec, before the program has its screen: each a key.
+            keyboard_taken(s)
+            # While the program starts, before it has its screen: each a key.
             for _ in range(8):
                 s.keys("C-\\")
             s.wait_text(8, 21, "(C)HARACTER GENERATION")  # two of them passed the title and credits
@@ -247,6 +291,7 @@ def test_control_keys_typed_while_the_program_starts_are_keys():
         assert not [f for f in os.listdir(work) if f.startswith("core")], os.listdir(work)
         with harness.Session(PROGRAM, cwd=work) as s:
             find_program(s)
+            keyboard_taken(s)
             s.keys("C-c")
             status = s.wait_exit()
             assert status == 130, "Ctrl-C at start-up: exit status %d" % status
@@ -359,6 +404,7 @@ if __name__ == "__main__":
                  test_keys_typed_at_the_notice_in_the_wizard_reach_nothing_until_the_resize,
                  test_a_paste_at_the_notice_reaches_the_editor_whole_after_the_resize,
                  test_ctrl_z_and_fg_in_the_editor_give_the_same_screen_and_text,
+                 test_ctrl_z_while_a_child_program_runs_stops_both_and_fg_goes_on,
                  test_control_keys_typed_while_the_program_starts_are_keys,
                  test_the_keyboard_is_taken_before_any_start_up_work,
                  test_terminals_that_cannot_place_the_cursor_are_refused_by_name,
