@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <deque>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>

@@ -358,6 +358,13 @@ def test_terminals_that_cannot_place_the_cursor_are_refused_by_name():
             assert status == 1, "TERM=%r: exit status %d" % (term, status)
             assert said == message, "TERM=%r said %r" % (term, said)
             assert sane(s.stty()), s.stty()
+    # Without a terminal at all, the message still names the TERM it read.
+    env = dict(os.environ, TERM="xterm-256color")
+    result = subprocess.run([PROGRAM], stdin=subprocess.DEVNULL, capture_output=True, text=True, env=env,
+                            timeout=10)
+    assert result.returncode == 1, result.returncode
+    assert result.stderr == ("talewright: talewright needs a terminal on its standard input and output "
+                             "(terminal type 'xterm-256color')\n"), result.stderr
 
 
 COLOUR = re.compile(r"\x1b\[([0-9;:]*)m")
