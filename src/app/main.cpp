@@ -14,6 +14,7 @@
 #include "app/batch.h"
 #include "platform/curses_terminal.h"
 #include "platform/signals.h"
+#include "platform/terminal_modes.h"
 
 namespace {
 
@@ -41,8 +42,12 @@ int main(int argc, char** argv) {
     platform::install_signal_dispositions();
     try {
         if (argc > 1) return batch_main(argc, argv);
+        // The keyboard is the program's from here on, before any slower
+        // start-up work: a control key typed now waits to be read.
+        platform::TerminalModes modes(STDIN_FILENO);
+        platform::install_job_control();
         std::unique_ptr<platform::Printer> printer = platform::make_printer();
-        return app::run_program([] { return platform::make_terminal(); }, *printer, stdout);
+        return app::run_program([&modes] { return platform::make_terminal(modes); }, *printer, stdout);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "talewright: %s\n", e.what());
         return 1;

@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 
@@ -20,6 +21,8 @@ std::int64_t stir_count(std::int64_t waited_ms) {
     std::int64_t periods = (waited_ms + STIR_PERIOD_MS - 1) / STIR_PERIOD_MS;
     return waited_ms + (periods > 0 ? periods : 1);
 }
+
+constexpr std::uint8_t CTRL_C = 0x03;
 
 int upper(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; }
 
@@ -130,6 +133,7 @@ int Console::read_key() {
         auto key = terminal_.wait_key(-1);
         for (std::int64_t n = stir_count(terminal_.monotonic_ms() - before); n > 0; --n) random_below(100);
         if (!key) continue;
+        if (key->ascii == CTRL_C) interrupted();
         if (key->ascii >= 1 && key->ascii <= 127) return key->ascii;
         if (key->ascii != 0) continue;  // characters 128-255 are swallowed
         switch (key->scan) {
@@ -153,7 +157,13 @@ bool Console::key_pressed() { return key_pressed_within(0); }
 
 bool Console::key_pressed_within(int timeout_ms) {
     present();
-    return terminal_.wait_key(timeout_ms).has_value();
+    auto key = terminal_.wait_key(timeout_ms);
+    if (key && key->ascii == CTRL_C) interrupted();
+    return key.has_value();
+}
+
+void Console::interrupted() const {
+    if (!ctrl_c_is_key_) throw platform::TerminalClosed("interrupted by Ctrl-C", SIGINT);
 }
 
 // --- Text entry ---------------------------------------------------------------

@@ -70,6 +70,10 @@ public:
     bool key_pressed_within(int timeout_ms);
     // Paints the screen model on the terminal if it changed.
     void present();
+    // Ctrl-C at a key wait ends the program as SIGINT does (TerminalClosed
+    // with SIGINT); while `is_key` it is a key like the other control keys
+    // (the editor's, so that a slip of the finger loses no text).
+    void ctrl_c_is_key(bool is_key) { ctrl_c_is_key_ = is_key; }
 
     // --- Text entry -------------------------------------------------------
     // max up to 0x7F characters; bit 0x80 pre-fills the entry with name_text.
@@ -115,10 +119,14 @@ public:
     platform::Terminal& terminal() { return terminal_; }
 
 private:
+    // Ctrl-C was read: throws, unless it is a key now.
+    void interrupted() const;
+
     platform::Screen& screen_;
     platform::Terminal& terminal_;
     console::ResultBuffer& buffer_;
     bool screen_mode_ = true;
+    bool ctrl_c_is_key_ = false;
     std::uint64_t presented_generation_ = ~std::uint64_t{0};
 };
 

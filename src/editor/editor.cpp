@@ -32,6 +32,14 @@ std::uint8_t Editor::byte(std::size_t pos) const { return pos < TEXT_SIZE ? buf_
 // --- The key loop -------------------------------------------------------------
 
 void Editor::run() {
+    // Ctrl-C is one more control key here, which the editor ignores.
+    struct CtrlCIsKey {
+        console::Console& con;
+        explicit CtrlCIsKey(console::Console& c) : con(c) { con.ctrl_c_is_key(true); }
+        ~CtrlCIsKey() { con.ctrl_c_is_key(false); }
+        CtrlCIsKey(const CtrlCIsKey&) = delete;
+        CtrlCIsKey& operator=(const CtrlCIsKey&) = delete;
+    } guard(con_);
     start();
     while (handle_key(con_.read_key())) {
     }

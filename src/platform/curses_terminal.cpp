@@ -7,10 +7,10 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <deque>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -24,6 +24,7 @@
 #include "platform/curses_keys.h"
 #include "platform/curses_terminal.h"
 #include "platform/key_decoder.h"
+#include "platform/key_gate.h"
 #include "platform/signals.h"
 
 namespace platform {
@@ -113,10 +114,6 @@ chtype narrow_glyph(std::uint8_t b) {
 // --- The terminal ------------------------------------------------------------------------
 
 constexpr int CLOSED_AFTER_EMPTY_READS = 10;
-// Keys typed while the terminal is too small wait for a resize; past this
-// many (a paste into a shrunken window) the rest are dropped, as a full PC
-// keyboard buffer dropped them.
-constexpr std::size_t HELD_KEYS_MAX = 256;
 // The keypad's application sequences get codes of our own where the
 // terminal description has none; far above the codes curses hands out.
 constexpr int OWN_KEY_CODES = KEY_MAX + 0x1000;
@@ -124,7 +121,7 @@ constexpr int CURSOR_UNKNOWN = -2;
 
 class CursesTerminal : public Terminal, private KeyInput {
 public:
-    CursesTerminal();
+    explicit CursesTerminal(const TerminalModes& modes);
     ~CursesTerminal() override;
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -143,6 +140,11 @@ private:
 
     bool big_enough() const { return LINES >= Screen::LINES && COLS >= Screen::COLUMNS; }
     void show_size_message();
+    void ask_for_resize();
+    // Ctrl-Z or SIGTSTP: the terminal given back, the process stopped; on
+    // its return, or after any other stop, the screen painted again.
+    void suspend();
+    void resume();
     void show_cursor(bool visible);
     void resized();
     void paint(bool everything);
@@ -155,6 +157,7 @@ private:
     // none came or a signal cut the wait short. Throws TerminalClosed.
     int read_input(int timeout_ms);
 
+    const TerminalModes& modes_;
     SCREEN* screen_ = nullptr;
     bool utf8_ = false;
     ColourDepth colours_ = ColourDepth::none;
@@ -168,18 +171,27 @@ private:
     int cursor_mode_ = CURSOR_UNKNOWN;  // the cursor as last shown: 1 visible, 0 hidden
     KeyDecoding decoding_;
     std::vector<std::pair<int, std::uint8_t>> keypad_codes_;  // curses code, keypad character
-    std::deque<RawKey> held_;  // typed while the terminal was too small
+    KeyGate gate_;
+    bool resize_offered_ = false;
+    bool resize_asked_ = false;
 };
 
-CursesTerminal::CursesTerminal() {
+CursesTerminal::CursesTerminal(const TerminalModes& modes) : modes_(modes) {
     std::setlocale(LC_ALL, "");
+    const char* term = std::getenv("TERM");
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        throw std::runtime_error("talewright needs a terminal on its standard input and output");
+        throw std::runtime_error("talewright needs a terminal on its standard input and output (" +
+                                 term_named(term) + ")");
     }
-    remember_terminal_modes(STDIN_FILENO);
+    // Refused before the screen is taken; newterm would end the program
+    // with a message of its own.
+    if (auto refusal = terminal_refusal(term, STDOUT_FILENO)) throw std::runtime_error(*refusal);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) throw std::runtime_error("talewright cannot drive this terminal (check TERM)");
+    if (screen_ == nullptr) {
+        throw std::runtime_error("talewright cannot drive " + term_named(term) +
+                                 "; run talewright in a terminal such as xterm, or set TERM");
+    }
     set_term(screen_);
     raw();
     noecho();
@@ -201,7 +213,11 @@ CursesTerminal::CursesTerminal() {
     decoding_.resize_code = KEY_RESIZE;
     decoding_.function_key = [this](int code) { return function_key(code); };
 
-    if (has_colors() && start_color() == OK) {
+    // NO_COLOR set and not empty: no colour, the attributes of a terminal
+    // without colours instead.
+    const char* no_colour = std::getenv("NO_COLOR");
+    const bool colour_wanted = no_colour == nullptr || *no_colour == '\0';
+    if (colour_wanted && has_colors() && start_color() == OK) {
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
         if (COLORS >= 16 && COLOR_PAIRS >= pairs_needed(ColourDepth::sixteen)) colours_ = ColourDepth::sixteen;
         else if (COLORS >= 8 && COLOR_PAIRS >= pairs_needed(ColourDepth::eight)) colours_ = ColourDepth::eight;
@@ -225,6 +241,7 @@ CursesTerminal::CursesTerminal() {
     // first, so no key is read before the terminal is taken again.)
     endwin();
     painted_.clear();
+    resize_offered_ = resize_request_heeded(terminal_hints_from_environment());
     if (!big_enough()) show_size_message();
 }
 
@@ -237,6 +254,7 @@ CursesTerminal::~CursesTerminal() {
         delscreen(screen_);
     }
     forget_terminal();
+    modes_.restore();
 }
 
 // The keypad in application mode sends ESC O and a letter for its digits,
@@ -274,17 +292,43 @@ std::int64_t CursesTerminal::monotonic_ms() {
 
 void CursesTerminal::show_size_message() {
     erase();
-    const std::string lines[] = {
-        "TALEWRIGHT #2 NEEDS A TERMINAL",
-        "OF 80 COLUMNS AND 25 LINES.",
-        "THIS ONE HAS " + std::to_string(COLS) + "X" + std::to_string(LINES) + ".",
-        "PLEASE ENLARGE IT.",
-    };
     attrset(A_NORMAL);
     int row = 0;
-    for (const auto& l : lines) mvaddnstr(row++, 0, l.c_str(), COLS);
+    for (const auto& l : size_notice(COLS, LINES, resize_offered_, resize_asked_)) {
+        mvaddnstr(row++, 0, l.c_str(), COLS);
+    }
     show_cursor(false);
     refresh();
+}
+
+void CursesTerminal::ask_for_resize() {
+    // Curses has written out all it holds: the request goes on its own.
+    ssize_t ignored = ::write(STDOUT_FILENO, RESIZE_REQUEST.data(), RESIZE_REQUEST.size());
+    (void)ignored;
+    resize_asked_ = true;
+    show_size_message();
+}
+
+void CursesTerminal::suspend() {
+    def_prog_mode();
+    endwin();
+    modes_.restore();
+    stop_process();
+    resume();
+}
+
+void CursesTerminal::resume() {
+    take_continued();
+    // The shell may have set the modes its own way meanwhile.
+    reset_prog_mode();
+    clearok(curscr, TRUE);
+    cursor_mode_ = CURSOR_UNKNOWN;
+    if (!big_enough()) {
+        show_size_message();
+        return;
+    }
+    resize_asked_ = false;
+    paint(true);
 }
 
 // Shows or hides the cursor. Curses writes that out at once, on its own:
@@ -301,6 +345,7 @@ void CursesTerminal::resized() {
         show_size_message();
         return;
     }
+    resize_asked_ = false;
     clearok(curscr, TRUE);
     erase();
     paint(true);
@@ -459,11 +504,9 @@ std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
     const std::int64_t deadline = monotonic_ms() + timeout_ms;
     for (;;) {
         check_stop();
-        if (big_enough() && !held_.empty()) {
-            RawKey key = held_.front();
-            held_.pop_front();
-            return key;
-        }
+        if (take_suspend_request()) suspend();
+        if (take_continued()) resume();
+        if (auto key = gate_.release(big_enough())) return key;
         int left = -1;
         if (timeout_ms >= 0) {
             std::int64_t remaining = deadline - monotonic_ms();
@@ -479,9 +522,13 @@ std::optional<RawKey> CursesTerminal::wait_key(int timeout_ms) {
             continue;
         }
         RawKey key = decode_key(input, *this, decoding_);
-        if (big_enough()) return key;
-        // Held back, not lost, until a resize makes room.
-        if (held_.size() < HELD_KEYS_MAX) held_.push_back(key);
+        switch (gate_.admit(key, big_enough(), resize_offered_)) {
+        case KeyGate::Step::take: return key;
+        case KeyGate::Step::held: break;
+        case KeyGate::Step::leave: throw TerminalClosed("interrupted at the size notice", SIGINT);
+        case KeyGate::Step::suspend: suspend(); break;
+        case KeyGate::Step::ask_resize: ask_for_resize(); break;
+        }
     }
 }
 
@@ -496,7 +543,10 @@ int CursesTerminal::run_program(const std::string& path, const std::vector<std::
         ssize_t ignored = ::write(STDOUT_FILENO, clear.data(), clear.size());
         (void)ignored;
     }
+    modes_.restore();  // the child gets the terminal as the program found it
+    default_job_control();
     int status = spawn_and_wait(path, argv, cwd);
+    restore_job_control();
     reset_prog_mode();
     flushinp();
     clearok(curscr, TRUE);
@@ -507,6 +557,8 @@ int CursesTerminal::run_program(const std::string& path, const std::vector<std::
 
 }  // namespace
 
-std::unique_ptr<Terminal> make_terminal() { return std::make_unique<CursesTerminal>(); }
+std::unique_ptr<Terminal> make_terminal(const TerminalModes& modes) {
+    return std::make_unique<CursesTerminal>(modes);
+}
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include <csignal>
+
 namespace platform {
 
 void HeadlessTerminal::present(const Screen& screen) {
@@ -8,21 +10,36 @@ void HeadlessTerminal::present(const Screen& screen) {
 }
 
 std::optional<RawKey> HeadlessTerminal::wait_key(int timeout_ms) {
-    if (script_.empty()) {
-        if (close_when_done_) throw TerminalClosed("end of key script", close_signal_);
-        throw ScriptExhausted("the key script ran out while the program waited for a key");
+    for (;;) {
+        if (auto held = gate_.release(big_enough())) return held;
+        if (script_.empty()) {
+            if (close_when_done_) throw TerminalClosed("end of key script", close_signal_);
+            throw ScriptExhausted("the key script ran out while the program waited for a key");
+        }
+        ScriptedKey& next = script_.front();
+        if (next.columns > 0) {
+            columns_ = next.columns;
+            lines_ = next.lines;
+            script_.pop_front();
+            continue;
+        }
+        ++waits_;
+        if (timeout_ms >= 0 && next.delay_ms > timeout_ms) {
+            next.delay_ms -= timeout_ms;
+            clock_ms_ += timeout_ms;
+            return std::nullopt;
+        }
+        clock_ms_ += next.delay_ms;
+        RawKey key = next.key;
+        script_.pop_front();
+        switch (gate_.admit(key, big_enough(), false)) {
+        case KeyGate::Step::take: return key;
+        case KeyGate::Step::held: break;
+        case KeyGate::Step::leave: throw TerminalClosed("interrupted at the size notice", SIGINT);
+        case KeyGate::Step::suspend: ++suspends_; break;
+        case KeyGate::Step::ask_resize: break;
+        }
     }
-    ++waits_;
-    ScriptedKey& next = script_.front();
-    if (timeout_ms >= 0 && next.delay_ms > timeout_ms) {
-        next.delay_ms -= timeout_ms;
-        clock_ms_ += timeout_ms;
-        return std::nullopt;
-    }
-    clock_ms_ += next.delay_ms;
-    RawKey key = next.key;
-    script_.pop_front();
-    return key;
 }
 
 int HeadlessTerminal::run_program(const std::string& path, const std::vector<std::string>& argv,
@@ -42,6 +59,14 @@ HeadlessTerminal& HeadlessTerminal::key(std::uint8_t ascii, int delay_ms) {
 
 HeadlessTerminal& HeadlessTerminal::extended(std::uint8_t scan, int delay_ms) {
     return raw(RawKey{0, scan}, delay_ms);
+}
+
+HeadlessTerminal& HeadlessTerminal::resize(int columns, int lines) {
+    ScriptedKey event;
+    event.columns = columns;
+    event.lines = lines;
+    script_.push_back(event);
+    return *this;
 }
 
 HeadlessTerminal& HeadlessTerminal::raw(RawKey k, int delay_ms) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_gate.h"
 #include "platform/printer.h"
 #include "platform/terminal.h"
 
@@ -22,6 +23,9 @@ public:
 struct ScriptedKey {
     RawKey key;
     int delay_ms = 0;  // how long the user takes before pressing it
+    // Instead of a key: the terminal resized to this many columns and lines.
+    int columns = 0;
+    int lines = 0;
 };
 
 class HeadlessTerminal : public Terminal {
@@ -39,6 +43,9 @@ public:
     HeadlessTerminal& key(std::uint8_t ascii, int delay_ms = 0);
     HeadlessTerminal& extended(std::uint8_t scan, int delay_ms = 0);
     HeadlessTerminal& raw(RawKey key, int delay_ms = 0);
+    // The terminal takes this size when the script reaches this point (it
+    // starts at 80x25); below that, keys pass the size notice's gate.
+    HeadlessTerminal& resize(int columns, int lines);
     // After the script runs out, end the run as a closed terminal does
     // instead of failing (for tests that only care that nothing hangs), or
     // as a stop signal does when `signal` is given.
@@ -51,6 +58,9 @@ public:
     void set_time_of_day(std::int64_t seconds) { time_of_day_base_ = seconds; }
     void advance_ms(std::int64_t ms) { clock_ms_ += ms; }
     int presents() const { return presents_; }
+    bool big_enough() const { return columns_ >= Screen::COLUMNS && lines_ >= Screen::LINES; }
+    std::size_t keys_held() const { return gate_.held(); }
+    int suspends() const { return suspends_; }
     // How many times the program has waited for a key (each wait is one
     // wake-up on a real terminal).
     int waits() const { return waits_; }
@@ -68,6 +78,10 @@ public:
 
 private:
     std::deque<ScriptedKey> script_;
+    KeyGate gate_;
+    int columns_ = Screen::COLUMNS;
+    int lines_ = Screen::LINES;
+    int suspends_ = 0;
     std::int64_t clock_ms_ = 0;
     std::int64_t time_of_day_base_ = 12 * 3600;
     int presents_ = 0;

@@ -101,4 +101,69 @@ void reset_signals_for_child() {
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// --- Job control -----------------------------------------------------------
+
+namespace {
+
+volatile sig_atomic_t suspend_requested = 0;
+volatile sig_atomic_t continued = 0;
+bool job_control_installed = false;
+
+extern "C" void on_suspend_signal(int) { suspend_requested = 1; }
+extern "C" void on_continue_signal(int) { continued = 1; }
+
+}  // namespace
+
+void install_job_control() {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    // A key wait's poll is cut short all the same; other calls go on.
+    sa.sa_flags = SA_RESTART;
+    sa.sa_handler = on_suspend_signal;
+    sigaction(SIGTSTP, &sa, nullptr);
+    sa.sa_handler = on_continue_signal;
+    sigaction(SIGCONT, &sa, nullptr);
+    job_control_installed = true;
+}
+
+void default_job_control() {
+    if (!job_control_installed) return;
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(SIGTSTP, &dfl, nullptr);
+    sigaction(SIGCONT, &dfl, nullptr);
+}
+
+void restore_job_control() {
+    if (job_control_installed) install_job_control();
+}
+
+bool take_suspend_request() {
+    bool asked = suspend_requested != 0;
+    suspend_requested = 0;
+    return asked;
+}
+
+bool take_continued() {
+    bool was = continued != 0;
+    continued = 0;
+    return was;
+}
+
+void stop_process() {
+    struct sigaction dfl {}, ours {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(SIGTSTP, &dfl, &ours);
+    sigset_t tstp, before;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, &before);
+    raise(SIGTSTP);  // stops here until continued
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    suspend_requested = 0;
+}
+
 }  // namespace platform

@@ -30,4 +30,25 @@ void forget_terminal();
 // starts as if the shell had started it.
 void reset_signals_for_child();
 
+// --- Job control (the interactive program only) ---------------------------
+// SIGTSTP (Ctrl-Z's signal, or one sent by kill) asks the program to
+// suspend, which it does at its next key wait, with the terminal given
+// back; SIGCONT after any stop asks for the screen to be painted again.
+// Installed before the terminal is taken, so curses installs no SIGTSTP
+// handler of its own. Without them (the batch program) both keep their
+// defaults.
+void install_job_control();
+// Whether a suspend was asked for since the last call; clears the request.
+bool take_suspend_request();
+// Whether the program was continued since the last call; clears it.
+bool take_continued();
+// Stops the process as SIGTSTP by default does; returns once it is
+// continued (the shell's fg, or SIGCONT).
+void stop_process();
+// While a child program has the terminal: SIGTSTP and SIGCONT at their
+// defaults, so that Ctrl-Z stops the program with its child, as a shell's
+// job; `restore_job_control` puts back what install_job_control set.
+void default_job_control();
+void restore_job_control();
+
 }  // namespace platform

@@ -255,7 +255,9 @@ TEST(MainMenu, RandomKeysNeverBreakIt) {
                     c = 'r';  // disk, treasure and character dialogs have tests of their own
                 t.term.key(static_cast<std::uint8_t>(c));
             } else if (kind < 7) {
-                t.term.key(static_cast<std::uint8_t>(std::uniform_int_distribution<>(1, 31)(gen)));
+                int c = std::uniform_int_distribution<>(1, 31)(gen);
+                if (c == 0x03) c = 0x01;  // Ctrl-C ends the run, as its own tests show
+                t.term.key(static_cast<std::uint8_t>(c));
             } else if (kind < 8) {
                 t.term.extended(scans[std::uniform_int_distribution<>(0, 11)(gen)]);
             } else if (kind < 9) {

@@ -135,7 +135,7 @@ def test_hang_up_ends_the_program():
 
 def test_small_terminal_waits_for_a_resize():
     with harness.Session(PROGRAM, width=60, height=20) as s:
-        s.wait_anywhere("OF 80 COLUMNS AND 25 LINES.")
+        s.wait_anywhere("TALEWRIGHT NEEDS 80X25.")
         s._tmux("resize-window", "-x", "80", "-y", "25")
         s.wait_text(11, 34, "TALEWRIGHT #2")
         s.keys("Space")

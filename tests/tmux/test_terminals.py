@@ -300,7 +300,7 @@ class Run:
         # Smaller both ways, then short of one column, then of one line.
         for width, height in ((60, 20), (79, 25), (80, 24)):
             s._tmux("resize-window", "-x", str(width), "-y", str(height))
-            s.wait_anywhere("PLEASE ENLARGE IT.")
+            s.wait_anywhere("ENLARGE THE WINDOW, OR PRESS CTRL-C TO LEAVE.")
             s._tmux("resize-window", "-x", "80", "-y", "25")
             settled()
             s.wait_for(lambda: visible(s.screen_with_colours()) == before and s.cursor() == cursor,
