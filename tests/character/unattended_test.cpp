@@ -42,6 +42,8 @@ std::vector<RefusalCase> refusal_cases() {
     std::vector<RefusalCase> cases;
     cases.push_back({"halfling paladin", with(PALADIN, HALFLING), false,
                      "a HALFLING cannot be a PALADIN: a PALADIN may be HUMAN"});
+    cases.push_back({"elven illusionist: an before a vowel", with(ILLUSIONIST, ELF), false,
+                     "an ELF cannot be an ILLUSIONIST: an ILLUSIONIST may be GNOME or HUMAN"});
     cases.push_back({"cavalier without the supplement", with(CAVALIER), false,
                      "CAVALIER is a class of the VORNHALT supplement: give --supplement"});
     Choices high = with(FIGHTER, GNOME);
