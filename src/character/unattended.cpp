@@ -90,7 +90,6 @@ int classes_admitting(const Choices& choices, bool use_vornhalt, int race) {
     return set;
 }
 
-
 // "an" before a vowel, else "a".
 std::string with_article(const std::string& words) {
     const bool vowel = !words.empty() && std::string_view("AEIOUaeiou").find(words[0]) != std::string_view::npos;
@@ -110,25 +109,12 @@ public:
     Reach(const Choices& choices, bool use_vornhalt, int wanted_race)
         : choices_(choices), use_vornhalt_(use_vornhalt), wanted_race_(wanted_race) {
         if (!asked()) return;
-        const int base = base_classes();
-        for (int k = 0; k < 31; ++k) {
-            if (!(base & (1 << k))) continue;
-            Character t = trial(k);
-            for (int r = 0; r < RACE_COUNT; ++r) {
-                if (!(base_races(t) & (1 << r))) continue;
-                t.race = static_cast<std::int16_t>(r);
-                for (int sub : subrace_options(t)) {
-                    t.subrace = static_cast<std::int16_t>(sub);
-                    for (int x = 0; x < 2; ++x) {
-                        if (!(base_sexes() & (1 << x))) continue;
-                        t.sex = static_cast<std::int16_t>(x);
-                        if (reachable_level(t, class_count(t) - 1) >= choices_.levels.back()) {
-                            reachable_.push_back({k, r, sub, x});
-                        }
-                    }
-                }
+        const int last = static_cast<int>(choices_.levels.size()) - 1;
+        for_each_candidate([&](const Character& t) {
+            if (reachable_level(t, last) >= choices_.levels.back()) {
+                reachable_.push_back({t.class_choice, t.race, t.subrace, t.sex});
             }
-        }
+        });
     }
 
     bool asked() const { return !choices_.levels.empty(); }
@@ -203,28 +189,17 @@ public:
                 return with_article(class_or_combination_name(t)) + " needs " + std::to_string(class_count(t)) +
                        " level" + (class_count(t) == 1 ? "" : "s") + ", one per class, as N/N";
             }
-        } else if (base == 0) {
-            return choices_.multi_classed ? "a multi-classed character has 2 or 3 levels, one per class, as N/N"
-                                          : "a character has 1 level, not " + std::to_string(choices_.levels.size());
+        } else if (base == 0 && classes_admitting(choices_, use_vornhalt_, wanted_race_) != 0) {
+            const std::size_t n = choices_.levels.size();
+            if (!choices_.multi_classed) return "a character of one class has 1 level, not " + std::to_string(n);
+            if (n < 2 || n > 3) return "a multi-classed character has 2 or 3 levels, one per class, as N/N";
+            return "no combination of " + std::to_string(n) + " classes admits the race, subrace and alignment asked for";
         }
         for (std::size_t slot = 0; slot < choices_.levels.size(); ++slot) {
             int highest = 0;
-            for (int k = 0; k < 31; ++k) {
-                if (!(base & (1 << k))) continue;
-                Character t = trial(k);
-                for (int r = 0; r < RACE_COUNT; ++r) {
-                    if (!(base_races(t) & (1 << r))) continue;
-                    t.race = static_cast<std::int16_t>(r);
-                    for (int sub : subrace_options(t)) {
-                        t.subrace = static_cast<std::int16_t>(sub);
-                        for (int x = 0; x < 2; ++x) {
-                            if (!(base_sexes() & (1 << x))) continue;
-                            t.sex = static_cast<std::int16_t>(x);
-                            highest = std::max(highest, reachable_level(t, static_cast<int>(slot)));
-                        }
-                    }
-                }
-            }
+            for_each_candidate([&](const Character& t) {
+                highest = std::max(highest, reachable_level(t, static_cast<int>(slot)));
+            });
             // No scores pass at all: the draw names the choice at fault.
             if (highest == 0) return std::nullopt;
             if (highest < choices_.levels[slot]) return level_refusal(slot, highest);
@@ -237,6 +212,29 @@ private:
         int cls, race, subrace, sex;
     };
 
+    // Calls `f` with a trial character for every class, race, subrace and
+    // sex a draw may give, before the scores.
+    template <typename F>
+    void for_each_candidate(F f) const {
+        const int base = base_classes();
+        for (int k = 0; k < 31; ++k) {
+            if (!(base & (1 << k))) continue;
+            Character t = trial(k);
+            for (int r = 0; r < RACE_COUNT; ++r) {
+                if (!(base_races(t) & (1 << r))) continue;
+                t.race = static_cast<std::int16_t>(r);
+                for (int sub : subrace_options(t)) {
+                    t.subrace = static_cast<std::int16_t>(sub);
+                    for (int x : {MALE, FEMALE}) {
+                        if (!(base_sexes() & (1 << x))) continue;
+                        t.sex = static_cast<std::int16_t>(x);
+                        f(t);
+                    }
+                }
+            }
+        }
+    }
+
     Character trial(int k) const {
         Character t;
         t.multi_classed = choices_.multi_classed ? 1 : 0;
@@ -248,8 +246,8 @@ private:
     // The classes on offer that admit the race, subrace and alignment asked
     // for, with as many classes as levels asked for.
     int base_classes() const {
-        if (choices_.class_choice != NONE) return 1 << choices_.class_choice;
-        int set = classes_admitting(choices_, use_vornhalt_, wanted_race_);
+        int set = choices_.class_choice != NONE ? 1 << choices_.class_choice
+                                                : classes_admitting(choices_, use_vornhalt_, wanted_race_);
         for (int k = 0; k < 31; ++k) {
             if ((set & (1 << k)) && class_count(trial(k)) != static_cast<int>(choices_.levels.size())) set &= ~(1 << k);
         }

@@ -232,6 +232,18 @@ std::vector<LevelCase> level_cases() {
              return c;
          }(), false, "an ELF FIGHTER may have a level from 1 to 5, not 6"},
         {"two levels for one class", levels({3, 3}, FIGHTER), false, "a FIGHTER needs 1 level, one per class, as N/N"},
+        {"two levels, no class given", levels({3, 3}), false, "a character of one class has 1 level, not 2"},
+        {"three levels for a dwarf", levels({3, 3, 3}, NONE, DWARF, true), false,
+         "no combination of 3 classes admits the race, subrace and alignment asked for"},
+        // Choices refused for another reason are named as without a level.
+        {"a halfling paladin of 3", levels({3}, PALADIN, HALFLING), false,
+         "a HALFLING cannot be a PALADIN: a PALADIN may be HUMAN"},
+        {"a paladin of 3 with scores of 3", [] {
+             Choices c = levels({3}, PALADIN);
+             c.scores = std::array<std::int16_t, ABILITY_COUNT>{3, 3, 3, 3, 3, 3};
+             return c;
+         }(), false, "those scores, with the racial adjustments, do not meet the requirements for a PALADIN"},
+        {"a level of 0", levels({0}, FIGHTER), false, "a level is at least 1, not 0"},
     };
     return cases;
 }
