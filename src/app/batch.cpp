@@ -574,7 +574,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     }
 
     const std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
-    s.con.random.set_state(seed);
+    s.con.random.seed(seed);
     // The seed drawn for the run, so that it can be repeated; after the
     // results, so that a refusal stays the one line it is.
     auto report_seed = [&] {

@@ -120,28 +120,46 @@ int roll_ability(console::Draws& d) {
     return sum - lowest;
 }
 
-int check_abilities(Character& c) {
-    for (int a = 0; a < ABILITY_COUNT; ++a) {
-        if (c.abilities[at(a)] > data::LOW_SCORE) continue;
-        if (c.multi_classed || c.classes[0] != data::low_score_classes[at(a)]) return 0;
-    }
+namespace {
 
-    const auto& adjust = data::racial_adjustments[at(c.race)];
-    for (int a = 0; a < ABILITY_COUNT; ++a) c.abilities[at(a)] = static_cast<std::int16_t>(c.abilities[at(a)] + adjust[at(a)]);
-    if (c.race == ELF && c.classes[0] == CAVALIER && c.subrace == GRAY_ELF) ++c.abilities[INTELLIGENCE];
+// A raw score adjusted for the race (and a gray elven cavalier's
+// intelligence) and limited to the race's bounds for the sex.
+int limited_score(const Character& c, int ability, int raw) {
+    const auto a = at(ability);
+    int v = raw + data::racial_adjustments[at(c.race)][a];
+    if (ability == INTELLIGENCE && c.race == ELF && c.classes[0] == CAVALIER && c.subrace == GRAY_ELF) ++v;
+    const int top = (ability == STRENGTH && c.sex == FEMALE) ? data::racial_maximums[at(c.race)][data::FEMALE_STRENGTH_COLUMN]
+                                                             : data::racial_maximums[at(c.race)][a];
+    return std::clamp<int>(v, data::racial_minimums[at(c.race)][a], top);
+}
 
-    const auto& low = data::racial_minimums[at(c.race)];
-    const auto& high = data::racial_maximums[at(c.race)];
-    for (int a = 0; a < ABILITY_COUNT; ++a) {
-        int top = (a == STRENGTH && c.sex == FEMALE) ? high[data::FEMALE_STRENGTH_COLUMN] : high[at(a)];
-        c.abilities[at(a)] = static_cast<std::int16_t>(std::clamp<int>(c.abilities[at(a)], low[at(a)], top));
-    }
+bool low_score_refused(const Character& c, int ability, int raw) {
+    return raw <= data::LOW_SCORE && (c.multi_classed || c.classes[0] != data::low_score_classes[at(ability)]);
+}
 
+bool classes_admit(const Character& c, int ability, int v) {
     for (int i = 0; i < class_count(c); ++i) {
         const auto& need = data::class_requirements[at(c.classes[at(i)])];
-        for (int a = 0; a < ABILITY_COUNT; ++a) {
-            if (c.abilities[at(a)] < need.minimum[at(a)] || c.abilities[at(a)] > need.maximum[at(a)]) return 0;
-        }
+        if (v < need.minimum[at(ability)] || v > need.maximum[at(ability)]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int adjusted_score(const Character& c, int ability, int raw) {
+    if (low_score_refused(c, ability, raw)) return NONE;
+    const int v = limited_score(c, ability, raw);
+    return classes_admit(c, ability, v) ? v : NONE;
+}
+
+int check_abilities(Character& c) {
+    for (int a = 0; a < ABILITY_COUNT; ++a) {
+        if (low_score_refused(c, a, c.abilities[at(a)])) return 0;
+    }
+    for (int a = 0; a < ABILITY_COUNT; ++a) c.abilities[at(a)] = static_cast<std::int16_t>(limited_score(c, a, c.abilities[at(a)]));
+    for (int a = 0; a < ABILITY_COUNT; ++a) {
+        if (!classes_admit(c, a, c.abilities[at(a)])) return 0;
     }
     return 1;
 }

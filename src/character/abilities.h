@@ -23,6 +23,10 @@ int roll_ability(console::Draws& d);
 // the result is allowed for the character's classes, else 0. Scores of 5 or
 // less are judged before any adjustment.
 int check_abilities(Character& c);
+// What check_abilities makes of one raw score of `ability` (each ability is
+// judged alone): the adjusted and limited score, or NONE when the classes
+// refuse it.
+int adjusted_score(const Character& c, int ability, int raw);
 
 // The bracket of exceptional_strength.
 void set_strength_bracket(Character& c);

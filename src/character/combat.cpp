@@ -17,7 +17,9 @@ void compute_thac0(Character& c) {
     int best = WORST;
     for (int i = 0; i < class_count(c); ++i) {
         const auto& row = data::to_hit_table[at(data::combat_group[at(class_at(c, i))])];
-        const int needed = row[table_row(level_at(c, i), 1, row.size())] - c.strength_to_hit;
+        // A monk's strength gives no bonus to hit.
+        const int bonus = class_at(c, i) == MONK ? 0 : c.strength_to_hit;
+        const int needed = row[table_row(level_at(c, i), 1, row.size())] - bonus;
         best = std::min(best, needed);
     }
     c.thac0 = narrow(best);

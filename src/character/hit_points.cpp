@@ -21,11 +21,8 @@ void roll_hit_points(Character& c, console::Draws& d) {
     for (int i = 0; i < n; ++i) {
         const int cls = class_at(c, i);
         rolled[at(i)] = std::min(level_at(c, i), static_cast<int>(data::hit_die_levels[at(cls)]));
-        if (cls == RANGER || cls == MONK) {
-            first_bonus += d.roll_die(data::hit_die_sides[at(cls)]);
-        } else if (cls == CAVALIER) {
-            first_bonus += data::CAVALIER_FIRST_BONUS;
-        }
+        // A cavalier's bonus is part of its first level's roll, given once.
+        if (cls == RANGER || cls == MONK) first_bonus += d.roll_die(data::hit_die_sides[at(cls)]);
     }
 
     int total = 0;

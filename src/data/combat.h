@@ -32,7 +32,7 @@ struct SaveRow {
 };
 
 inline constexpr std::array<SaveRow, 25> saving_throw_table = {{
-    // clerics, druids, monks
+    // clerics, druids
     {4, {10, 13, 14, 16, 15}},
     {7, {9, 12, 13, 15, 14}},
     {10, {7, 10, 11, 13, 12}},
@@ -55,7 +55,7 @@ inline constexpr std::array<SaveRow, 25> saving_throw_table = {{
     {11, {13, 11, 9, 13, 10}},
     {16, {11, 9, 7, 11, 8}},
     {255, {10, 7, 5, 9, 6}},
-    // thieves
+    // thieves, assassins, monks
     {5, {13, 12, 14, 16, 15}},
     {9, {12, 11, 12, 15, 13}},
     {13, {11, 10, 10, 14, 11}},
@@ -63,7 +63,7 @@ inline constexpr std::array<SaveRow, 25> saving_throw_table = {{
     {255, {9, 8, 6, 12, 7}},
 }};
 
-inline constexpr std::array<std::int8_t, 12> first_save_row = {0, 0, 7, 7, 7, 16, 16, 20, 20, 0, 7, 7};
+inline constexpr std::array<std::int8_t, 12> first_save_row = {0, 0, 7, 7, 7, 16, 16, 20, 20, 20, 7, 7};
 
 // A barbarian's bonuses, subtracted from the first four saves.
 inline constexpr std::array<std::int8_t, 4> barbarian_save_bonus = {3, 3, 2, 2};
@@ -154,9 +154,9 @@ constexpr bool save_blocks_close() {
     return true;
 }
 static_assert(save_blocks_close());
-static_assert(first_save_row == std::array<std::int8_t, 12>{0, 0, 7, 7, 7, 16, 16, 20, 20, 0, 7, 7});
+static_assert(first_save_row == std::array<std::int8_t, 12>{0, 0, 7, 7, 7, 16, 16, 20, 20, 20, 7, 7});
 // The level below which a row applies, then PARALYZE, PETRIFY, ROD, BREATH, SPELL.
-static_assert(saving_throw_table[0] == SaveRow{4, {10, 13, 14, 16, 15}});  // clerics, druids, monks
+static_assert(saving_throw_table[0] == SaveRow{4, {10, 13, 14, 16, 15}});  // clerics, druids
 static_assert(saving_throw_table[1] == SaveRow{7, {9, 12, 13, 15, 14}});
 static_assert(saving_throw_table[2] == SaveRow{10, {7, 10, 11, 13, 12}});
 static_assert(saving_throw_table[3] == SaveRow{13, {6, 9, 10, 12, 11}});
@@ -176,7 +176,7 @@ static_assert(saving_throw_table[16] == SaveRow{6, {14, 13, 11, 15, 12}});  // m
 static_assert(saving_throw_table[17] == SaveRow{11, {13, 11, 9, 13, 10}});
 static_assert(saving_throw_table[18] == SaveRow{16, {11, 9, 7, 11, 8}});
 static_assert(saving_throw_table[19] == SaveRow{SAVE_LAST_ROW, {10, 7, 5, 9, 6}});
-static_assert(saving_throw_table[20] == SaveRow{5, {13, 12, 14, 16, 15}});  // thieves
+static_assert(saving_throw_table[20] == SaveRow{5, {13, 12, 14, 16, 15}});  // thieves, assassins, monks
 static_assert(saving_throw_table[21] == SaveRow{9, {12, 11, 12, 15, 13}});
 static_assert(saving_throw_table[22] == SaveRow{13, {11, 10, 10, 14, 11}});
 static_assert(saving_throw_table[23] == SaveRow{17, {10, 9, 8, 13, 9}});

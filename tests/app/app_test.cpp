@@ -138,7 +138,7 @@ TEST(TitleScreen, LayoutAtItsPositions) {
 TEST(TitleScreen, KeyEndsItAndIsNotSeenByCredits) {
     TestSession t;
     t.term.type("a", 3000).type("b");
-    std::uint32_t before = t.con().random.state();
+    const std::uint64_t before = t.con().random.state();
     app::title_screen(t.s());
     EXPECT_EQ(t.con().random.state(), before);  // the title's wait does not stir
     EXPECT_EQ(t.term.keys_left(), 1u);

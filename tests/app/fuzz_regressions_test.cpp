@@ -53,6 +53,12 @@ TEST(FuzzRegressions, CharacterSeedsReachTheSheet) {
                                         [&](const fuzz::KeptInput& k) { return k.path.filename() == seed.name; });
         ASSERT_NE(input, inputs.end()) << seed.name << " is not in the dialogs corpus";
         std::vector<bool> seen(seed.shown.size(), false);
+        // What the walk met, for walking it again: the question at each key
+        // (line 22) and the rolled scores (line 1) when they change, by the
+        // offset in the input of the key that answers.
+        std::string walk;
+        std::string last;
+        std::size_t key = 0;
         const auto fault = fuzz::dialogs_target(input->data(), input->bytes.size(), dir.path(), [&](const platform::Screen& s) {
             for (int l = 1; l <= platform::Screen::LINES; ++l) {
                 const std::string text = s.line_text(l);
@@ -60,10 +66,24 @@ TEST(FuzzRegressions, CharacterSeedsReachTheSheet) {
                     if (text.find(seed.shown[i]) != std::string::npos) seen[i] = true;
                 }
             }
+            auto trimmed = [&](int l) {
+                std::string text = s.line_text(l);
+                text.erase(text.find_last_not_of(' ') + 1);
+                text.erase(0, text.find_first_not_of(' '));
+                return text;
+            };
+            const std::string step = trimmed(1).starts_with("STATS:") ? trimmed(1) + " | " + trimmed(22) : trimmed(22);
+            // The key about to be read is the input's byte at offset key + 1.
+            if (step != last) walk += "  offset " + std::to_string(key + 1) + ": " + step + "\n";
+            last = step;
+            ++key;
         });
         EXPECT_FALSE(fault.has_value()) << seed.name << ": " << fault.value_or("");
+        bool all = true;
         for (std::size_t i = 0; i < seed.shown.size(); ++i) {
             EXPECT_TRUE(seen[i]) << seed.name << " never shows \"" << seed.shown[i] << "\"";
+            all = all && seen[i];
         }
+        if (!all) ADD_FAILURE() << seed.name << " walked:\n" << walk;
     }
 }

@@ -28,6 +28,11 @@ TEST(Thac0, BestOverTheClassesWithStrength) {
         {"a 20th-level fighter with 18/00", test::one(FIGHTER, 20), 3, 1},
         {"a 19th-level cleric", test::one(CLERIC, 19), 0, 9},
         {"a monk fights as a cleric", test::one(MONK, 7), 0, 16},
+        // A monk's strength gives no bonus to hit; a cleric's does.
+        {"a first-level monk of 18/00", test::one(MONK, 1), 3, 20},
+        {"a seventh-level monk of STR 17", test::one(MONK, 7), 1, 16},
+        {"a seventeenth-level monk of STR 3", test::one(MONK, 17), -3, 10},
+        {"a first-level cleric of STR 17", test::one(CLERIC, 1), 1, 19},
         {"a weak 1st-level magic-user", test::one(MAGIC_USER, 1), -3, 23},
         {"magic-user 11 beats thief 9", mu_thief, 0, 16},
         {"a 13th-level assassin", test::one(ASSASSIN, 13), 0, 14},
@@ -63,6 +68,12 @@ TEST(SavingThrows, RowsStepByLevelAndTheBestSaveIsKept) {
         {"a magic-user of level 21 stays in the last row", test::one(MAGIC_USER, 21), {10, 7, 5, 9, 6}},
         {"fighter 1 / magic-user 6: each save the best", fighter_mu, {13, 11, 9, 13, 10}},
         {"an assassin of level 12", test::one(ASSASSIN, 12), {11, 10, 10, 14, 11}},
+        // A monk saves as a thief.
+        {"a monk of level 1", test::one(MONK, 1), {13, 12, 14, 16, 15}},
+        {"a monk of level 4 stays in the first thief row", test::one(MONK, 4), {13, 12, 14, 16, 15}},
+        {"a monk of level 5 steps to the second", test::one(MONK, 5), {12, 11, 12, 15, 13}},
+        {"a monk of level 13", test::one(MONK, 13), {10, 9, 8, 13, 9}},
+        {"a monk of level 17 reaches the last thief row", test::one(MONK, 17), {9, 8, 6, 12, 7}},
     };
     for (auto k : cases) {
         compute_saving_throws(k.who.c);

@@ -165,7 +165,7 @@ Character monk() {
     c.weight = 160;
     languages(c, {59, 64, 30});
     c.thac0 = 18;
-    c.saving_throws = {9, 12, 13, 15, 14};
+    c.saving_throws = {13, 12, 14, 16, 15};  // a monk saves as a thief
     c.thief_skills = {40, 37, 35, 33, 25, 15, 88, 0};
     list(c.proficiencies, {21, 22, 9});
     c.weapon_in_hand = 21;

@@ -156,7 +156,7 @@ TEST(ConsoleKeys, OneWaitPerKeyAndTheDrawsTheTimeWaitedCalls) {
 TEST(ConsoleKeys, KeyPressedTakesTheKeyWithoutStirring) {
     TestSession t;
     t.term.type("A", 0);
-    std::uint32_t before = t.con().random.state();
+    const std::uint64_t before = t.con().random.state();
     EXPECT_TRUE(t.con().key_pressed());
     EXPECT_EQ(t.con().random.state(), before);
     EXPECT_EQ(t.term.keys_left(), 0u);
@@ -332,7 +332,9 @@ TEST(Random, SeedFromLow16BitsOfTheClock) {
     a.con().random_seed();
     b.con().random_seed();
     EXPECT_EQ(a.con().random.state(), b.con().random.state());
-    EXPECT_EQ(a.con().random.state(), 0x2345u);
+    console::Random expected;
+    expected.seed(0x2345);
+    EXPECT_EQ(a.con().random.state(), expected.state());
 }
 
 TEST(Random, DrawsAreFifteenBitsAndCoverTheRange) {
@@ -351,7 +353,7 @@ TEST(Random, DrawsAreFifteenBitsAndCoverTheRange) {
 
 TEST(Random, RollDiceBoundsAndCountZeroDrawsNothing) {
     TestSession t;
-    std::uint32_t before = t.con().random.state();
+    const std::uint64_t before = t.con().random.state();
     EXPECT_EQ(t.con().roll_dice(0, 6, 3), 3);
     EXPECT_EQ(t.con().random.state(), before);
     int low = 99, high = 0;

@@ -1,0 +1,103 @@
+// The generator's draws are independent of one another: small dice, whose
+// remainders read the low bits of a draw, and consecutive draws.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "console/random.h"
+#include "support/frequency.h"
+
+namespace {
+
+constexpr long SUMS = 2000000;
+constexpr long PAIRS = 1000000;
+
+// What a generator must not be: a 32-bit linear congruential one whose draw
+// is bits 16-30 of its state. Its small remainders repeat with a short period.
+class TruncatedLcg {
+public:
+    explicit TruncatedLcg(std::uint32_t seed) : state_(seed) {}
+    int draw() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 0x7FFFu);
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+struct Serial {
+    const char* what;
+    test::SerialTally tally;
+};
+
+// 3d4 sums (two million), pairs of d4 and pairs of d8 (a million each), with
+// random_below's rule: a draw's remainder.
+template <typename Generator>
+std::vector<Serial> serial_tallies(Generator& g) {
+    auto below = [&g](int n) { return g.draw() % n; };
+    return {{"sums of 3d4", test::tally_sums(below, 3, 4, SUMS)},
+            {"pairs of d4", test::tally_pairs(below, 4, PAIRS)},
+            {"pairs of d8", test::tally_pairs(below, 8, PAIRS)}};
+}
+
+// The steps and output are PCG32's: from the published generator's own
+// example (initial state 42, sequence 54) come its published first outputs.
+TEST(Random, StepsAndOutputAreThoseOfPcg32) {
+    const std::uint64_t increment = (54u << 1u) | 1u;
+    std::uint64_t state = console::Random::seeded_state(42, increment);
+    for (std::uint32_t published : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu}) {
+        EXPECT_EQ(console::Random::output(state), published);
+        state = console::Random::advance(state, increment);
+    }
+}
+
+// A draw is the top 15 bits of an output; a seed starts the same draws on
+// every machine, and neighbouring seeds part at once.
+TEST(Random, ADrawIsTheTopOfAnOutputAndASeedRepeatsItsDraws) {
+    console::Random a, b;
+    a.seed(7);
+    b.seed(7);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.draw(), static_cast<int>(b.next() >> 17u));
+    EXPECT_EQ(a.state(), b.state());
+    console::Random first;
+    first.seed(0);
+    EXPECT_EQ(first.draw(), static_cast<int>(console::Random::output(console::Random::seeded_state(0)) >> 17u));
+    int same = 0;
+    for (std::uint32_t seed = 0; seed < 1000; ++seed) {
+        console::Random x, y;
+        x.seed(seed);
+        y.seed(seed + 1);
+        if (x.draw() == y.draw()) ++same;
+    }
+    EXPECT_LT(same, 5);
+}
+
+TEST(RandomSerial, SmallDiceAndConsecutiveDrawsAreIndependent) {
+    for (std::uint32_t seed : {1234u, 1u, 0xFFFFu}) {
+        console::Random random;
+        random.seed(seed);
+        for (const Serial& s : serial_tallies(random)) {
+            SCOPED_TRACE(std::string(s.what) + ", seed " + std::to_string(seed));
+            test::expect_serial(s.tally);
+        }
+    }
+}
+
+// The same judges find both faults of the truncated congruential generator:
+// its 3d4 sums stray beyond the bound of a cell, and its pairs, repeating
+// one short period, come out far too even.
+TEST(RandomSerial, TheJudgesRejectATruncatedCongruentialGenerator) {
+    for (std::uint32_t seed : {1234u, 1u, 0xFFFFu}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TruncatedLcg lcg(seed);
+        const std::vector<Serial> tallies = serial_tallies(lcg);
+        EXPECT_GT(test::worst_share_excess(tallies[0].tally.counts, tallies[0].tally.percent, tallies[0].tally.trials),
+                  1.5);
+        EXPECT_LT(test::chi_square_sigmas(tallies[1].tally), -test::FREQUENCY_SIGMAS);
+        EXPECT_LT(test::chi_square_sigmas(tallies[2].tally), -test::FREQUENCY_SIGMAS);
+    }
+}
+
+}  // namespace
