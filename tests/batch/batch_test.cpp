@@ -1,6 +1,6 @@
 // Generation from the command line: arguments, refusals, seeds, the texts
 // against checked-in goldens, and results saved as the program's files.
-#include "app/batch.h"
+#include "batch/batch.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -34,9 +34,9 @@ std::string read_all(std::FILE* f) {
 BatchRun run(const std::vector<std::string>& args, const std::string& directory = "/tmp", bool utf8 = true) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    app::BatchEnvironment env{directory, utf8, 99};
+    batch::BatchEnvironment env{directory, utf8, 99};
     BatchRun r;
-    r.status = app::run_batch(args, out, err, env);
+    r.status = batch::run_batch(args, out, err, env);
     r.out = read_all(out);
     r.err = read_all(err);
     return r;
@@ -68,14 +68,14 @@ TEST_P(Arguments, GiveTheirStatusAndFirstLine) {
     const ArgumentCase& c = GetParam();
     BatchRun r = run(split(c.args));
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
-    const std::string& shown = c.status == app::BATCH_OK ? r.out : r.err;
+    const std::string& shown = c.status == batch::BATCH_OK ? r.out : r.err;
     EXPECT_EQ(first_line(shown), c.first_line) << c.args;
     if (c.rules_refusal) {
         EXPECT_EQ(r.err, std::string(c.first_line) + "\n");
-    } else if (c.status == app::BATCH_USAGE) {
+    } else if (c.status == batch::BATCH_USAGE) {
         EXPECT_NE(r.err.find("usage: talewright"), std::string::npos) << c.args;
     }
-    if (c.status == app::BATCH_USAGE) {
+    if (c.status == batch::BATCH_USAGE) {
         EXPECT_TRUE(r.out.empty()) << c.args;
     }
 }
@@ -219,7 +219,7 @@ class Goldens : public testing::TestWithParam<GoldenCase> {};
 TEST_P(Goldens, MatchTheCheckedInText) {
     const char* source = std::getenv("TALEWRIGHT_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    std::string path = std::string(source) + "/tests/app/golden/" + GetParam().file;
+    std::string path = std::string(source) + "/tests/batch/golden/" + GetParam().file;
     BatchRun r = run(split(GetParam().args));
     ASSERT_EQ(r.status, 0) << r.err;
     if (std::getenv("TALEWRIGHT_UPDATE_GOLDENS") != nullptr) {
@@ -294,7 +294,7 @@ TEST(BatchSave, AnExistingFileOfAnyCaseIsReplacedOnlyWithForceAndNothingIsWritte
     std::ofstream(dir.file("gems2.trs")) << "keep me";
     std::vector<std::string> args = {"gems", "4", "--detailed", "--count", "2", "--seed", "8", "--save", dir.path()};
     BatchRun refused = run(args);
-    EXPECT_EQ(refused.status, app::BATCH_FAILED);
+    EXPECT_EQ(refused.status, batch::BATCH_FAILED);
     EXPECT_EQ(refused.err, "talewright: " + dir.file("gems2.trs") + " exists; --force replaces it\n");
     EXPECT_TRUE(refused.out.empty());
     struct stat st {};
@@ -311,7 +311,7 @@ TEST(BatchSave, AReadOnlyFileIsNotReplacedEvenWithForceAndNothingIsShownFirst) {
     std::ofstream(dir.file("GEMS1.TRS")) << "keep me";
     ::chmod(dir.file("GEMS1.TRS").c_str(), 0444);
     BatchRun r = run({"gems", "4", "--detailed", "--seed", "8", "--save", dir.path(), "--force"});
-    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.status, batch::BATCH_FAILED);
     EXPECT_EQ(r.err, "talewright: " + dir.file("GEMS1.TRS") + " is read-only or not a file; it is not replaced\n");
     EXPECT_TRUE(r.out.empty());
     std::ifstream kept(dir.file("GEMS1.TRS"));
@@ -324,7 +324,7 @@ TEST(BatchSave, AReadOnlyDirectoryIsRefusedBeforeAnythingIsGenerated) {
     ::chmod(dir.path().c_str(), 0500);
     BatchRun r = run({"gems", "4", "--detailed", "--seed", "8", "--save", dir.path()});
     ::chmod(dir.path().c_str(), 0700);
-    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.status, batch::BATCH_FAILED);
     EXPECT_EQ(first_line(r.err), "talewright: cannot write in the directory " + dir.path() + ": Permission denied");
     EXPECT_TRUE(r.out.empty());
 }
@@ -355,7 +355,7 @@ TEST(BatchSave, AnEmptyHoardIsShownButNotKeptAndTheNumbersGoOn) {
 TEST(BatchSave, AFailedSaveEndsTheRunWithNothingShownForThatResult) {
     // /proc takes no new files, not even from root.
     BatchRun r = run({"magic", "potions", "2", "--count", "2", "--seed", "1", "--save", "/proc"});
-    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.status, batch::BATCH_FAILED);
     EXPECT_EQ(r.err.rfind("talewright: cannot save /proc/POTIONS1.TRS: ", 0), 0u) << r.err;
     EXPECT_TRUE(r.out.empty());
 }
