@@ -79,20 +79,13 @@ void identity_block(run::Session& s, const Character& c) {
     }
 }
 
-// The percentile beside STR shows for a cavalier (and a paladin under the
-// supplement) whatever the strength, for other fighters only beside an 18.
-bool strength_percentile_shown(const run::Session& s, const Character& c) {
-    if (c.exceptional_strength == 0) return false;
-    return grows_like_cavalier(c, s.use_vornhalt) || (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
-}
-
 void abilities_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     const bool monk = first_class_is(c, MONK);
     block(con);
 
     con.out_text("STR");
-    con.out_text(strength_percentile_shown(s, c) ? score_box_percentile(c.abilities[STRENGTH], c.exceptional_strength)
+    con.out_text(strength_percentile_shown(c, s.use_vornhalt) ? score_box_percentile(c.abilities[STRENGTH], c.exceptional_strength)
                                                  : score_box(c.abilities[STRENGTH]));
     if (!monk) {
         con.out_text("TO HIT:");
@@ -168,7 +161,7 @@ void languages_block(run::Session& s, const Character& c) {
 }
 
 void thief_skills_block(run::Session& s, const Character& c) {
-    if (!has_class(c, THIEF) && !has_class(c, ASSASSIN) && !has_class(c, MONK)) return;
+    if (!has_thief_skills(c)) return;
     console::Console& con = s.con;
     block(con);
     con.out_text("THIEVING SKILLS:");
@@ -193,21 +186,8 @@ void turn_entry(console::Console& con, int entry) {
 }
 
 void turn_undead_block(run::Session& s, const Character& c) {
-    int row = -1;
-    for (int i = 0; i < class_count(c); ++i) {
-        const int cls = c.classes[static_cast<std::size_t>(i)];
-        const int level = c.levels[static_cast<std::size_t>(i)];
-        if (cls == CLERIC) {
-            row = level - 1;
-            break;
-        }
-        if (cls == PALADIN) {
-            row = level - PALADIN_TURN_OFFSET;
-            break;
-        }
-    }
+    const int row = turn_undead_row(c);
     if (row < 0) return;
-    if (row > data::TURN_LAST_ROW) row = data::TURN_LAST_ROW;
 
     console::Console& con = s.con;
     block(con);
@@ -316,6 +296,31 @@ void money_block(run::Session& s, const Character& c) {
 }
 
 }  // namespace
+
+bool strength_percentile_shown(const Character& c, bool use_vornhalt) {
+    if (c.exceptional_strength == 0) return false;
+    return grows_like_cavalier(c, use_vornhalt) || (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
+}
+
+bool has_thief_skills(const Character& c) { return has_class(c, THIEF) || has_class(c, ASSASSIN) || has_class(c, MONK); }
+
+int turn_undead_row(const Character& c) {
+    int row = -1;
+    for (int i = 0; i < class_count(c); ++i) {
+        const int cls = c.classes[static_cast<std::size_t>(i)];
+        const int level = c.levels[static_cast<std::size_t>(i)];
+        if (cls == CLERIC) {
+            row = level - 1;
+            break;
+        }
+        if (cls == PALADIN) {
+            row = level - PALADIN_TURN_OFFSET;
+            break;
+        }
+    }
+    if (row < 0) return -1;
+    return row > data::TURN_LAST_ROW ? data::TURN_LAST_ROW : row;
+}
 
 std::string score_box(int score) { return console::format(" [ %02d  ] ", score); }
 

@@ -20,6 +20,15 @@ void compose_and_offer(run::Session& s, const Character& c);
 // buffer_finish. Rolls nothing and asks nothing.
 void compose_sheet(run::Session& s, const Character& c);
 
+// What the sheet shows of a character beyond the record's own numbers:
+// The percentile beside STR shows for a cavalier (and a paladin under the
+// supplement) whatever the strength, for other fighters only beside an 18.
+bool strength_percentile_shown(const Character& c, bool use_vornhalt);
+// The THIEVING SKILLS block: thieves, assassins and monks.
+bool has_thief_skills(const Character& c);
+// The row of data::turn_undead_table the character turns by, -1 none.
+int turn_undead_row(const Character& c);
+
 // The sheet's pieces of formatting.
 // " [ %02d  ] ": a score alone.
 std::string score_box(int score);
