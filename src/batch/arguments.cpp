@@ -71,7 +71,8 @@ public:
 class Declaration {
 public:
     explicit Declaration(Options& o) : app_("", "talewright") {
-        app_.option_defaults()->disable_flag_override();
+        // As GNU tools take them: a flag takes no value, a later option wins.
+        app_.option_defaults()->disable_flag_override()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         add(app_.set_help_flag("-h,--help", "show this help and exit"));
         add(app_.set_version_flag("-V,--version", std::string(VERSION_TEXT), "show the version and exit"));
         app_.allow_extras();

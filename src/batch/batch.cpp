@@ -22,6 +22,7 @@
 #include "files/host_paths.h"
 #include "batch/arguments.h"
 #include "batch/formats.h"
+#include "batch/json_values.h"
 #include "batch/words.h"
 #include "files/result_files.h"
 #include "platform/cp437.h"
@@ -31,6 +32,7 @@
 #include "treasure/gems.h"
 #include "treasure/magic_category.h"
 #include "treasure/magic_items.h"
+#include "treasure/records.h"
 #include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
@@ -163,19 +165,25 @@ bool has_character_choices(const Options& o) {
            o.accept;
 }
 
+// The values of a result go with it only in JSON; the records they come
+// from are kept only then.
 Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws,
-             character::Character& hero) {
+             character::Character& hero, treasure::TreasureRecords& records) {
     const std::string& c = o.command;
+    const bool json = o.format == Format::json;
+    t.records = json ? &records : nullptr;
     if (c != "character" && has_character_choices(o)) throw Usage{"the character options go with 'character' only"};
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
-        auto compose = [&s, &draws, &hero, choices, &o](long index) {
+        auto compose = [&s, &draws, &hero, choices, &o, json](long index) {
             std::optional<std::string> refusal = character::generate_unattended(hero, choices, s.use_vornhalt, draws);
             if (refusal) throw Usage{*refusal};
             s.con.name_text = result_name(o, "CHARACTER", index);
             character::compose_sheet(s, hero);
-            return Result{s.buffer.text(), true};
+            Result r{s.buffer.text(), true};
+            if (json) r.values = character_values(hero, s.con.name_text, s.use_vornhalt);
+            return r;
         };
         return {compose, KIND_CHARACTER, "CHARACTER", "character"};
     }
@@ -186,7 +194,13 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        return {[&s, e](long) { return Result{dice::roll_text(s.con, *e), false}; }, KIND_TREASURE, "", "roll"};
+        auto compose = [&s, e, json, expression = o.operands[0]](long) {
+            const dice::Rolls rolls = dice::roll(s.con, *e);
+            Result r{dice::rolls_text(*e, rolls), false};
+            if (json) r.values = roll_values(expression, *e, rolls);
+            return r;
+        };
+        return {compose, KIND_TREASURE, "", "roll"};
     }
     if (c == "gems" || c == "jewellery" || c == "jewelry") {
         const bool gems = c == "gems";
@@ -194,8 +208,9 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&s, &t, &draws, gems, detailed, n](long) {
-            return composed(s, [&] {
+        auto compose = [&s, &t, &draws, &records, json, gems, detailed, n](long) {
+            records.clear();
+            Result r = composed(s, [&] {
                 t.detailed = detailed ? 1 : 0;
                 t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
                 t.item_count = static_cast<std::int16_t>(n);
@@ -205,6 +220,8 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
                 // The brief form is the total line alone, as the menu shows it.
                 if (!detailed) treasure::print_value_total(s, t);
             });
+            if (json) r.values = valuables_values(records, gems);
+            return r;
         };
         // Only an itemised list is a result the program lets one keep.
         return {compose, KIND_TREASURE, detailed ? (gems ? "GEMS" : "JEWELRY") : "", gems ? "gems" : "jewellery"};
@@ -214,11 +231,14 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int category = magic_category(o.operands[0]);
         const int n = count_operand(o, 1, treasure::magic_item_limit(category), "the number of items");
         expect_operands(o, 2);
-        auto compose = [&s, &t, &draws, category, n](long) {
-            return composed(s, [&] {
+        auto compose = [&s, &t, &draws, &records, json, category, n](long) {
+            records.clear();
+            Result r = composed(s, [&] {
                 t.item_count = static_cast<std::int16_t>(n);
                 treasure::generate_magic_category(s, t, draws, category);
             });
+            if (json) r.values = magic_values(category, records);
+            return r;
         };
         static constexpr std::array<const char*, 8> stems = {"POTIONS", "SCROLLS", "RINGS",  "RODS",
                                                               "MAGIC",   "ARMOR",   "SWORDS", "WEAPONS"};
@@ -232,9 +252,12 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
-        auto compose = [&s, &t, &draws, letters](long) {
-            if (!treasure::compose_letters(s, t, letters, draws)) return Result{"NO TREASURE GENERATED\n", false};
-            return Result{s.buffer.text(), true};
+        auto compose = [&s, &t, &draws, &records, json, letters, typed = o.operands[0]](long) {
+            records.clear();
+            const bool generated = treasure::compose_letters(s, t, letters, draws);
+            Result r{generated ? s.buffer.text() : "NO TREASURE GENERATED\n", generated};
+            if (json) r.values = hoard_values(typed, records);
+            return r;
         };
         return {compose, KIND_TREASURE, "HOARD", "hoard"};
     }
@@ -322,12 +345,13 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     treasure::TreasureRequest t;
     console::ConsoleDraws draws(s.con);
     character::Character hero;
+    treasure::TreasureRecords records;
 
     Job job;
     std::vector<std::string> names;
     try {
         if (o.command.empty()) throw Usage{"no command given"};
-        job = make_job(o, s, t, draws, hero);
+        job = make_job(o, s, t, draws, hero, records);
         if (o.name && !valid_name(*o.name)) {
             throw Usage{"--name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not '" + *o.name + "'"};
         }

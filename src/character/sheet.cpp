@@ -1,6 +1,7 @@
 #include "character/sheet.h"
 
 #include <string_view>
+#include <vector>
 
 #include "character/class_race.h"
 #include "character/level_alignment.h"
@@ -50,12 +51,9 @@ void identity_block(run::Session& s, const Character& c) {
 
     con.out_text("\nRACE:");
     out_name(con, data::race_names, c.race);
-    const int group = subrace_group(c);
-    if (group >= 0 && c.subrace >= 0 && c.subrace < 3) {
-        // The menu's letter prefix is not part of the name.
-        std::string_view name = data::subrace_names[static_cast<std::size_t>(group + c.subrace)];
+    if (const std::string_view subrace = subrace_shown(c); !subrace.empty()) {
         con.out_text(" (");
-        con.out_text(name.substr(data::SUBRACE_NAME_OFFSET));
+        con.out_text(subrace);
         con.out_text(")");
     }
 
@@ -176,15 +174,6 @@ void thief_skills_block(run::Session& s, const Character& c) {
     }
 }
 
-void turn_entry(console::Console& con, int entry) {
-    switch (entry) {
-    case data::TURN_DESTROY_MORE: con.out_text("D*"); break;
-    case data::TURN_DESTROY: con.out_text("D"); break;
-    case data::TURN_TURNED: con.out_text("T"); break;
-    default: con.out_text(console::format("%d", entry)); break;
-    }
-}
-
 void turn_undead_block(run::Session& s, const Character& c) {
     const int row = turn_undead_row(c);
     if (row < 0) return;
@@ -197,7 +186,7 @@ void turn_undead_block(run::Session& s, const Character& c) {
         if (j > 0) con.out_text(", ");
         con.out_text(data::undead_names[j]);
         con.out_text(":");
-        turn_entry(con, entries[j]);
+        con.out_text(turn_entry_text(entries[j]));
     }
 }
 
@@ -261,24 +250,11 @@ void equipment_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     block(con);
     con.out_text("EQUIPMENT:");
-    con.out_text(weapon_and_ammunition(c.weapon_in_hand));
-    if (c.second_weapon != NONE) {
-        con.out_text(", ");
-        con.out_text(weapon_and_ammunition(c.second_weapon));
-    }
-    con.out_text(", ");
-    out_name(con, data::armour_names, c.armour);
-    if (c.spell_components != 0) con.out_text(", SPELL COMPONENTS");
-    if (c.thieves_tools != 0) con.out_text(", THIEVES PICKS & TOOLS");
-    if (c.holy_symbol != 0) {
-        con.out_text(", HOLY SYMBOL(");
-        con.out_text(c.holy_symbol >= 5 ? "SILVER)" : "WOODEN)");
-    }
-    if (c.carries_spellbook != 0) con.out_text(", SPELLBOOK");
-    if (c.horse_and_saddle != 0) con.out_text(", HORSE, SADDLE");
-    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
-        con.out_text(", ");
-        out_name(con, data::equipment_names, c.equipment[i]);
+    bool first = true;
+    for (const std::string& item : equipment_list(c)) {
+        if (!first) con.out_text(", ");
+        first = false;
+        con.out_text(item);
     }
 }
 
@@ -296,6 +272,13 @@ void money_block(run::Session& s, const Character& c) {
 }
 
 }  // namespace
+
+std::string_view subrace_shown(const Character& c) {
+    const int group = subrace_group(c);
+    if (group < 0 || c.subrace < 0 || c.subrace >= 3) return {};
+    // The menu's letter prefix is not part of the name.
+    return std::string_view(data::subrace_names[static_cast<std::size_t>(group + c.subrace)]).substr(data::SUBRACE_NAME_OFFSET);
+}
 
 bool strength_percentile_shown(const Character& c, bool use_vornhalt) {
     if (c.exceptional_strength == 0) return false;
@@ -320,6 +303,31 @@ int turn_undead_row(const Character& c) {
     }
     if (row < 0) return -1;
     return row > data::TURN_LAST_ROW ? data::TURN_LAST_ROW : row;
+}
+
+std::vector<std::string> equipment_list(const Character& c) {
+    std::vector<std::string> items;
+    items.push_back(weapon_and_ammunition(c.weapon_in_hand));
+    if (c.second_weapon != NONE) items.push_back(weapon_and_ammunition(c.second_weapon));
+    items.emplace_back(name_at(data::armour_names, c.armour));
+    if (c.spell_components != 0) items.emplace_back("SPELL COMPONENTS");
+    if (c.thieves_tools != 0) items.emplace_back("THIEVES PICKS & TOOLS");
+    if (c.holy_symbol != 0) items.emplace_back(c.holy_symbol >= 5 ? "HOLY SYMBOL(SILVER)" : "HOLY SYMBOL(WOODEN)");
+    if (c.carries_spellbook != 0) items.emplace_back("SPELLBOOK");
+    if (c.horse_and_saddle != 0) items.emplace_back("HORSE, SADDLE");
+    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
+        items.emplace_back(name_at(data::equipment_names, c.equipment[i]));
+    }
+    return items;
+}
+
+std::string turn_entry_text(int entry) {
+    switch (entry) {
+    case data::TURN_DESTROY_MORE: return "D*";
+    case data::TURN_DESTROY: return "D";
+    case data::TURN_TURNED: return "T";
+    default: return console::format("%d", entry);
+    }
 }
 
 std::string score_box(int score) { return console::format(" [ %02d  ] ", score); }
