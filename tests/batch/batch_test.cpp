@@ -246,7 +246,27 @@ INSTANTIATE_TEST_SUITE_P(Batch, Goldens,
                                          GoldenCase{"characters.txt", "character --count 3 --supplement --seed 20"},
                                          GoldenCase{"multi.txt",
                                                     "character --classes thief/fighter --race half-elf --sex female "
-                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21"}));
+                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21"},
+                                         // JSON Lines, one object per result.
+                                         GoldenCase{"roll.jsonl", "roll 30*3D6+1 --seed 2026 --format json"},
+                                         GoldenCase{"rolls.jsonl", "roll 1D20 --count 3 --seed 7 --format=json"},
+                                         GoldenCase{"gems.jsonl", "gems 12 --detailed --count 2 --seed 11 --format json"},
+                                         GoldenCase{"gems_brief.jsonl", "gems 1000 --count 3 --seed 12 --format json"},
+                                         GoldenCase{"jewellery.jsonl", "jewellery 8 --detailed --seed 13 --format json"},
+                                         GoldenCase{"swords.jsonl", "magic swords 25 --seed 14 --format json"},
+                                         GoldenCase{"misc_magic.jsonl",
+                                                    "magic misc-magic 40 --supplement --seed 15 --format json"},
+                                         GoldenCase{"wands.jsonl", "magic D 20 --count 2 --seed 22 --format json"},
+                                         GoldenCase{"hoard.jsonl", "hoard A,H,V --seed 17 --format json"},
+                                         GoldenCase{"hoards.jsonl",
+                                                    "hoard a,b,c,d,e --count 4 --supplement --seed 18 --format json"},
+                                         GoldenCase{"character.jsonl", "character --seed 19 --name Aldric --format json"},
+                                         GoldenCase{"characters.jsonl",
+                                                    "character --count 3 --supplement --seed 20 --format json"},
+                                         GoldenCase{"multi.jsonl",
+                                                    "character --classes thief/fighter --race half-elf --sex female "
+                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21 "
+                                                    "--format json"}));
 
 // --- Saving ------------------------------------------------------------------------
 
