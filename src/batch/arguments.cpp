@@ -26,6 +26,14 @@ std::string joined(const std::vector<std::string>& words, const char* separator)
     return out;
 }
 
+std::vector<std::string> format_words() { return {"text", "json"}; }
+
+std::vector<std::string> treasure_letter_words() {
+    std::vector<std::string> letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
+    return letters;
+}
+
 // A number option: its range in the help, and a refusal that names the bad
 // value. The check runs on the text before CLI11 converts it, so every value
 // it lets through converts.
@@ -98,7 +106,8 @@ public:
                     "--format", [&o](const std::string& v) { o.format = v == "json" ? Format::json : Format::text; },
                     "text: each result's text (the default); json: JSON Lines, one object per result, described by "
                     "the JSON Schemas in share/talewright")
-                ->check(word_check("--format", {"text", "json"})));
+                ->check(word_check("--format", format_words())));
+        values_["--format"] = format_words();
         add(app_.add_flag("-q,--quiet", o.quiet, "leave out the 'seed N' line on standard error"));
         add(app_.add_flag("--supplement", o.supplement, "use the VORNHALT supplement's items"));
         add(app_.add_option_function<std::string>(
@@ -131,6 +140,7 @@ public:
                 "misc-weapons, else 1-100",
                 {"CATEGORY", "N"});
         values_["CATEGORY"] = magic_category_names();
+        values_["LETTERS"] = treasure_letter_words();
         command("hoard",
                 "a whole hoard of the treasure types typed, single letters A-Z separated by commas (A,H,V); an "
                 "empty hoard is NO TREASURE GENERATED",
