@@ -11,9 +11,15 @@
 
 namespace batch {
 
-std::string utf8_text(const std::string& cp437) { return platform::cp437_to_utf8(cp437); }
+std::string utf8_text(std::string_view cp437) {
+    // Most of what the generators write is ASCII, which stays as it is.
+    for (char c : cp437) {
+        if (static_cast<unsigned char>(c) >= 0x7F) return platform::cp437_to_utf8(std::string(cp437));
+    }
+    return std::string(cp437);
+}
 
-bool Sink::write_result(const ResultHeader& header, const Result& result) {
+bool Sink::write_result(const ResultHeader& header, Result& result) {
     std::string_view body(result.text);
     while (!body.empty() && body.back() == '\n') body.remove_suffix(1);
     bytes_.clear();
@@ -23,10 +29,14 @@ bool Sink::write_result(const ResultHeader& header, const Result& result) {
             {"seed", {{"run", header.seed}, {"index", header.index}}},
             {"supplement", header.supplement},
         };
-        object.update(result.values);
-        object["text"] = utf8_text(std::string(body) + "\n");
+        // Moved, not copied: a result's values can be large.
+        for (auto& [key, value] : result.values.items()) object[key] = std::move(value);
+        std::string text = utf8_text(body);
+        text += '\n';
+        object["text"] = std::move(text);
         bytes_ = object.dump();
-        bytes_ += '\n';
+        ++written_;
+        return put(bytes_) && put("\n");
     } else {
         if (written_ > 0) bytes_ = "\f\n";
         bytes_ += utf8_ ? platform::cp437_to_utf8(std::string(body)) : std::string(body);
@@ -44,7 +54,7 @@ bool Sink::finish() {
 
 int Sink::failure_status() const { return reader_gone_ ? BATCH_SIGNALLED + SIGPIPE : BATCH_FAILED; }
 
-bool Sink::put(const std::string& bytes) {
+bool Sink::put(std::string_view bytes) {
     if (failed_) return false;
     if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) return output_error(errno);
     return true;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +29,7 @@ struct ResultHeader {
 };
 
 // Code page 437 text as UTF-8, whatever the terminal takes.
-std::string utf8_text(const std::string& cp437);
+std::string utf8_text(std::string_view cp437);
 
 class Sink {
 public:
@@ -38,7 +39,7 @@ public:
     // each after the first starts after a line holding a form feed, which
     // also puts each on its own page when printed. False after an output
     // error (reported, unless the reader went away).
-    bool write_result(const ResultHeader& header, const Result& result);
+    bool write_result(const ResultHeader& header, Result& result);
     // Help or version text as it is.
     bool write_raw(const std::string& text) { return put(text); }
     bool finish();
@@ -47,7 +48,7 @@ public:
     int failure_status() const;
 
 private:
-    bool put(const std::string& bytes);
+    bool put(std::string_view bytes);
     bool output_error(int error);
 
     std::FILE* out_;

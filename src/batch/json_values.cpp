@@ -20,7 +20,7 @@ namespace {
 
 using character::name_at;
 
-Json text(std::string_view cp437) { return utf8_text(std::string(cp437)); }
+Json text(std::string_view cp437) { return utf8_text(cp437); }
 
 // A label of the sheet as a JSON key: "PICK POCKETS" is "pick_pockets".
 std::string key_of(std::string_view label) {
@@ -65,6 +65,7 @@ Json item_values(const treasure::MagicItem& item, bool with_category) {
 
 Json items_of(const treasure::TreasureRecords& r, bool with_category) {
     Json items = Json::array();
+    items.get_ref<Json::array_t&>().reserve(r.magic.size());
     for (const treasure::MagicItem& item : r.magic) items.push_back(item_values(item, with_category));
     return items;
 }
@@ -87,11 +88,19 @@ Json roll_values(const std::string& expression, const dice::DiceExpression& e, c
 }
 
 Json valuables_values(const treasure::TreasureRecords& r, bool gems) {
+    // Built key by key: an initializer list would copy every value.
     Json items = Json::array();
+    items.get_ref<Json::array_t&>().reserve(r.valuables.size());
     for (const treasure::ValuableLine& line : r.valuables) {
-        items.push_back({{"description", text(line.description)}, {"value_gp", line.value}});
+        Json& item = items.emplace_back(Json::object());
+        item["description"] = text(line.description);
+        item["value_gp"] = line.value;
     }
-    return {{"count", gems ? r.gems : r.jewellery}, {"items", std::move(items)}, {"total_gp", gems ? r.gems_gp : r.jewellery_gp}};
+    Json j = Json::object();
+    j["count"] = gems ? r.gems : r.jewellery;
+    j["items"] = std::move(items);
+    j["total_gp"] = gems ? r.gems_gp : r.jewellery_gp;
+    return j;
 }
 
 Json magic_values(int category, const treasure::TreasureRecords& r) {
