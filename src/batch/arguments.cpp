@@ -271,8 +271,14 @@ Options parse_arguments(const std::vector<std::string>& args) {
     Options o;
     Declaration d(o);
     CLI::App& app = d.app();
+    // "--" ends the options for the whole line, as GNU tools take it. CLI11
+    // ends only the command's operands there and goes on reading options
+    // for the program, so the words after it are kept by hand: they are the
+    // command, if none came before, and its operands.
+    const auto marker = std::find(args.begin(), args.end(), "--");
+    const std::vector<std::string> after(marker == args.end() ? args.end() : marker + 1, args.end());
     // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::vector<std::string> reversed(std::make_reverse_iterator(marker), args.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -309,13 +315,27 @@ Options parse_arguments(const std::vector<std::string>& args) {
     }
     for (const CLI::App* sub : app.get_subcommands()) o.command = sub->get_name();
     o.operands = d.operands(o.command);
+    for (const std::string& word : after) {
+        if (!o.command.empty()) {
+            o.operands.push_back(word);
+            continue;
+        }
+        const CLI::App* sub = nullptr;
+        for (const CLI::App* candidate : app.get_subcommands({})) {
+            if (candidate->check_name(word)) sub = candidate;
+        }
+        if (sub == nullptr) {
+            throw Usage{"unknown command '" + word + "': roll, gems, jewellery, magic, hoard or character"};
+        }
+        o.command = sub->get_name();
+    }
 
     // What CLI11 did not take, in the order given: an unknown option, an
     // option of another command, an operand too many, an unknown command.
     const std::vector<std::string> rest = app.remaining(true);
     if (!rest.empty()) {
         std::string first = rest.front();
-        for (const std::string& a : args) {
+        for (const std::string& a : std::vector<std::string>(args.begin(), marker)) {
             if (std::find(rest.begin(), rest.end(), a) != rest.end()) {
                 first = a;
                 break;

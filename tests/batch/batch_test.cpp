@@ -171,7 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"gems 3 --detailed --save /nonexistent/deeper", 1,
                      "talewright: cannot save in /nonexistent/deeper: No such file or directory"},
         ArgumentCase{"gems 3 --detailed --save /etc/hostname", 1,
-                     "talewright: cannot save in /etc/hostname: not a directory"}));
+                     "talewright: cannot save in /etc/hostname: not a directory"},
+        // GNU forms: "--" ends the options for the whole line, short forms,
+        // a later option wins.
+        ArgumentCase{"roll --seed 1 -- 3D6", 0, "17"},
+        ArgumentCase{"--seed 1 -- roll 3D6", 0, "17"},
+        ArgumentCase{"roll 3D6 --seed 1 -- --seed", 2, "talewright: unexpected argument '--seed'"},
+        ArgumentCase{"--seed 1 -- dance", 2,
+                     "talewright: unknown command 'dance': roll, gems, jewellery, magic, hoard or character"},
+        ArgumentCase{"gems --seed 1 -- -3", 2,
+                     "talewright: the number of gems must be a number from 1 to 1000, not '-3'"},
+        ArgumentCase{"roll 3D6 --seed 9 --seed 1", 0, "17"},
+        ArgumentCase{"-V", 0, "talewright (TALEWRIGHT #2) 1.0"},
+        ArgumentCase{"-h", 0, "Usage: talewright"},
+        ArgumentCase{"gems -h", 0, "N gems (1-1000; 1-100 itemised), their number and total value"},
+        ArgumentCase{"roll 3D6 -q", 0, "10"},
+        ArgumentCase{"jewelry 2 --seed 1", 0, "2 JEWELRY - TOTAL VALUE 8700 GP"},
+        ArgumentCase{"roll 3D6 --format xml", 2, "talewright: --format takes text or json, not 'xml'"},
+        ArgumentCase{"roll 3D6 --format", 2, "talewright: option '--format' needs a value"},
+        ArgumentCase{"roll 3D6 --seed 1 --format=json", 0,
+                     R"({"kind":"roll","seed":{"run":1,"index":0},"supplement":false,"expression":"3D6","rolls":[17],)"
+                     R"("text":"17\n"})"},
+        ArgumentCase{"magic swords 3 --detailed", 2,
+                     "talewright: option '--detailed' goes with 'gems' and 'jewellery' only"},
+        ArgumentCase{"gems 3 --detailed=yes", 2, "talewright: option '--detailed' takes no value"}));
 
 // --- Seeds -------------------------------------------------------------------
 
@@ -191,6 +214,9 @@ TEST(BatchSeed, WithoutASeedTheOneUsedIsReportedAndRepeatsTheRun) {
     ASSERT_EQ(chosen.status, 0);
     EXPECT_EQ(chosen.err, "seed 99\n");
     EXPECT_EQ(run({"roll", "20*1D100", "--seed", "99"}).out, chosen.out);
+    BatchRun quiet = run({"roll", "20*1D100", "--quiet"});
+    EXPECT_EQ(quiet.err, "") << "--quiet leaves the seed out";
+    EXPECT_EQ(quiet.out, chosen.out);
 }
 
 TEST(BatchSeed, TheWholeThirtyTwoBitsOfTheSeedCount) {
