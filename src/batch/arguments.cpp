@@ -136,8 +136,8 @@ public:
         jewellery->alias("jewelry");
         add(jewellery->add_flag("--detailed", o.detailed, "itemise them"), jewellery);
         command("magic",
-                "N magic items of one category, or of the menu's letters A-H; N 1-25 for scrolls, swords and "
-                "misc-weapons, else 1-100",
+                "N magic items of one category: " + joined(magic_category_names(), ", ") +
+                    ", or the menu's letters A-H; N 1-25 for scrolls, swords and misc-weapons, else 1-100",
                 {"CATEGORY", "N"});
         values_["CATEGORY"] = magic_category_names();
         values_["LETTERS"] = treasure_letter_words();
@@ -233,9 +233,10 @@ private:
         sub->set_help_flag("-h,--help", "show this help and exit");
         sub->fallthrough();
         sub->allow_extras();
+        sub->footer("The options of 'talewright --help' (--count, --seed, --format, ...) go with every command.");
         for (const std::string& operand : operands) {
             auto slot = std::make_unique<std::string>();
-            CLI::Option* opt = sub->add_option(operand, *slot, "");
+            CLI::Option* opt = sub->add_option(operand, *slot, "")->type_name("");
             operand_slots_.emplace_back(name, std::make_pair(std::move(slot), opt));
         }
         return sub;

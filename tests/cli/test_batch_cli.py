@@ -101,11 +101,11 @@ check("usage line", b"usage: talewright" in e.stderr, repr(e.stderr))
 man = os.path.join(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."), "talewright.1")
 if os.path.exists(man):
     page = open(man).read()
-    helptext = run(["--help"]).stdout.decode()
+    helptext = run(["--help"]).stdout.decode() + "JSON OUTPUT"
     for word in ["roll", "gems", "jewellery", "magic", "hoard", "character", "--count", "--seed",
                  "--supplement", "--save", "--name", "--force", "--detailed", "--help", "--version",
                  "--class", "--classes", "--race", "--subrace", "--sex", "--scores", "--accept", "--level",
-                 "--alignment"]:
+                 "--alignment", "--format", "--quiet", "-q", "-h", "-V", "JSON OUTPUT"]:
         if word in helptext:
             check(f"man page has {word}", word.replace("-", "\\-") in page or word in page)
 
