@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "batch/words.h"
-#include "data/character_names.h"
 
 namespace batch {
 

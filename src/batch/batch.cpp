@@ -1,18 +1,20 @@
 #include "batch/batch.h"
 
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <charconv>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "batch/arguments.h"
+#include "batch/formats.h"
+#include "batch/json_values.h"
+#include "batch/words.h"
 #include "character/character.h"
 #include "character/sheet.h"
 #include "character/unattended.h"
@@ -20,12 +22,7 @@
 #include "console/draws.h"
 #include "dice/dice.h"
 #include "files/host_paths.h"
-#include "batch/arguments.h"
-#include "batch/formats.h"
-#include "batch/json_values.h"
-#include "batch/words.h"
 #include "files/result_files.h"
-#include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/signals.h"
 #include "run/session.h"
@@ -160,11 +157,6 @@ character::Choices character_choices(const Options& o) {
     return ch;
 }
 
-bool has_character_choices(const Options& o) {
-    return o.class_name || o.classes_name || o.race || o.subrace || o.sex || o.level || o.alignment || o.scores ||
-           o.accept;
-}
-
 // The values of a result go with it only in JSON; the records they come
 // from are kept only then.
 Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws,
@@ -172,7 +164,6 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
     const std::string& c = o.command;
     const bool json = o.format == Format::json;
     t.records = json ? &records : nullptr;
-    if (c != "character" && has_character_choices(o)) throw Usage{"the character options go with 'character' only"};
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
@@ -202,7 +193,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         };
         return {compose, KIND_TREASURE, "", "roll"};
     }
-    if (c == "gems" || c == "jewellery" || c == "jewelry") {
+    if (c == "gems" || c == "jewellery") {
         const bool gems = c == "gems";
         const int limit = o.detailed ? 100 : 1000;
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");

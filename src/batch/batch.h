@@ -2,7 +2,7 @@
 // `talewright hoard A,H,V --count 10 --seed 7` and the like. The same
 // generators and steps as the dialogs run through a headless console; each
 // result's text goes to standard output exactly as the editor would have
-// shown it.
+// shown it, or, with --format json, one JSON object per result.
 #pragma once
 
 #include <cstdint>
