@@ -62,7 +62,14 @@ struct TreasureRecords {
     std::vector<MagicItem> magic;
     int maps = 0;
 
-    void clear() { *this = TreasureRecords{}; }
+    // Ready for the next result, keeping the lists' room.
+    void clear() {
+        coins = {};
+        gems = gems_gp = jewellery = jewellery_gp = 0;
+        valuables.clear();
+        magic.clear();
+        maps = 0;
+    }
 };
 
 // A row name the tables mark as cursed (ending in "*").
