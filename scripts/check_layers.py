@@ -10,8 +10,10 @@ import re
 import sys
 
 # Top to bottom. Folders on one floor may not include each other.
+# The interactive frame (app) and the command line (batch) stand on the top
+# floor; only the program's entry, which chooses between them, includes both.
 FLOORS = [
-    ["app"],
+    ["app", "batch"],
     ["character", "treasure", "dice"],
     ["output"],
     ["files"],
@@ -20,6 +22,8 @@ FLOORS = [
     ["console"],
     ["platform"],
 ]
+
+ENTRY = pathlib.Path("app/main.cpp")
 
 def main() -> int:
     src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".") / "src"
@@ -38,6 +42,8 @@ def main() -> int:
             if not m or m.group(1) == folder:
                 continue
             target = m.group(1)
+            if path.relative_to(src) == ENTRY and target in FLOORS[0]:
+                continue
             if target not in floor_of or floor_of[target] <= floor_of[folder]:
                 faults.append(f"{path}:{number}: {folder} may not include {target}")
     for fault in faults:

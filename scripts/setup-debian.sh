@@ -5,10 +5,10 @@
 #   fuzzers and strace for the write counts of the real-terminal tests.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libncurses-dev)
+packages=(g++ cmake ninja-build pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev)
 case "${1:-build}" in
-  test) packages+=(libgtest-dev tmux python3) ;;
-  ci) packages+=(libgtest-dev tmux python3 clang libclang-rt-14-dev strace) ;;
+  test) packages+=(libgtest-dev tmux python3 python3-jsonschema) ;;
+  ci) packages+=(libgtest-dev tmux python3 python3-jsonschema clang libclang-rt-14-dev strace) ;;
 esac
 
 missing=()

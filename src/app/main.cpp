@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/batch.h"
+#include "batch/batch.h"
 #include "platform/curses_terminal.h"
 #include "platform/signals.h"
 #include "platform/terminal_modes.h"
@@ -19,12 +19,12 @@
 namespace {
 
 // Without a screen. The signal dispositions are the program's own: a closed
-// pipe is an output error to report, not a signal that ends the run with
-// nothing said, and a stop signal ends it between two results.
+// pipe is a failed write that ends the run quietly with the status SIGPIPE
+// would have given, and a stop signal ends it between two results.
 int batch_main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    app::BatchEnvironment env;
+    batch::BatchEnvironment env;
     env.current_directory = app::current_directory_path();
     env.utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     timespec now{};
@@ -32,7 +32,7 @@ int batch_main(int argc, char** argv) {
     env.clock_seed = static_cast<std::uint32_t>(now.tv_sec) * 2654435761u ^ static_cast<std::uint32_t>(now.tv_nsec) ^
                      static_cast<std::uint32_t>(getpid());
     std::vector<std::string> args(argv + 1, argv + argc);
-    return app::run_batch(args, stdout, stderr, env);
+    return batch::run_batch(args, stdout, stderr, env);
 }
 
 }  // namespace

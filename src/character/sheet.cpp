@@ -1,6 +1,7 @@
 #include "character/sheet.h"
 
 #include <string_view>
+#include <vector>
 
 #include "character/class_race.h"
 #include "character/level_alignment.h"
@@ -50,12 +51,9 @@ void identity_block(run::Session& s, const Character& c) {
 
     con.out_text("\nRACE:");
     out_name(con, data::race_names, c.race);
-    const int group = subrace_group(c);
-    if (group >= 0 && c.subrace >= 0 && c.subrace < 3) {
-        // The menu's letter prefix is not part of the name.
-        std::string_view name = data::subrace_names[static_cast<std::size_t>(group + c.subrace)];
+    if (const std::string_view subrace = subrace_shown(c); !subrace.empty()) {
         con.out_text(" (");
-        con.out_text(name.substr(data::SUBRACE_NAME_OFFSET));
+        con.out_text(subrace);
         con.out_text(")");
     }
 
@@ -79,20 +77,13 @@ void identity_block(run::Session& s, const Character& c) {
     }
 }
 
-// The percentile beside STR shows for a cavalier (and a paladin under the
-// supplement) whatever the strength, for other fighters only beside an 18.
-bool strength_percentile_shown(const run::Session& s, const Character& c) {
-    if (c.exceptional_strength == 0) return false;
-    return grows_like_cavalier(c, s.use_vornhalt) || (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
-}
-
 void abilities_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     const bool monk = first_class_is(c, MONK);
     block(con);
 
     con.out_text("STR");
-    con.out_text(strength_percentile_shown(s, c) ? score_box_percentile(c.abilities[STRENGTH], c.exceptional_strength)
+    con.out_text(strength_percentile_shown(c, s.use_vornhalt) ? score_box_percentile(c.abilities[STRENGTH], c.exceptional_strength)
                                                  : score_box(c.abilities[STRENGTH]));
     if (!monk) {
         con.out_text("TO HIT:");
@@ -168,7 +159,7 @@ void languages_block(run::Session& s, const Character& c) {
 }
 
 void thief_skills_block(run::Session& s, const Character& c) {
-    if (!has_class(c, THIEF) && !has_class(c, ASSASSIN) && !has_class(c, MONK)) return;
+    if (!has_thief_skills(c)) return;
     console::Console& con = s.con;
     block(con);
     con.out_text("THIEVING SKILLS:");
@@ -183,31 +174,9 @@ void thief_skills_block(run::Session& s, const Character& c) {
     }
 }
 
-void turn_entry(console::Console& con, int entry) {
-    switch (entry) {
-    case data::TURN_DESTROY_MORE: con.out_text("D*"); break;
-    case data::TURN_DESTROY: con.out_text("D"); break;
-    case data::TURN_TURNED: con.out_text("T"); break;
-    default: con.out_text(console::format("%d", entry)); break;
-    }
-}
-
 void turn_undead_block(run::Session& s, const Character& c) {
-    int row = -1;
-    for (int i = 0; i < class_count(c); ++i) {
-        const int cls = c.classes[static_cast<std::size_t>(i)];
-        const int level = c.levels[static_cast<std::size_t>(i)];
-        if (cls == CLERIC) {
-            row = level - 1;
-            break;
-        }
-        if (cls == PALADIN) {
-            row = level - PALADIN_TURN_OFFSET;
-            break;
-        }
-    }
+    const int row = turn_undead_row(c);
     if (row < 0) return;
-    if (row > data::TURN_LAST_ROW) row = data::TURN_LAST_ROW;
 
     console::Console& con = s.con;
     block(con);
@@ -217,7 +186,7 @@ void turn_undead_block(run::Session& s, const Character& c) {
         if (j > 0) con.out_text(", ");
         con.out_text(data::undead_names[j]);
         con.out_text(":");
-        turn_entry(con, entries[j]);
+        con.out_text(turn_entry_text(entries[j]));
     }
 }
 
@@ -281,24 +250,11 @@ void equipment_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     block(con);
     con.out_text("EQUIPMENT:");
-    con.out_text(weapon_and_ammunition(c.weapon_in_hand));
-    if (c.second_weapon != NONE) {
-        con.out_text(", ");
-        con.out_text(weapon_and_ammunition(c.second_weapon));
-    }
-    con.out_text(", ");
-    out_name(con, data::armour_names, c.armour);
-    if (c.spell_components != 0) con.out_text(", SPELL COMPONENTS");
-    if (c.thieves_tools != 0) con.out_text(", THIEVES PICKS & TOOLS");
-    if (c.holy_symbol != 0) {
-        con.out_text(", HOLY SYMBOL(");
-        con.out_text(c.holy_symbol >= 5 ? "SILVER)" : "WOODEN)");
-    }
-    if (c.carries_spellbook != 0) con.out_text(", SPELLBOOK");
-    if (c.horse_and_saddle != 0) con.out_text(", HORSE, SADDLE");
-    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
-        con.out_text(", ");
-        out_name(con, data::equipment_names, c.equipment[i]);
+    bool first = true;
+    for (const std::string& item : equipment_list(c)) {
+        if (!first) con.out_text(", ");
+        first = false;
+        con.out_text(item);
     }
 }
 
@@ -316,6 +272,63 @@ void money_block(run::Session& s, const Character& c) {
 }
 
 }  // namespace
+
+std::string_view subrace_shown(const Character& c) {
+    const int group = subrace_group(c);
+    if (group < 0 || c.subrace < 0 || c.subrace >= 3) return {};
+    // The menu's letter prefix is not part of the name.
+    return std::string_view(data::subrace_names[static_cast<std::size_t>(group + c.subrace)]).substr(data::SUBRACE_NAME_OFFSET);
+}
+
+bool strength_percentile_shown(const Character& c, bool use_vornhalt) {
+    if (c.exceptional_strength == 0) return false;
+    return grows_like_cavalier(c, use_vornhalt) || (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
+}
+
+bool has_thief_skills(const Character& c) { return has_class(c, THIEF) || has_class(c, ASSASSIN) || has_class(c, MONK); }
+
+int turn_undead_row(const Character& c) {
+    int row = -1;
+    for (int i = 0; i < class_count(c); ++i) {
+        const int cls = c.classes[static_cast<std::size_t>(i)];
+        const int level = c.levels[static_cast<std::size_t>(i)];
+        if (cls == CLERIC) {
+            row = level - 1;
+            break;
+        }
+        if (cls == PALADIN) {
+            row = level - PALADIN_TURN_OFFSET;
+            break;
+        }
+    }
+    if (row < 0) return -1;
+    return row > data::TURN_LAST_ROW ? data::TURN_LAST_ROW : row;
+}
+
+std::vector<std::string> equipment_list(const Character& c) {
+    std::vector<std::string> items;
+    items.push_back(weapon_and_ammunition(c.weapon_in_hand));
+    if (c.second_weapon != NONE) items.push_back(weapon_and_ammunition(c.second_weapon));
+    items.emplace_back(name_at(data::armour_names, c.armour));
+    if (c.spell_components != 0) items.emplace_back("SPELL COMPONENTS");
+    if (c.thieves_tools != 0) items.emplace_back("THIEVES PICKS & TOOLS");
+    if (c.holy_symbol != 0) items.emplace_back(c.holy_symbol >= 5 ? "HOLY SYMBOL(SILVER)" : "HOLY SYMBOL(WOODEN)");
+    if (c.carries_spellbook != 0) items.emplace_back("SPELLBOOK");
+    if (c.horse_and_saddle != 0) items.emplace_back("HORSE, SADDLE");
+    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
+        items.emplace_back(name_at(data::equipment_names, c.equipment[i]));
+    }
+    return items;
+}
+
+std::string turn_entry_text(int entry) {
+    switch (entry) {
+    case data::TURN_DESTROY_MORE: return "D*";
+    case data::TURN_DESTROY: return "D";
+    case data::TURN_TURNED: return "T";
+    default: return console::format("%d", entry);
+    }
+}
 
 std::string score_box(int score) { return console::format(" [ %02d  ] ", score); }
 

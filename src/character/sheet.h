@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "character/character.h"
 
@@ -20,7 +22,24 @@ void compose_and_offer(run::Session& s, const Character& c);
 // buffer_finish. Rolls nothing and asks nothing.
 void compose_sheet(run::Session& s, const Character& c);
 
+// What the sheet shows of a character beyond the record's own numbers:
+// The subrace's name, empty when the character has none.
+std::string_view subrace_shown(const Character& c);
+// The percentile beside STR shows for a cavalier (and a paladin under the
+// supplement) whatever the strength, for other fighters only beside an 18.
+bool strength_percentile_shown(const Character& c, bool use_vornhalt);
+// The THIEVING SKILLS block: thieves, assassins and monks.
+bool has_thief_skills(const Character& c);
+// The row of data::turn_undead_table the character turns by, -1 none.
+int turn_undead_row(const Character& c);
+
+// The EQUIPMENT line's items in order (a bow with its quiver and arrows is
+// one item, a horse with its saddle another).
+std::vector<std::string> equipment_list(const Character& c);
+
 // The sheet's pieces of formatting.
+// A turning entry: the number to roll, or D*, D, T.
+std::string turn_entry_text(int entry);
 // " [ %02d  ] ": a score alone.
 std::string score_box(int score);
 // " [%02d/%02d] ": a score with its percentile, 100 written as 00.

@@ -1,7 +1,9 @@
 #include "character/special_abilities.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "character/level_alignment.h"
 #include "console/console.h"
@@ -17,27 +19,33 @@ namespace {
 constexpr int MAGIC_USER_SPELL_LEVELS = data::ILLUSIONIST_BLOCKS;
 constexpr int ILLUSIONIST_SPELL_LEVELS = static_cast<int>(data::spellbook_level_start.size()) - data::ILLUSIONIST_BLOCKS;
 
+// The SPECIAL block's lines as they are composed, each started by "\n ".
+struct SpecialText {
+    std::string text;
+    void out_text(std::string_view t) { text += t; }
+};
+
 // One ability: a line of its own, indented by one space.
-void ability_line(console::Console& con, std::string_view text) {
+void ability_line(SpecialText& con, std::string_view text) {
     con.out_text("\n ");
     con.out_text(text);
 }
 
-void class_texts(console::Console& con, int cls) {
+void class_texts(SpecialText& con, int cls) {
     const data::TextRange range = data::class_ability_range(cls);
     for (int i = range.first; i < range.end; ++i) {
         ability_line(con, data::class_ability_text[static_cast<std::size_t>(i)]);
     }
 }
 
-void race_row(console::Console& con, int row) {
+void race_row(SpecialText& con, int row) {
     const auto r = static_cast<std::size_t>(row);
     for (int i = data::race_ability_start[r]; i < data::race_ability_start[r + 1]; ++i) {
         ability_line(con, data::race_ability_text[static_cast<std::size_t>(i)]);
     }
 }
 
-void monk_lines(console::Console& con, int level) {
+void monk_lines(SpecialText& con, int level) {
     con.out_text(console::format("\n +%d DAMAGE WITH WEAPONS", std::max(level / 2, 1)));
     if (level == 1) {
         con.out_text(console::format("\n ONLY SURPRISED %d%s%% OF THE TIME", 33, ".3"));
@@ -55,7 +63,7 @@ void monk_lines(console::Console& con, int level) {
     }
 }
 
-void cavalier_lines(console::Console& con, const Character& c, int level) {
+void cavalier_lines(SpecialText& con, const Character& c, int level) {
     con.out_text(console::format("\n %d%% UNLIKELY TO BE THROWN FROM SADDLE", level + 84));
     if (c.alignment >= 0 && c.alignment < LAWFUL_NEUTRAL) {
         ability_line(con, "PROTECTION FROM FEAR 10' RADIUS");
@@ -72,7 +80,7 @@ void cavalier_lines(console::Console& con, const Character& c, int level) {
 }
 
 // The lines a class earns by level.
-void level_lines(console::Console& con, const Character& c, int cls, int level) {
+void level_lines(SpecialText& con, const Character& c, int cls, int level) {
     switch (cls) {
     case CLERIC:
         ability_line(con, c.alignment >= LAWFUL_EVIL ? "CONTROL UNDEAD" : "TURN UNDEAD");
@@ -121,14 +129,14 @@ void level_lines(console::Console& con, const Character& c, int cls, int level) 
     }
 }
 
-void class_abilities(console::Console& con, const Character& c, int cls, int level) {
+void class_abilities(SpecialText& con, const Character& c, int cls, int level) {
     // A cleric who shares the character with other classes is free of the
     // cleric's weapon rule (the other class's weapons may be edged).
     if (!(cls == CLERIC && c.multi_classed)) class_texts(con, cls);
     level_lines(con, c, cls, level);
 }
 
-void race_abilities(console::Console& con, const Character& c) {
+void race_abilities(SpecialText& con, const Character& c) {
     if (c.race < 0 || c.race >= HUMAN) return;
     int row = c.race;
     if (c.race == ELF && c.classes[0] == CAVALIER && c.subrace == DARK_ELF) row = data::DARK_ELF_CAVALIER_ROW;
@@ -148,11 +156,8 @@ void race_abilities(console::Console& con, const Character& c) {
 
 }  // namespace
 
-void compose_special(run::Session& s, const Character& c) {
-    console::Console& con = s.con;
-    con.out_char(console::PARAGRAPH_END);
-    con.out_text("SPECIAL:");
-
+std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt) {
+    SpecialText con;
     const int count = class_count(c);
     for (int i = 0; i < count; ++i) {
         const int cls = c.classes[static_cast<std::size_t>(i)];
@@ -161,75 +166,104 @@ void compose_special(run::Session& s, const Character& c) {
         class_abilities(con, c, cls, level);
     }
     // Under the supplement a paladin is a cavalier too, at the paladin's level.
-    if (supplement_paladin(c, s.use_vornhalt)) class_abilities(con, c, CAVALIER, c.levels[0]);
-
+    if (supplement_paladin(c, use_vornhalt)) class_abilities(con, c, CAVALIER, c.levels[0]);
     race_abilities(con, c);
+
+    std::vector<std::string> lines;
+    constexpr std::string_view start = "\n ";
+    for (std::size_t pos = 0; pos < con.text.size();) {
+        const std::size_t next = con.text.find(start, pos + start.size());
+        lines.push_back(con.text.substr(pos + start.size(), next == std::string::npos ? next : next - pos - start.size()));
+        pos = next;
+    }
+    return lines;
 }
 
-void compose_spells(run::Session& s, const Character& c) {
+void compose_special(run::Session& s, const Character& c) {
     console::Console& con = s.con;
+    con.out_char(console::PARAGRAPH_END);
+    con.out_text("SPECIAL:");
+    for (const std::string& line : special_abilities(c, s.use_vornhalt)) {
+        con.out_text("\n ");
+        con.out_text(line);
+    }
+}
+
+std::vector<SpellList> spells_per_day(const Character& c) {
+    std::vector<SpellList> lists;
     // Rows of spell_slots are taken one per spell list, in class order.
     std::size_t row = 0;
-    bool heading = false;
-    const auto spell_list_line = [&](int list, int levels) {
-        con.out_text("\n ");
-        con.out_text(name_at(data::spell_list_names, list));
-        con.out_text(" SPELLS:");
+    const auto spell_list = [&](int list, int levels) {
+        SpellList l{list, {}};
         if (row < c.spell_slots.size()) {
             const auto& slots = c.spell_slots[row];
             for (std::size_t k = 0; k < static_cast<std::size_t>(levels) && k < slots.size() && slots[k] != 0; ++k) {
-                con.out_text(console::format(" %d", slots[k]));
+                l.slots.push_back(slots[k]);
             }
         }
         ++row;
+        lists.push_back(std::move(l));
     };
     for (int i = 0; i < class_count(c); ++i) {
         const int cls = c.classes[static_cast<std::size_t>(i)];
         if (cls < 0 || cls >= CLASS_COUNT) continue;
         const int levels = data::spell_levels_by_class[static_cast<std::size_t>(cls)];
         if (levels == 0) continue;
-        if (!heading) {
-            con.out_char(console::PARAGRAPH_END);
-            con.out_text("SPELLS:");
-            heading = true;
-        }
-        const int list = data::spell_list_by_class[static_cast<std::size_t>(cls)];
-        spell_list_line(list, levels);
+        spell_list(data::spell_list_by_class[static_cast<std::size_t>(cls)], levels);
         // A ranger's magic-user spells take the next list's name and row.
-        if (cls == RANGER) spell_list_line(data::LIST_MAGIC_USER, levels);
+        if (cls == RANGER) spell_list(data::LIST_MAGIC_USER, levels);
+    }
+    return lists;
+}
+
+void compose_spells(run::Session& s, const Character& c) {
+    console::Console& con = s.con;
+    const std::vector<SpellList> lists = spells_per_day(c);
+    if (lists.empty()) return;
+    con.out_char(console::PARAGRAPH_END);
+    con.out_text("SPELLS:");
+    for (const SpellList& l : lists) {
+        con.out_text("\n ");
+        con.out_text(name_at(data::spell_list_names, l.list));
+        con.out_text(" SPELLS:");
+        for (int n : l.slots) con.out_text(console::format(" %d", n));
     }
 }
 
-void compose_spellbook(run::Session& s, const Character& c) {
-    if (c.spellbook_kind < 0) return;
-    console::Console& con = s.con;
+std::vector<SpellbookLevel> spellbook_levels(const Character& c) {
+    std::vector<SpellbookLevel> book;
+    if (c.spellbook_kind < 0) return book;
     // Magic-user and ranger books hold magic-user spells, illusionist books
     // illusionist spells.
     const bool illusionist = c.spellbook_kind % 2 != 0;
     const int first_block = illusionist ? data::ILLUSIONIST_BLOCKS : 0;
     const int levels = illusionist ? ILLUSIONIST_SPELL_LEVELS : MAGIC_USER_SPELL_LEVELS;
-    bool heading = false;
     for (int level = 1; level <= levels && level <= SPELL_LEVELS; ++level) {
         const auto block = static_cast<std::size_t>(first_block + level - 1);
         const int start = data::spellbook_level_start[block];
         const int end = start + data::spellbook_level_size[block];
         const auto& slots = c.spellbook[static_cast<std::size_t>(level - 1)];
-        bool level_started = false;
+        SpellbookLevel page{level, {}};
         for (int j = 0; j < SPELLBOOK_SLOTS && start + j < end; ++j) {
-            if (slots[static_cast<std::size_t>(j)] == -1) continue;
-            if (!heading) {
-                con.out_char(console::PARAGRAPH_END);
-                con.out_text("SPELLBOOK:");
-                heading = true;
-            }
-            if (!level_started) {
-                con.out_char(console::PARAGRAPH_END);
-                con.out_text(console::format(" LEVEL %d:", level));
-                level_started = true;
-            } else {
-                con.out_text(", ");
-            }
-            con.out_text(name_at(data::spell_names, start + j));
+            if (slots[static_cast<std::size_t>(j)] != -1) page.spells.push_back(start + j);
+        }
+        if (!page.spells.empty()) book.push_back(std::move(page));
+    }
+    return book;
+}
+
+void compose_spellbook(run::Session& s, const Character& c) {
+    const std::vector<SpellbookLevel> book = spellbook_levels(c);
+    if (book.empty()) return;
+    console::Console& con = s.con;
+    con.out_char(console::PARAGRAPH_END);
+    con.out_text("SPELLBOOK:");
+    for (const SpellbookLevel& page : book) {
+        con.out_char(console::PARAGRAPH_END);
+        con.out_text(console::format(" LEVEL %d:", page.level));
+        for (std::size_t k = 0; k < page.spells.size(); ++k) {
+            if (k > 0) con.out_text(", ");
+            con.out_text(name_at(data::spell_names, page.spells[k]));
         }
     }
 }

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "character/character.h"
 
@@ -19,6 +21,27 @@ namespace character {
 // "SPECIAL:" and one indented line per ability; the heading is always written.
 // `s.use_vornhalt` makes a PALADIN a CAVALIER as well.
 void compose_special(run::Session& s, const Character& c);
+
+// The lines of the SPECIAL block, as the sheet shows them without their
+// indent.
+std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt);
+
+// The spells per day of each spell list of the spell-casting classes, in
+// class order: the list (data::spell_list_names) and the spells of each
+// spell level from 1 on.
+struct SpellList {
+    int list = 0;
+    std::vector<int> slots;
+};
+std::vector<SpellList> spells_per_day(const Character& c);
+
+// The spells in the book by spell level, the levels without one left out;
+// each spell as its index into data::spell_names.
+struct SpellbookLevel {
+    int level = 0;
+    std::vector<int> spells;
+};
+std::vector<SpellbookLevel> spellbook_levels(const Character& c);
 
 // "SPELLS:" and one line per spell list of the spell-casting classes; nothing
 // for a character without one.

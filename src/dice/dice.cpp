@@ -1,5 +1,7 @@
 #include "dice/dice.h"
 
+#include <algorithm>
+
 #include "run/session.h"
 
 namespace dice {
@@ -107,16 +109,22 @@ void roll_dice_dialog(run::Session& s) {
     }
 }
 
-std::string roll_text(console::Console& con, const DiceExpression& e) {
-    if (e.repeat == 0) return roll_line(con.roll_dice(e.count, e.sides, e.bonus)) + "\n";
-    std::string text;
-    std::int32_t total = 0;
-    for (int i = 0; i < e.repeat; ++i) {
-        std::int32_t roll = con.roll_dice(e.count, e.sides, e.bonus);
-        total += roll;
-        text += roll_line(roll) + "\n";
+Rolls roll(console::Console& con, const DiceExpression& e) {
+    Rolls r;
+    for (int i = 0; i < std::max(e.repeat, 1); ++i) {
+        r.rolls.push_back(con.roll_dice(e.count, e.sides, e.bonus));
+        r.total += r.rolls.back();
     }
-    return text + "\n" + total_line(total) + "\n";
+    return r;
 }
+
+std::string rolls_text(const DiceExpression& e, const Rolls& r) {
+    if (e.repeat == 0) return roll_line(r.total) + "\n";
+    std::string text;
+    for (std::int32_t one : r.rolls) text += roll_line(one) + "\n";
+    return text + "\n" + total_line(r.total) + "\n";
+}
+
+std::string roll_text(console::Console& con, const DiceExpression& e) { return rolls_text(e, roll(con, e)); }
 
 }  // namespace dice

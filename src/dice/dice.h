@@ -2,9 +2,11 @@
 // on the screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace run {
 struct Session;
@@ -29,9 +31,19 @@ std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::
 
 void roll_dice_dialog(run::Session& s);
 
-// The rolls of `e` as the dialog shows them, with no paging: the single
-// roll, or each roll on its line, an empty line and the TOTAL line. Every
-// line ends in LF.
+// The rolls of an expression, each roll's total in order.
+struct Rolls {
+    std::vector<std::int32_t> rolls;
+    std::int32_t total = 0;  // of the rolls
+};
+
+Rolls roll(console::Console& con, const DiceExpression& e);
+
+// Rolls as the dialog shows them, with no paging: the single roll, or each
+// roll on its line, an empty line and the TOTAL line. Every line ends in LF.
+std::string rolls_text(const DiceExpression& e, const Rolls& r);
+
+// roll, then rolls_text.
 std::string roll_text(console::Console& con, const DiceExpression& e);
 
 }  // namespace dice

@@ -5,6 +5,7 @@
 #include "run/session.h"
 #include "data/gems.h"
 #include "data/jewellery.h"
+#include "treasure/records.h"
 #include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
 
@@ -17,6 +18,14 @@ constexpr int MAX_STEPS_UP = 7;
 constexpr int MAX_STEPS_DOWN = 5;
 
 constexpr auto bound_of = [](const auto& row) { return row.bound; };
+
+// One itemised piece: its line, composed from its record, which the request
+// keeps when it keeps records.
+void print_valuable(run::Session& s, TreasureRequest& t, ValuableLine line) {
+    s.con.input_text = console::format("%s - %ld GP\n", line.description.c_str(), static_cast<long>(line.value));
+    s.con.out_text(s.con.input_text);
+    if (t.records != nullptr) t.records->valuables.push_back(std::move(line));
+}
 
 // After the last piece of a detailed list: an empty line and the total.
 void finish_detailed_list(run::Session& s, TreasureRequest& t) {
@@ -96,17 +105,16 @@ void list_gems(run::Session& s, TreasureRequest& t) {
 }
 
 void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
-    console::Console& con = s.con;
     for (; t.remaining > 0; --t.remaining) {
         GemRoll gem = roll_gem(draws);
         if (t.detailed == 1) {
             int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
             const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
             int pick = draws.random_below(names.rows);
-            con.input_text = console::format("%s %s - %ld GP\n", data::gem_sizes[static_cast<std::size_t>(size)],
-                                             data::gem_names[static_cast<std::size_t>(names.first + pick)],
-                                             static_cast<long>(gem.value));
-            con.out_text(con.input_text);
+            print_valuable(s, t,
+                           {std::string(data::gem_sizes[static_cast<std::size_t>(size)]) + " " +
+                                data::gem_names[static_cast<std::size_t>(names.first + pick)],
+                            gem.value});
         }
         t.total_value += gem.value;
     }
@@ -127,16 +135,15 @@ void list_jewellery(run::Session& s, TreasureRequest& t) {
 }
 
 void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
-    console::Console& con = s.con;
     for (; t.remaining > 0; --t.remaining) {
         JewelleryRoll piece = roll_jewellery(draws);
         t.total_value += piece.value;
         if (t.detailed == 1) {
             int kind = roll_jewellery_kind(draws);
-            con.input_text = console::format(
-                "%s %s - %ld GP\n", data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
-                data::jewellery_kinds[static_cast<std::size_t>(kind)].name, static_cast<long>(piece.value));
-            con.out_text(con.input_text);
+            print_valuable(s, t,
+                           {std::string(data::jewellery_materials[static_cast<std::size_t>(piece.material)].name) +
+                                " " + data::jewellery_kinds[static_cast<std::size_t>(kind)].name,
+                            piece.value});
         }
     }
     if (t.detailed == 1) finish_detailed_list(s, t);

@@ -11,6 +11,7 @@
 #include "data/magic_weapons.h"
 #include "run/session.h"
 #include "treasure/magic_category.h"
+#include "treasure/records.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
@@ -103,7 +104,7 @@ int misc_weapon_alignment(int row, console::Draws& d) {
 
 // One primary-ability pick: one ability, two (after a twice roll), or none
 // and an extraordinary power in its place.
-void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d) {
+void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d, WeaponMind* kept) {
     bool twice = false;
     bool second = false;
     for (;;) {
@@ -120,8 +121,10 @@ void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d) {
         int row = console::percent_lookup_rows(data::primary_abilities, data::named_bound, r);
         if (m.abilities.contains(row)) continue;
         m.abilities.add(row);
-        con.input_text = console::format(", %s' RADIUS", data::primary_abilities[static_cast<std::size_t>(row)].name);
-        con.out_text(con.input_text);
+        const std::string power = console::format("%s' RADIUS", data::primary_abilities[static_cast<std::size_t>(row)].name);
+        con.out_text(", ");
+        con.out_text(power);
+        if (kept != nullptr) kept->powers.push_back(power);
         m.ego += 1;
         if (twice && !second) {
             second = true;
@@ -133,7 +136,7 @@ void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d) {
 
 // One extraordinary-power pick: one power or two; its rolls of 99 add
 // special purposes on the way.
-void pick_extraordinary_power(console::Console& con, Mind& m, console::Draws& d) {
+void pick_extraordinary_power(console::Console& con, Mind& m, console::Draws& d, WeaponMind* kept) {
     bool twice = false;
     bool second = false;
     for (;;) {
@@ -153,6 +156,7 @@ void pick_extraordinary_power(console::Console& con, Mind& m, console::Draws& d)
         m.powers.add(row);
         con.out_text(", ");
         con.out_text(data::extraordinary_powers[static_cast<std::size_t>(row)].name);
+        if (kept != nullptr) kept->powers.emplace_back(data::extraordinary_powers[static_cast<std::size_t>(row)].name);
         m.ego += 2;
         if (twice && !second) {
             second = true;
@@ -182,7 +186,7 @@ int special_purpose(int rolled, int alignment) {
 
 }  // namespace
 
-void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, MagicItem* item) {
     console::Console& con = s.con;
     int r = d.random_below(100);
     if (r >= data::WEAPON_IQ_FIRST_ROLL) {
@@ -198,21 +202,29 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d) {
             m.ego = ego_of(data::misc_weapon_ego, t.weapon_index);
             m.alignment = misc_weapon_alignment(t.weapon_index, d);
         }
+        WeaponMind* kept = nullptr;
+        if (item != nullptr) {
+            item->mind.emplace();
+            kept = &*item->mind;
+            kept->alignment = data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name;
+            kept->communication = data::weapon_communication[static_cast<std::size_t>(iq.communication)];
+        }
         con.input_text = console::format(" (%s), %s", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name,
                                          data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
         con.out_text(con.input_text);
 
         if (iq.communication >= data::COMMUNICATION_SPEECH) {
             int languages = d.percent_index(data::weapon_languages) + 1;
+            if (kept != nullptr) kept->languages = languages;
             con.input_text = console::format(", LANGUAGES:%d", languages);
             con.out_text(con.input_text);
             m.ego += (languages + 1) / 2;
         }
 
-        for (int i = 0; i < iq.primary_abilities; ++i) pick_primary_ability(con, m, d);
+        for (int i = 0; i < iq.primary_abilities; ++i) pick_primary_ability(con, m, d, kept);
         // Primary picks may add extraordinary picks, and those may add
         // special purposes; a weapon has one purpose however many it rolls.
-        for (int i = 0; i < m.extraordinary_picks; ++i) pick_extraordinary_power(con, m, d);
+        for (int i = 0; i < m.extraordinary_picks; ++i) pick_extraordinary_power(con, m, d, kept);
 
         if (m.purpose_picks > 0) {
             int purpose = special_purpose(d.percent_index(data::special_purpose_bounds), m.alignment);
@@ -221,12 +233,20 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d) {
             con.out_text(con.input_text);
             int power = console::percent_lookup_rows(data::purpose_powers, data::named_bound, d.random_below(100));
             con.out_text(data::purpose_powers[static_cast<std::size_t>(power)].name);
+            if (kept != nullptr) {
+                kept->purpose = data::special_purposes[static_cast<std::size_t>(purpose)];
+                kept->purpose_power = data::purpose_powers[static_cast<std::size_t>(power)].name;
+            }
             m.ego += SPECIAL_PURPOSE_EGO;
         }
 
         if (iq.communication == data::COMMUNICATION_SPEECH_EGO_1) m.ego += 1;
         if (iq.communication == data::COMMUNICATION_TELEPATHY) m.ego += TELEPATHY_EGO;
 
+        if (kept != nullptr) {
+            kept->intelligence = iq.intelligence;
+            kept->ego = m.ego;
+        }
         con.input_text = console::format(", IQ:%d, EGO:%d", static_cast<int>(iq.intelligence), m.ego);
         con.out_text(con.input_text);
     }

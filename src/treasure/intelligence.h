@@ -11,10 +11,12 @@ struct Session;
 namespace treasure {
 
 struct TreasureRequest;
+struct MagicItem;
 
 // Continues the line of the weapon just named (t.category 6 swords, 7
 // miscellaneous weapons; t.weapon_index its row) with its intelligence, if
-// it rolls one, and ends the item with a paragraph break.
-void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d);
+// it rolls one, and ends the item with a paragraph break. The mind goes into
+// `item` too when it is given.
+void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, MagicItem* item = nullptr);
 
 }  // namespace treasure

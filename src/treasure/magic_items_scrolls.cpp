@@ -6,6 +6,7 @@
 #include "data/magic_scrolls.h"
 #include "run/session.h"
 #include "treasure/magic_items.h"
+#include "treasure/records.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
@@ -24,8 +25,7 @@ int scroll_class(int c, int d) {
     return c < ILLUSIONIST_ROLL ? data::SCROLL_ILLUSIONIST : data::SCROLL_MAGIC_USER;
 }
 
-void print_spell_scroll(run::Session& s, const data::ScrollRow& row, console::Draws& d) {
-    console::Console& con = s.con;
+void print_spell_scroll(run::Session& s, ItemText& line, const data::ScrollRow& row, console::Draws& d) {
     const int c = d.random_below(100);
     const int cls = scroll_class(c, d.random_below(100));
     const bool wizard = cls == data::SCROLL_MAGIC_USER;
@@ -37,20 +37,20 @@ void print_spell_scroll(run::Session& s, const data::ScrollRow& row, console::Dr
     std::array<int, data::SCROLL_LEVELS> per_level{};
     for (int i = 0; i < row.spells; ++i) ++per_level[static_cast<std::size_t>(d.random_below(span) + first)];
 
-    con.out_text(data::scroll_classes[static_cast<std::size_t>(cls)]);
-    con.out_text(" SCROLL OF (");
+    line.add(data::scroll_classes[static_cast<std::size_t>(cls)]);
+    line.add(" SCROLL OF (");
     bool first_spell = true;
     for (int level = 0; level <= data::scroll_top_level(cls); ++level) {
         const auto l = static_cast<std::size_t>(level);
         for (int k = 0; k < per_level[l]; ++k) {
-            if (!first_spell) con.out_text(", ");
+            if (!first_spell) line.add(", ");
             first_spell = false;
             const int spell = data::scroll_spell_bases[static_cast<std::size_t>(cls)][l] +
                               d.random_below(data::scroll_spell_counts[set][l]);
-            con.out_text(data::scroll_spell_names[static_cast<std::size_t>(spell)]);
+            line.add(data::scroll_spell_names[static_cast<std::size_t>(spell)]);
         }
     }
-    con.out_text(")");
+    line.add(")");
 }
 
 }  // namespace
@@ -59,19 +59,20 @@ void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         const int r1 = d.random_below(100);
+        ItemText line(con, t);
         if (s.use_vornhalt && r1 >= SUPPLEMENT_PROTECTION_ROLL) {
             const int protection = data::SCROLL_SUPPLEMENT_PROTECTIONS + d.percent_index(data::scroll_protection_bounds);
-            con.out_text("SCROLL OF PROTECTION FROM ");
-            con.out_text(data::scroll_protections[static_cast<std::size_t>(protection)]);
+            line.add("SCROLL OF PROTECTION FROM ");
+            line.add(data::scroll_protections[static_cast<std::size_t>(protection)]);
         } else {
             const int row = data::first_row_from(data::scroll_table, 0, d.random_below(100));
             if (row == data::SCROLL_CURSED_ROW) {
-                con.out_text("CURSED SCROLL *");
+                line.add_row("CURSED SCROLL *");
             } else if (row >= data::SCROLL_FIRST_PROTECTION_ROW) {
-                con.out_text("SCROLL OF PROTECTION FROM ");
-                con.out_text(data::scroll_protections[static_cast<std::size_t>(row - data::SCROLL_FIRST_PROTECTION_ROW)]);
+                line.add("SCROLL OF PROTECTION FROM ");
+                line.add(data::scroll_protections[static_cast<std::size_t>(row - data::SCROLL_FIRST_PROTECTION_ROW)]);
             } else {
-                print_spell_scroll(s, data::scroll_table[static_cast<std::size_t>(row)], d);
+                print_spell_scroll(s, line, data::scroll_table[static_cast<std::size_t>(row)], d);
             }
         }
         con.out_char(console::PARAGRAPH_END);

@@ -6,6 +6,7 @@
 #include "data/magic_wands.h"
 #include "run/session.h"
 #include "treasure/magic_items.h"
+#include "treasure/records.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
@@ -17,10 +18,12 @@ constexpr int RING_SUPPLEMENT_ROLL = 67;    // with the supplement, 67-99 take i
 constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods and staves, the rest wands
 
 template <typename Words, typename Starts>
-void print_variant(console::Console& con, const Words& words, const Starts& starts, int variant, int r) {
-    con.out_text(" (");
-    con.out_text(data::word_from(words, starts[static_cast<std::size_t>(variant)], r));
-    con.out_text(")");
+void print_variant(ItemText& line, const Words& words, const Starts& starts, int variant, int r) {
+    const char* word = data::word_from(words, starts[static_cast<std::size_t>(variant)], r);
+    line.add(" (");
+    line.add(word);
+    line.add(")");
+    if (line.record() != nullptr) line.record()->variant = word;
 }
 
 }  // namespace
@@ -38,10 +41,11 @@ void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
             row = data::first_row_from(data::potion_table, 0, d.random_below(100));
             variant = data::potion_table[static_cast<std::size_t>(row)].variant;
         }
-        con.out_text(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]);
-        con.out_text(data::potion_table[static_cast<std::size_t>(row)].name);
+        ItemText line(con, t);
+        line.add(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]);
+        line.add_row(data::potion_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
-            print_variant(con, data::potion_variant_words, data::potion_variant_starts, variant,
+            print_variant(line, data::potion_variant_words, data::potion_variant_starts, variant,
                           d.random_below(data::POTION_VARIANT_DIE));
         }
         con.out_char('\n');
@@ -51,7 +55,8 @@ void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
 void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
-        con.out_text("RING OF ");
+        ItemText line(con, t);
+        line.add("RING OF ");
         const int r1 = d.random_below(100);
         int row = 0;
         int variant = data::NO_VARIANT;
@@ -62,9 +67,9 @@ void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
             row = data::first_row_from(data::ring_table, 0, d.random_below(100));
             variant = data::ring_table[static_cast<std::size_t>(row)].variant;
         }
-        con.out_text(data::ring_table[static_cast<std::size_t>(row)].name);
+        line.add_row(data::ring_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
-            print_variant(con, data::ring_variant_words, data::ring_variant_starts, variant, d.random_below(100));
+            print_variant(line, data::ring_variant_words, data::ring_variant_starts, variant, d.random_below(100));
         }
         con.out_char('\n');
     }
@@ -81,18 +86,18 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Dr
         }
         const int row = data::first_row_from(data::wand_table, start, d.random_below(100));
         const data::WandRow& item = data::wand_table[static_cast<std::size_t>(row)];
-        con.out_text(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]);
-        con.out_text(item.name);
+        ItemText line(con, t);
+        line.add(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]);
+        line.add_row(item.name);
         if (item.charges == data::CHARGES_SPEAR_BONUS) {
             const int r3 = d.random_below(data::SPEAR_BONUS_DIE);
-            con.out_text("+");
-            con.out_text(data::word_from(data::spear_bonuses, 0, r3));
+            const std::string bonus = std::string("+") + data::word_from(data::spear_bonuses, 0, r3);
+            line.add(bonus);
+            if (line.record() != nullptr) line.record()->bonus = bonus;
         } else if (item.charges != data::CHARGES_NONE) {
             const int n = d.roll_die(data::charge_die(item.charges));
-            con.input_text = console::format(" (%d CHARGE", n);
-            con.out_text(con.input_text);
-            if (n != 1) con.out_text("S");
-            con.out_text(")");
+            line.add(console::format(" (%d CHARGE%s)", n, n != 1 ? "S" : ""));
+            if (line.record() != nullptr) line.record()->charges = n;
         }
         con.out_char('\n');
     }

@@ -11,6 +11,7 @@
 #include "run/session.h"
 #include "treasure/intelligence.h"
 #include "treasure/magic_items.h"
+#include "treasure/records.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
@@ -31,22 +32,26 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
                                          : d.random_below(data::MISC_MAGIC_STANDARD_GROUPS);
         const int first = data::misc_magic_group_starts[static_cast<std::size_t>(group)];
         const int row = data::first_row_from(data::misc_magic_table, first, d.random_below(100));
+        ItemText line(con, t);
         if (group == JAVELIN_GROUP) {
             int javelins = 0;
             if (row - first == data::MISC_JAVELINS_OF_LIGHTNING) javelins = d.roll_die(4) + 1;
             if (row - first == data::MISC_JAVELINS_OF_PIERCING) javelins = d.roll_die(7) + 1;
             if (javelins > 0) {
-                con.input_text = console::format("%d ", javelins);
-                con.out_text(con.input_text);
+                line.add(console::format("%d ", javelins));
+                if (line.record() != nullptr) line.record()->quantity = javelins;
             }
         }
-        con.out_text(data::misc_magic_table[static_cast<std::size_t>(row)].name);
+        line.add_row(data::misc_magic_table[static_cast<std::size_t>(row)].name);
         const int variant = data::misc_variant_of(row);
         if (variant != data::NO_VARIANT) {
-            con.out_text(" (");
-            con.out_text(data::word_from(data::misc_variant_words, data::misc_variant_starts[static_cast<std::size_t>(variant)],
-                                   d.random_below(100)));
-            con.out_text(")");
+            const char* word = data::word_from(data::misc_variant_words,
+                                               data::misc_variant_starts[static_cast<std::size_t>(variant)],
+                                               d.random_below(100));
+            line.add(" (");
+            line.add(word);
+            line.add(")");
+            if (line.record() != nullptr) line.record()->variant = word;
         }
         con.out_char('\n');
     }
@@ -58,11 +63,14 @@ void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
         int start = 0;
         if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) start = data::ARMOUR_SUPPLEMENT_START;
         const int row = data::first_row_from(data::armour_table, start, d.random_below(100));
+        ItemText line(con, t);
         if (data::armour_is_sized(row)) {
-            con.out_text(data::word_from(data::armour_sizes, data::armour_size_start(row), d.random_below(100)));
-            con.out_text("-SIZED ");
+            const char* size = data::word_from(data::armour_sizes, data::armour_size_start(row), d.random_below(100));
+            line.add(size);
+            line.add("-SIZED ");
+            if (line.record() != nullptr) line.record()->variant = size;
         }
-        con.out_text(data::armour_table[static_cast<std::size_t>(row)].name);
+        line.add_row(data::armour_table[static_cast<std::size_t>(row)].name);
         con.out_char('\n');
     }
 }
@@ -90,10 +98,12 @@ void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
             kind = s.use_vornhalt ? console::percent_lookup(bounds.subspan(data::SWORD_KIND_SUPPLEMENT_START), r2)
                                   : console::percent_lookup(bounds.first(data::SWORD_KIND_SUPPLEMENT_START), r2);
         }
-        con.out_text(data::sword_kinds[static_cast<std::size_t>(kind)]);
-        con.out_text(" ");
-        con.out_text(data::sword_table[static_cast<std::size_t>(row)].name);
-        add_intelligence(s, t, d);
+        ItemText line(con, t);
+        line.add(data::sword_kinds[static_cast<std::size_t>(kind)]);
+        line.add(" ");
+        line.add_row(data::sword_table[static_cast<std::size_t>(row)].name);
+        if (line.record() != nullptr) line.record()->variant = data::sword_kinds[static_cast<std::size_t>(kind)];
+        add_intelligence(s, t, d, line.record());
     }
 }
 
@@ -104,14 +114,16 @@ void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& 
         if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) start = data::WEAPON_SUPPLEMENT_START;
         const int row = data::first_row_from(data::misc_weapon_table, start, d.random_below(100));
         const int entry = data::weapon_count_entry(row);
+        ItemText line(con, t);
         if (entry >= 0) {
             const data::QuantityDice& dice = data::misc_weapon_counts[static_cast<std::size_t>(entry)];
-            con.input_text = console::format("%ld ", static_cast<long>(d.roll_dice(dice.count, dice.sides, 0)));
-            con.out_text(con.input_text);
+            const std::int32_t quantity = d.roll_dice(dice.count, dice.sides, 0);
+            line.add(console::format("%ld ", static_cast<long>(quantity)));
+            if (line.record() != nullptr) line.record()->quantity = static_cast<int>(quantity);
         } else if (row >= data::WEAPON_FIRST_CROSSBOW && row <= data::WEAPON_LAST_CROSSBOW) {
-            con.out_text(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");
+            line.add(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");
         }
-        con.out_text(data::misc_weapon_table[static_cast<std::size_t>(row)].name);
+        line.add_row(data::misc_weapon_table[static_cast<std::size_t>(row)].name);
         if (data::weapon_is_missile(row)) {
             con.out_char(console::PARAGRAPH_END);
             continue;
@@ -119,10 +131,13 @@ void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& 
         t.weapon_index = static_cast<std::int16_t>(row);
         const int suffix = data::weapon_suffix_of(row);
         if (suffix != data::NO_VARIANT) {
-            con.out_text(data::word_from(data::misc_weapon_suffixes,
-                                   data::misc_weapon_suffix_starts[static_cast<std::size_t>(suffix)], d.random_below(100)));
+            const char* word = data::word_from(data::misc_weapon_suffixes,
+                                               data::misc_weapon_suffix_starts[static_cast<std::size_t>(suffix)],
+                                               d.random_below(100));
+            line.add_row(word);
+            if (line.record() != nullptr) line.record()->variant = word;
         }
-        add_intelligence(s, t, d);
+        add_intelligence(s, t, d, line.record());
     }
 }
 

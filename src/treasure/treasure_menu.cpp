@@ -5,6 +5,7 @@
 #include "run/session.h"
 #include "files/result_files.h"
 #include "output/offer.h"
+#include "treasure/records.h"
 #include "treasure/treasure_request.h"
 #include "treasure/gems.h"
 #include "treasure/magic_items.h"
@@ -132,6 +133,11 @@ int ask_valuable_count(run::Session& s, TreasureRequest& t) {
 }
 
 void print_value_total(run::Session& s, TreasureRequest& t) {
+    if (t.records != nullptr) {
+        const bool jewellery = t.valuable_kind == VALUABLE_JEWELLERY;
+        (jewellery ? t.records->jewellery : t.records->gems) = t.item_count;
+        (jewellery ? t.records->jewellery_gp : t.records->gems_gp) = t.total_value;
+    }
     s.con.input_text = console::format("%d %s %ld GP", static_cast<int>(t.item_count),
                                        TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
                                        static_cast<long>(t.total_value));

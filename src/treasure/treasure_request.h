@@ -5,6 +5,8 @@
 
 namespace treasure {
 
+struct TreasureRecords;
+
 // What `valuable_kind` holds.
 inline constexpr std::int16_t VALUABLE_GEMS = 0;
 inline constexpr std::int16_t VALUABLE_JEWELLERY = 1;
@@ -18,6 +20,7 @@ struct TreasureRequest {
     std::int16_t valuable_kind = 0;  // 0 gems, 1 jewellery
     std::int32_t total_value = 0;    // gold pieces over the request
     std::int16_t weapon_index = 0;   // row of the sword or weapon just generated
+    TreasureRecords* records = nullptr;  // when set, each line's values are kept there too
 };
 
 }  // namespace treasure

@@ -9,6 +9,7 @@
 #include "treasure/magic_category.h"
 #include "treasure/magic_items.h"
 #include "treasure/treasure_menu.h"
+#include "treasure/records.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
@@ -17,8 +18,6 @@ namespace {
 
 // Room for 20 letters and the 19 commas between them.
 constexpr int LETTERS_MAX_CHARS = 39;
-constexpr const char* COIN_LETTERS = "CSEGP";
-
 
 std::size_t index_of(int n) { return static_cast<std::size_t>(n); }
 
@@ -127,6 +126,7 @@ std::int32_t shown_coin_total(int column, std::int32_t total, console::Draws& d)
 }
 
 void generate_maps(run::Session& s, TreasureRequest& t) {
+    if (t.records != nullptr) t.records->maps = t.item_count;
     s.con.input_text = console::format("%d MAP", static_cast<int>(t.item_count));
     s.con.out_text(s.con.input_text);
     if (t.item_count != 1) s.con.out_char('S');
@@ -147,7 +147,8 @@ bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws
         std::int32_t total = h.coin_totals[index_of(column)];
         if (total == 0) continue;
         total = shown_coin_total(column, total, d);
-        con.input_text = console::format("%ld %cP\n", static_cast<long>(total), COIN_LETTERS[column]);
+        if (t.records != nullptr) t.records->coins[index_of(column)] = total;
+        con.input_text = console::format("%ld %cP\n", static_cast<long>(total), COIN_LETTERS[index_of(column)]);
         con.out_text(con.input_text);
         generated = true;
     }

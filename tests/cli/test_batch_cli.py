@@ -19,27 +19,47 @@ def run(args, **kw):
     return subprocess.run([PROGRAM] + args, capture_output=True, **kw)
 
 
-# A closed pipe ends the run with a message and a failure status, not a
-# signal: the reader went away after the first line.
-p = subprocess.Popen([PROGRAM, "roll", "255*1D6", "--count", "2000", "--seed", "1"],
-                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-p.stdout.readline()
-p.stdout.close()
-err = p.stderr.read().decode()
-status = p.wait()
-check("closed pipe status", status == 1, f"status {status}, stderr {err!r}")
-check("closed pipe message", "talewright: cannot write the results: Broken pipe" in err, repr(err))
+# A closed pipe ends the run quietly, as it ends any shell tool: the status
+# SIGPIPE gives, nothing on standard error (no seed line either), in text and
+# in JSON, and from the shell's own pipeline.
+for fmt in ["text", "json"]:
+    p = subprocess.Popen([PROGRAM, "roll", "255*1D6", "--count", "2000", "--format", fmt],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    p.stdout.readline()
+    p.stdout.close()
+    err = p.stderr.read().decode()
+    status = p.wait()
+    check(f"closed pipe status ({fmt})", status in (0, 141), f"status {status}, stderr {err!r}")
+    check(f"closed pipe says nothing ({fmt})", err == "", repr(err))
+sh = subprocess.run(f"{PROGRAM} hoard A --count 100000 | head -1; echo \"${{PIPESTATUS[0]}}\"",
+                    shell=True, executable="/bin/bash", capture_output=True, text=True)
+check("head -1 of a long run", sh.stdout.splitlines()[-1] in ("0", "141") and sh.stderr == "",
+      repr((sh.stdout[-20:], sh.stderr)))
 
 # The shell's own pipeline with grep, as a referee would use it.
 sh = subprocess.run(f"{PROGRAM} gems 10 --detailed --count 20 --seed 4 | grep -c 'TOTAL VALUE'",
                     shell=True, capture_output=True, text=True)
 check("pipe into grep", sh.stdout.strip() == "20", repr(sh.stdout))
 
-# A full disk.
+# A full disk is still a failure, reported, in either format.
+for fmt in ["text", "json"]:
+    with open("/dev/full", "wb") as full:
+        r = subprocess.run([PROGRAM, "gems", "10", "--seed", "1", "--format", fmt], stdout=full, stderr=subprocess.PIPE)
+    check(f"full disk status ({fmt})", r.returncode == 1, str(r.returncode))
+    check(f"full disk message ({fmt})", r.stderr == b"talewright: cannot write the results: No space left on device\n",
+          repr(r.stderr))
 with open("/dev/full", "wb") as full:
-    r = subprocess.run([PROGRAM, "gems", "10", "--seed", "1"], stdout=full, stderr=subprocess.PIPE)
-check("full disk status", r.returncode == 1, str(r.returncode))
-check("full disk message", b"No space left on device" in r.stderr, repr(r.stderr))
+    r = subprocess.run([PROGRAM, "--help"], stdout=full, stderr=subprocess.PIPE)
+check("help to a full disk", r.returncode == 1 and b"No space left" in r.stderr, repr((r.returncode, r.stderr)))
+
+# The short forms, and --quiet.
+for short, long in [("-h", "--help"), ("-V", "--version")]:
+    a, b = run([short]), run([long])
+    check(f"{short} is {long}", a.returncode == 0 and a.stdout == b.stdout and a.stdout != b"", repr(a.stderr))
+q = run(["roll", "3D6", "-q"])
+check("-q leaves out the seed", q.returncode == 0 and q.stderr == b"" and q.stdout != b"", repr(q.stderr))
+q = run(["--quiet", "roll", "3D6"])
+check("--quiet before the command", q.returncode == 0 and q.stderr == b"", repr(q.stderr))
 
 # The same seed on the command line gives the same bytes from two processes.
 a = run(["jewellery", "20", "--detailed", "--seed", "77"])
@@ -81,11 +101,11 @@ check("usage line", b"usage: talewright" in e.stderr, repr(e.stderr))
 man = os.path.join(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."), "talewright.1")
 if os.path.exists(man):
     page = open(man).read()
-    helptext = run(["--help"]).stdout.decode()
+    helptext = run(["--help"]).stdout.decode() + "JSON OUTPUT"
     for word in ["roll", "gems", "jewellery", "magic", "hoard", "character", "--count", "--seed",
                  "--supplement", "--save", "--name", "--force", "--detailed", "--help", "--version",
                  "--class", "--classes", "--race", "--subrace", "--sex", "--scores", "--accept", "--level",
-                 "--alignment"]:
+                 "--alignment", "--format", "--quiet", "-q", "-h", "-V", "JSON OUTPUT"]:
         if word in helptext:
             check(f"man page has {word}", word.replace("-", "\\-") in page or word in page)
 

@@ -2,7 +2,7 @@
 // `talewright hoard A,H,V --count 10 --seed 7` and the like. The same
 // generators and steps as the dialogs run through a headless console; each
 // result's text goes to standard output exactly as the editor would have
-// shown it.
+// shown it, or, with --format json, one JSON object per result.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace batch {
 
 inline constexpr int BATCH_OK = 0;
 inline constexpr int BATCH_FAILED = 1;     // an output or save failure
 inline constexpr int BATCH_USAGE = 2;      // bad arguments, or a choice the rules refuse
+inline constexpr int BATCH_SIGNALLED = 128;  // plus the signal that ended the run
 
 // What the run is handed by the process it runs in.
 struct BatchEnvironment {
@@ -28,4 +29,4 @@ struct BatchEnvironment {
 int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* err, const BatchEnvironment& env);
 
 
-}  // namespace app
+}  // namespace batch

@@ -1,17 +1,20 @@
-#include "app/batch.h"
-#include "app/app.h"
+#include "batch/batch.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "batch/arguments.h"
+#include "batch/formats.h"
+#include "batch/json_values.h"
+#include "batch/words.h"
 #include "character/character.h"
 #include "character/sheet.h"
 #include "character/unattended.h"
@@ -20,205 +23,35 @@
 #include "dice/dice.h"
 #include "files/host_paths.h"
 #include "files/result_files.h"
-#include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/signals.h"
 #include "run/session.h"
 #include "treasure/gems.h"
 #include "treasure/magic_category.h"
 #include "treasure/magic_items.h"
+#include "treasure/records.h"
 #include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
 
-namespace app {
+namespace batch {
 
 namespace {
 
-constexpr const char* VERSION_TEXT = "talewright (TALEWRIGHT #2) 1.0\n";
 constexpr const char* USAGE_LINE = "usage: talewright [COMMAND [ARGUMENTS] [OPTIONS]]; 'talewright --help' tells more\n";
 
-constexpr long MAX_COUNT = 100000;  // results of one run
 constexpr std::size_t MAX_NAME = 12;  // as the name prompt takes it
 
 // The result kinds of the result files.
 constexpr int KIND_CHARACTER = 0;
 constexpr int KIND_TREASURE = 1;
 
-// A refusal of the arguments: the message goes out with the usage line.
-struct Usage {
-    std::string message;
-};
-
-struct Options {
-    std::string command;
-    std::vector<std::string> operands;
-    long count = 1;
-    std::optional<std::uint32_t> seed;
-    bool supplement = false;
-    bool detailed = false;
-    bool force = false;
-    std::optional<std::string> save_directory;
-    std::optional<std::string> name;
-    // The character wizard's choices.
-    std::optional<std::string> class_name, classes_name, race, subrace, sex, level, alignment, scores;
-    bool accept = false;
-    bool help = false;
-    bool version = false;
-};
-
-std::optional<long> parse_decimal(std::string_view text, long low, long high) {
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text[0] == '-' || text[0] == '+') return std::nullopt;
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
-// GNU style: options anywhere, "--opt value" or "--opt=value", "--" ends
-// the options.
-Options parse_arguments(const std::vector<std::string>& args) {
-    Options o;
-    bool options_done = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            if (!options_done && arg.size() > 1 && arg[0] == '-') throw Usage{"unknown option '" + arg + "'"};
-            if (o.command.empty()) {
-                o.command = arg;
-            } else {
-                o.operands.push_back(arg);
-            }
-            continue;
-        }
-        if (arg == "--") {
-            options_done = true;
-            continue;
-        }
-        std::string name = arg.substr(2);
-        std::optional<std::string> inline_value;
-        if (std::size_t eq = name.find('='); eq != std::string::npos) {
-            inline_value = name.substr(eq + 1);
-            name.resize(eq);
-        }
-        auto flag = [&](bool& target) {
-            if (inline_value) throw Usage{"option '--" + name + "' takes no value"};
-            target = true;
-        };
-        auto value = [&]() -> std::string {
-            if (inline_value) return *inline_value;
-            if (i + 1 >= args.size()) throw Usage{"option '--" + name + "' needs a value"};
-            return args[++i];
-        };
-        if (name == "help") {
-            flag(o.help);
-        } else if (name == "version") {
-            flag(o.version);
-        } else if (name == "supplement") {
-            flag(o.supplement);
-        } else if (name == "detailed") {
-            flag(o.detailed);
-        } else if (name == "force") {
-            flag(o.force);
-        } else if (name == "count") {
-            std::string v = value();
-            std::optional<long> n = parse_decimal(v, 1, MAX_COUNT);
-            if (!n) throw Usage{"--count takes a number from 1 to " + std::to_string(MAX_COUNT) + ", not '" + v + "'"};
-            o.count = *n;
-        } else if (name == "seed") {
-            std::string v = value();
-            std::optional<long> n = parse_decimal(v, 0, 4294967295L);
-            if (!n) throw Usage{"--seed takes a number from 0 to 4294967295, not '" + v + "'"};
-            o.seed = static_cast<std::uint32_t>(*n);
-        } else if (name == "save") {
-            o.save_directory = value();
-            if (o.save_directory->empty()) throw Usage{"--save needs a directory"};
-        } else if (name == "name") {
-            o.name = value();
-        } else if (name == "class") {
-            o.class_name = value();
-        } else if (name == "classes") {
-            o.classes_name = value();
-        } else if (name == "race") {
-            o.race = value();
-        } else if (name == "subrace") {
-            o.subrace = value();
-        } else if (name == "sex") {
-            o.sex = value();
-        } else if (name == "level") {
-            o.level = value();
-        } else if (name == "alignment") {
-            o.alignment = value();
-        } else if (name == "scores") {
-            o.scores = value();
-        } else if (name == "accept") {
-            flag(o.accept);
-        } else {
-            throw Usage{"unknown option '" + arg + "'"};
-        }
-    }
-    return o;
-}
-
-// Where the results go: standard output, and the result files with --save.
-class Sink {
-public:
-    Sink(std::FILE* out, std::FILE* err, bool utf8) : out_(out), err_(err), utf8_(utf8) {}
-
-    // One result's text. Results contain empty lines of their own, so each
-    // after the first starts after a line holding a form feed, which also
-    // puts each on its own page when printed. False after an output error
-    // (reported).
-    bool write_result(const std::string& text) {
-        std::string_view body(text);
-        while (!body.empty() && body.back() == '\n') body.remove_suffix(1);
-        std::string bytes = written_ > 0 ? "\f\n" : "";
-        bytes += utf8_ ? platform::cp437_to_utf8(std::string(body)) : std::string(body);
-        bytes += '\n';
-        ++written_;
-        return put(bytes);
-    }
-
-    bool finish() {
-        if (failed_) return false;
-        if (std::fflush(out_) != 0 || std::ferror(out_)) return output_error(errno);
-        return true;
-    }
-
-private:
-    bool put(const std::string& bytes) {
-        if (failed_) return false;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) return output_error(errno);
-        return true;
-    }
-    bool output_error(int error) {
-        failed_ = true;
-        // A write cut short by a stop signal is the stop, not a fault.
-        if (platform::stop_signal() != 0) return false;
-        std::fprintf(err_, "talewright: cannot write the results: %s\n", error != 0 ? std::strerror(error) : "output error");
-        return false;
-    }
-
-    std::FILE* out_;
-    std::FILE* err_;
-    bool utf8_;
-    long written_ = 0;
-    bool failed_ = false;
-};
-
-// One result: its text, and whether the program would offer to keep it (an
-// empty hoard is only reported).
-struct Result {
-    std::string text;
-    bool keepable = true;
-};
-
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
     std::function<Result(long index)> compose;  // result `index`, from 0
     int result_kind = KIND_TREASURE;
     std::string file_stem;                 // empty: cannot be saved
+    const char* kind = "";                 // as JSON names it
 };
 
 int count_operand(const Options& o, std::size_t index, long limit, const char* what) {
@@ -235,21 +68,19 @@ void expect_operands(const Options& o, std::size_t n) {
     if (o.operands.size() > n) throw Usage{"unexpected argument '" + o.operands[n] + "'"};
 }
 
+std::string joined_names(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
 // The category a name or menu letter stands for.
-int magic_category_of(const std::string& word) {
-    static constexpr std::array<const char*, 8> names = {
-        "potions", "scrolls", "rings", "rods", "misc-magic", "armour", "swords", "misc-weapons",
-    };
-    if (word.size() == 1) {
-        char letter = static_cast<char>(word[0] & ~0x20);
-        if (letter >= 'A' && letter <= 'H') return letter - 'A';
+int magic_category(const std::string& word) {
+    const int category = magic_category_of(word);
+    if (category < 0) {
+        throw Usage{"unknown magic item category '" + word + "': " + joined_names(magic_category_names()) + ", or A-H"};
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (files::equal_ignoring_case(word, names[i])) return static_cast<int>(i);
-    }
-    if (files::equal_ignoring_case(word, "armor")) return treasure::CATEGORY_ARMOUR_SHIELDS;
-    throw Usage{"unknown magic item category '" + word +
-                "': potions, scrolls, rings, rods, misc-magic, armour, swords, misc-weapons, or A-H"};
+    return category;
 }
 
 Result composed(run::Session& s, const std::function<void()>& compose) {
@@ -326,26 +157,26 @@ character::Choices character_choices(const Options& o) {
     return ch;
 }
 
-bool has_character_choices(const Options& o) {
-    return o.class_name || o.classes_name || o.race || o.subrace || o.sex || o.level || o.alignment || o.scores ||
-           o.accept;
-}
-
+// The values of a result go with it only in JSON; the records they come
+// from are kept only then.
 Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws,
-             character::Character& hero) {
+             character::Character& hero, treasure::TreasureRecords& records) {
     const std::string& c = o.command;
-    if (c != "character" && has_character_choices(o)) throw Usage{"the character options go with 'character' only"};
+    const bool json = o.format == Format::json;
+    t.records = json ? &records : nullptr;
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
-        auto compose = [&s, &draws, &hero, choices, &o](long index) {
+        auto compose = [&s, &draws, &hero, choices, &o, json](long index) {
             std::optional<std::string> refusal = character::generate_unattended(hero, choices, s.use_vornhalt, draws);
             if (refusal) throw Usage{*refusal};
             s.con.name_text = result_name(o, "CHARACTER", index);
             character::compose_sheet(s, hero);
-            return Result{s.buffer.text(), true};
+            Result r{s.buffer.text(), true};
+            if (json) r.values = character_values(hero, s.con.name_text, s.use_vornhalt);
+            return r;
         };
-        return {compose, KIND_CHARACTER, "CHARACTER"};
+        return {compose, KIND_CHARACTER, "CHARACTER", "character"};
     }
     if (c == "roll") {
         if (o.operands.empty()) throw Usage{"'roll' needs a dice expression such as 3D6 or 10*1D20+2"};
@@ -354,16 +185,23 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        return {[&s, e](long) { return Result{dice::roll_text(s.con, *e), false}; }, KIND_TREASURE, ""};
+        auto compose = [&s, e, json, expression = o.operands[0]](long) {
+            const dice::Rolls rolls = dice::roll(s.con, *e);
+            Result r{dice::rolls_text(*e, rolls), false};
+            if (json) r.values = roll_values(expression, *e, rolls);
+            return r;
+        };
+        return {compose, KIND_TREASURE, "", "roll"};
     }
-    if (c == "gems" || c == "jewellery" || c == "jewelry") {
+    if (c == "gems" || c == "jewellery") {
         const bool gems = c == "gems";
         const int limit = o.detailed ? 100 : 1000;
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&s, &t, &draws, gems, detailed, n](long) {
-            return composed(s, [&] {
+        auto compose = [&s, &t, &draws, &records, json, gems, detailed, n](long) {
+            records.clear();
+            Result r = composed(s, [&] {
                 t.detailed = detailed ? 1 : 0;
                 t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
                 t.item_count = static_cast<std::int16_t>(n);
@@ -373,24 +211,29 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
                 // The brief form is the total line alone, as the menu shows it.
                 if (!detailed) treasure::print_value_total(s, t);
             });
+            if (json) r.values = valuables_values(records, gems);
+            return r;
         };
         // Only an itemised list is a result the program lets one keep.
-        return {compose, KIND_TREASURE, detailed ? (gems ? "GEMS" : "JEWELRY") : ""};
+        return {compose, KIND_TREASURE, detailed ? (gems ? "GEMS" : "JEWELRY") : "", gems ? "gems" : "jewellery"};
     }
     if (c == "magic") {
         if (o.operands.empty()) throw Usage{"'magic' needs a category and a number"};
-        const int category = magic_category_of(o.operands[0]);
+        const int category = magic_category(o.operands[0]);
         const int n = count_operand(o, 1, treasure::magic_item_limit(category), "the number of items");
         expect_operands(o, 2);
-        auto compose = [&s, &t, &draws, category, n](long) {
-            return composed(s, [&] {
+        auto compose = [&s, &t, &draws, &records, json, category, n](long) {
+            records.clear();
+            Result r = composed(s, [&] {
                 t.item_count = static_cast<std::int16_t>(n);
                 treasure::generate_magic_category(s, t, draws, category);
             });
+            if (json) r.values = magic_values(category, records);
+            return r;
         };
         static constexpr std::array<const char*, 8> stems = {"POTIONS", "SCROLLS", "RINGS",  "RODS",
                                                               "MAGIC",   "ARMOR",   "SWORDS", "WEAPONS"};
-        return {compose, KIND_TREASURE, stems[static_cast<std::size_t>(category)]};
+        return {compose, KIND_TREASURE, stems[static_cast<std::size_t>(category)], "magic"};
     }
     if (c == "hoard") {
         if (o.operands.empty()) throw Usage{"'hoard' needs treasure-type letters such as A,H,V"};
@@ -400,11 +243,14 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
-        auto compose = [&s, &t, &draws, letters](long) {
-            if (!treasure::compose_letters(s, t, letters, draws)) return Result{"NO TREASURE GENERATED\n", false};
-            return Result{s.buffer.text(), true};
+        auto compose = [&s, &t, &draws, &records, json, letters, typed = o.operands[0]](long) {
+            records.clear();
+            const bool generated = treasure::compose_letters(s, t, letters, draws);
+            Result r{generated ? s.buffer.text() : "NO TREASURE GENERATED\n", generated};
+            if (json) r.values = hoard_values(typed, records);
+            return r;
         };
-        return {compose, KIND_TREASURE, "HOARD"};
+        return {compose, KIND_TREASURE, "HOARD", "hoard"};
     }
     throw Usage{"unknown command '" + c + "': roll, gems, jewellery, magic, hoard or character"};
 }
@@ -463,62 +309,6 @@ bool check_save_directory(run::Session& s, const std::string& directory, const s
     return true;
 }
 
-std::string help_text() {
-    return "Usage: talewright\n"
-           "  or:  talewright COMMAND [ARGUMENTS] [OPTIONS]\n"
-           "With no command, the interactive program for an 80x25 terminal.\n"
-           "With a command, generate without a screen and write each result's text\n"
-           "to standard output, exactly as the editor would show it.\n"
-           "\n"
-           "Commands:\n"
-           "  roll EXPR            roll dice: #D#, #D#+#, #*#D#+# (every number 1-255);\n"
-           "                       repeated rolls each on a line, then their TOTAL\n"
-           "  gems N               N gems (1-1000), their number and total value\n"
-           "  jewellery N          N pieces of jewellery (1-1000), likewise\n"
-           "      --detailed       itemise them (N 1-100)\n"
-           "  magic CATEGORY N     N magic items of one category: potions, scrolls,\n"
-           "                       rings, rods, misc-magic, armour, swords or\n"
-           "                       misc-weapons, or the menu's letters A-H; N 1-25 for\n"
-           "                       scrolls, swords and misc-weapons, else 1-100\n"
-           "  hoard LETTERS        a whole hoard of the treasure types typed, single\n"
-           "                       letters A-Z separated by commas (A,H,V); an empty\n"
-           "                       hoard is NO TREASURE GENERATED\n"
-           "  character            a character's sheet, each choice the wizard asks given\n"
-           "                       below or drawn at random among what the rules permit:\n"
-           "      --class CLASS    a single class (CAVALIER, BARBARIAN: --supplement)\n"
-           "      --classes C/C[/C]  a multi-classed combination, e.g. FIGHTER/THIEF\n"
-           "      --race RACE      DWARF, ELF, GNOME, HALF-ELF, HALFLING, HALF-ORC, HUMAN\n"
-           "      --subrace WORD   HAIRFOOT, TALLFELLOW, STOUT; DARK, GRAY, HIGH\n"
-           "      --sex SEX        MALE or FEMALE\n"
-           "      --scores S,I,W,D,C,CH  the six scores as typed (3-18), before the\n"
-           "                       racial adjustments\n"
-           "      --accept         accept the scores as rolled (the default)\n"
-           "      --level N[/N[/N]]  the level in each class, in the class list's order\n"
-           "      --alignment A    LAWFUL-GOOD ... CHAOTIC-EVIL, or LG ... CE\n"
-           "                       Named by --name, else CHARACTER1, CHARACTER2, ...\n"
-           "                       A choice the rules refuse is named in one line, with\n"
-           "                       what is allowed, and the exit status is 2.\n"
-           "\n"
-           "Options:\n"
-           "      --count N        N results of the kind (1-100000), each after the first\n"
-           "                       set off by a line holding a form feed\n"
-           "      --seed N         start the random numbers from N (0-4294967295): the\n"
-           "                       same seed and arguments give the same output; without\n"
-           "                       it the seed used is written to standard error\n"
-           "      --supplement     use the VORNHALT supplement's items\n"
-           "      --save DIR       also keep each result in DIR as its 4096-byte .TRS or\n"
-           "                       .CHR file, named by --name or numbered (GEMS1.TRS, ...)\n"
-           "      --name NAME      a character's name, and the file name for --save (at\n"
-           "                       most 12 characters, none of them / \" or :); a number\n"
-           "                       is added when --count is more than 1\n"
-           "      --force          let --save replace files that exist\n"
-           "      --help           show this help and exit\n"
-           "      --version        show the version and exit\n"
-           "\n"
-           "Exit status: 0 done; 1 a result could not be written or saved; 2 bad\n"
-           "arguments.\n";
-}
-
 }  // namespace
 
 
@@ -530,13 +320,9 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fprintf(err, "talewright: %s\n%s", u.message.c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
-    if (o.help) {
-        std::fputs(help_text().c_str(), out);
-        return std::fflush(out) == 0 && !std::ferror(out) ? BATCH_OK : BATCH_FAILED;
-    }
-    if (o.version) {
-        std::fputs(VERSION_TEXT, out);
-        return std::fflush(out) == 0 && !std::ferror(out) ? BATCH_OK : BATCH_FAILED;
+    if (o.shown_instead) {
+        Sink sink(out, err, false, Format::text);
+        return sink.write_raw(*o.shown_instead) && sink.finish() ? BATCH_OK : sink.failure_status();
     }
 
     platform::HeadlessTerminal terminal;
@@ -550,12 +336,13 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     treasure::TreasureRequest t;
     console::ConsoleDraws draws(s.con);
     character::Character hero;
+    treasure::TreasureRecords records;
 
     Job job;
     std::vector<std::string> names;
     try {
         if (o.command.empty()) throw Usage{"no command given"};
-        job = make_job(o, s, t, draws, hero);
+        job = make_job(o, s, t, draws, hero, records);
         if (o.name && !valid_name(*o.name)) {
             throw Usage{"--name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not '" + *o.name + "'"};
         }
@@ -577,18 +364,20 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     s.con.random.seed(seed);
     // The seed drawn for the run, so that it can be repeated; after the
     // results, so that a refusal stays the one line it is.
+    Sink sink(out, err, env.utf8, o.format);
     auto report_seed = [&] {
-        if (!o.seed) std::fprintf(err, "seed %lu\n", static_cast<unsigned long>(seed));
+        if (!o.seed && !o.quiet && sink.failure_status() != BATCH_SIGNALLED + SIGPIPE) {
+            std::fprintf(err, "seed %lu\n", static_cast<unsigned long>(seed));
+        }
     };
-
-    Sink sink(out, err, env.utf8);
+    ResultHeader header{job.kind, seed, 0, o.supplement};
     try {
         for (long i = 0; i < o.count; ++i) {
             // A stop signal ends the run between two results.
             if (int sig = platform::stop_signal(); sig != 0) {
                 report_seed();
                 sink.finish();
-                return EXIT_SIGNALLED + sig;
+                return BATCH_SIGNALLED + sig;
             }
             Result result = job.compose(i);
             if (o.save_directory && result.keepable) {
@@ -603,10 +392,11 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                     return BATCH_FAILED;
                 }
             }
-            if (!sink.write_result(result.text)) {
+            header.index = i;
+            if (!sink.write_result(header, result)) {
                 report_seed();
                 const int sig = platform::stop_signal();
-                return sig != 0 ? EXIT_SIGNALLED + sig : BATCH_FAILED;
+                return sig != 0 ? BATCH_SIGNALLED + sig : sink.failure_status();
             }
         }
     } catch (const Usage& u) {
@@ -618,8 +408,9 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fputs("talewright: internal error: a generator waited for a key\n", err);
         return BATCH_FAILED;
     }
+    const bool finished = sink.finish();
     report_seed();
-    return sink.finish() ? BATCH_OK : BATCH_FAILED;
+    return finished ? BATCH_OK : sink.failure_status();
 }
 
-}  // namespace app
+}  // namespace batch

@@ -1,6 +1,6 @@
 // Generation from the command line: arguments, refusals, seeds, the texts
 // against checked-in goldens, and results saved as the program's files.
-#include "app/batch.h"
+#include "batch/batch.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,9 +35,9 @@ std::string read_all(std::FILE* f) {
 BatchRun run(const std::vector<std::string>& args, const std::string& directory = "/tmp", bool utf8 = true) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    app::BatchEnvironment env{directory, utf8, 99};
+    batch::BatchEnvironment env{directory, utf8, 99};
     BatchRun r;
-    r.status = app::run_batch(args, out, err, env);
+    r.status = batch::run_batch(args, out, err, env);
     r.out = read_all(out);
     r.err = read_all(err);
     return r;
@@ -70,7 +70,7 @@ TEST_P(Arguments, GiveTheirStatusAndFirstLine) {
     const ArgumentCase& c = GetParam();
     BatchRun r = run(split(c.args));
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
-    const std::string& shown = c.status == app::BATCH_OK ? r.out : r.err;
+    const std::string& shown = c.status == batch::BATCH_OK ? r.out : r.err;
     if (c.pattern) {
         EXPECT_TRUE(std::regex_match(first_line(shown), std::regex(c.first_line))) << c.args << ": " << first_line(shown);
     } else {
@@ -78,10 +78,10 @@ TEST_P(Arguments, GiveTheirStatusAndFirstLine) {
     }
     if (c.rules_refusal) {
         EXPECT_EQ(r.err, std::string(c.first_line) + "\n");
-    } else if (c.status == app::BATCH_USAGE) {
+    } else if (c.status == batch::BATCH_USAGE) {
         EXPECT_NE(r.err.find("usage: talewright"), std::string::npos) << c.args;
     }
-    if (c.status == app::BATCH_USAGE) {
+    if (c.status == batch::BATCH_USAGE) {
         EXPECT_TRUE(r.out.empty()) << c.args;
     }
 }
@@ -186,7 +186,30 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"gems 3 --detailed --save /nonexistent/deeper", 1,
                      "talewright: cannot save in /nonexistent/deeper: No such file or directory"},
         ArgumentCase{"gems 3 --detailed --save /etc/hostname", 1,
-                     "talewright: cannot save in /etc/hostname: not a directory"}));
+                     "talewright: cannot save in /etc/hostname: not a directory"},
+        // GNU forms: "--" ends the options for the whole line, short forms,
+        // a later option wins.
+        ArgumentCase{"roll --seed 1 -- 3D6", 0, "8"},
+        ArgumentCase{"--seed 1 -- roll 3D6", 0, "8"},
+        ArgumentCase{"roll 3D6 --seed 1 -- --seed", 2, "talewright: unexpected argument '--seed'"},
+        ArgumentCase{"--seed 1 -- dance", 2,
+                     "talewright: unknown command 'dance': roll, gems, jewellery, magic, hoard or character"},
+        ArgumentCase{"gems --seed 1 -- -3", 2,
+                     "talewright: the number of gems must be a number from 1 to 1000, not '-3'"},
+        ArgumentCase{"roll 3D6 --seed 9 --seed 1", 0, "8"},
+        ArgumentCase{"-V", 0, "talewright (TALEWRIGHT #2) 1.0"},
+        ArgumentCase{"-h", 0, "Usage: talewright"},
+        ArgumentCase{"gems -h", 0, "N gems (1-1000; 1-100 itemised), their number and total value"},
+        ArgumentCase{"roll 3D6 -q", 0, "13"},
+        ArgumentCase{"jewelry 2 --seed 1", 0, "2 JEWELRY - TOTAL VALUE 4100 GP"},
+        ArgumentCase{"roll 3D6 --format xml", 2, "talewright: --format takes text or json, not 'xml'"},
+        ArgumentCase{"roll 3D6 --format", 2, "talewright: option '--format' needs a value"},
+        ArgumentCase{"roll 3D6 --seed 1 --format=json", 0,
+                     R"({"kind":"roll","seed":{"run":1,"index":0},"supplement":false,"expression":"3D6","rolls":[8],)"
+                     R"("text":"8\n"})"},
+        ArgumentCase{"magic swords 3 --detailed", 2,
+                     "talewright: option '--detailed' goes with 'gems' and 'jewellery' only"},
+        ArgumentCase{"gems 3 --detailed=yes", 2, "talewright: option '--detailed' takes no value"}));
 
 // --- Seeds -------------------------------------------------------------------
 
@@ -206,6 +229,9 @@ TEST(BatchSeed, WithoutASeedTheOneUsedIsReportedAndRepeatsTheRun) {
     ASSERT_EQ(chosen.status, 0);
     EXPECT_EQ(chosen.err, "seed 99\n");
     EXPECT_EQ(run({"roll", "20*1D100", "--seed", "99"}).out, chosen.out);
+    BatchRun quiet = run({"roll", "20*1D100", "--quiet"});
+    EXPECT_EQ(quiet.err, "") << "--quiet leaves the seed out";
+    EXPECT_EQ(quiet.out, chosen.out);
 }
 
 TEST(BatchSeed, TheWholeThirtyTwoBitsOfTheSeedCount) {
@@ -234,7 +260,7 @@ class Goldens : public testing::TestWithParam<GoldenCase> {};
 TEST_P(Goldens, MatchTheCheckedInText) {
     const char* source = std::getenv("TALEWRIGHT_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    std::string path = std::string(source) + "/tests/app/golden/" + GetParam().file;
+    std::string path = std::string(source) + "/tests/batch/golden/" + GetParam().file;
     BatchRun r = run(split(GetParam().args));
     ASSERT_EQ(r.status, 0) << r.err;
     if (std::getenv("TALEWRIGHT_UPDATE_GOLDENS") != nullptr) {
@@ -261,7 +287,27 @@ INSTANTIATE_TEST_SUITE_P(Batch, Goldens,
                                          GoldenCase{"characters.txt", "character --count 3 --supplement --seed 20"},
                                          GoldenCase{"multi.txt",
                                                     "character --classes thief/fighter --race half-elf --sex female "
-                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21"}));
+                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21"},
+                                         // JSON Lines, one object per result.
+                                         GoldenCase{"roll.jsonl", "roll 30*3D6+1 --seed 2026 --format json"},
+                                         GoldenCase{"rolls.jsonl", "roll 1D20 --count 3 --seed 7 --format=json"},
+                                         GoldenCase{"gems.jsonl", "gems 12 --detailed --count 2 --seed 11 --format json"},
+                                         GoldenCase{"gems_brief.jsonl", "gems 1000 --count 3 --seed 12 --format json"},
+                                         GoldenCase{"jewellery.jsonl", "jewellery 8 --detailed --seed 13 --format json"},
+                                         GoldenCase{"swords.jsonl", "magic swords 25 --seed 14 --format json"},
+                                         GoldenCase{"misc_magic.jsonl",
+                                                    "magic misc-magic 40 --supplement --seed 15 --format json"},
+                                         GoldenCase{"wands.jsonl", "magic D 20 --count 2 --seed 22 --format json"},
+                                         GoldenCase{"hoard.jsonl", "hoard A,H,V --seed 17 --format json"},
+                                         GoldenCase{"hoards.jsonl",
+                                                    "hoard a,b,c,d,e --count 4 --supplement --seed 18 --format json"},
+                                         GoldenCase{"character.jsonl", "character --seed 19 --name Aldric --format json"},
+                                         GoldenCase{"characters.jsonl",
+                                                    "character --count 3 --supplement --seed 20 --format json"},
+                                         GoldenCase{"multi.jsonl",
+                                                    "character --classes thief/fighter --race half-elf --sex female "
+                                                    "--scores 16,12,9,17,14,10 --level 3/4 --alignment CN --seed 21 "
+                                                    "--format json"}));
 
 // --- Saving ------------------------------------------------------------------------
 
@@ -309,7 +355,7 @@ TEST(BatchSave, AnExistingFileOfAnyCaseIsReplacedOnlyWithForceAndNothingIsWritte
     std::ofstream(dir.file("gems2.trs")) << "keep me";
     std::vector<std::string> args = {"gems", "4", "--detailed", "--count", "2", "--seed", "8", "--save", dir.path()};
     BatchRun refused = run(args);
-    EXPECT_EQ(refused.status, app::BATCH_FAILED);
+    EXPECT_EQ(refused.status, batch::BATCH_FAILED);
     EXPECT_EQ(refused.err, "talewright: " + dir.file("gems2.trs") + " exists; --force replaces it\n");
     EXPECT_TRUE(refused.out.empty());
     struct stat st {};
@@ -326,7 +372,7 @@ TEST(BatchSave, AReadOnlyFileIsNotReplacedEvenWithForceAndNothingIsShownFirst) {
     std::ofstream(dir.file("GEMS1.TRS")) << "keep me";
     ::chmod(dir.file("GEMS1.TRS").c_str(), 0444);
     BatchRun r = run({"gems", "4", "--detailed", "--seed", "8", "--save", dir.path(), "--force"});
-    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.status, batch::BATCH_FAILED);
     EXPECT_EQ(r.err, "talewright: " + dir.file("GEMS1.TRS") + " is read-only or not a file; it is not replaced\n");
     EXPECT_TRUE(r.out.empty());
     std::ifstream kept(dir.file("GEMS1.TRS"));
@@ -339,7 +385,7 @@ TEST(BatchSave, AReadOnlyDirectoryIsRefusedBeforeAnythingIsGenerated) {
     ::chmod(dir.path().c_str(), 0500);
     BatchRun r = run({"gems", "4", "--detailed", "--seed", "8", "--save", dir.path()});
     ::chmod(dir.path().c_str(), 0700);
-    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.status, batch::BATCH_FAILED);
     EXPECT_EQ(first_line(r.err), "talewright: cannot write in the directory " + dir.path() + ": Permission denied");
     EXPECT_TRUE(r.out.empty());
 }
@@ -370,7 +416,7 @@ TEST(BatchSave, AnEmptyHoardIsShownButNotKeptAndTheNumbersGoOn) {
 TEST(BatchSave, AFailedSaveEndsTheRunWithNothingShownForThatResult) {
     // /proc takes no new files, not even from root.
     BatchRun r = run({"magic", "potions", "2", "--count", "2", "--seed", "1", "--save", "/proc"});
-    EXPECT_EQ(r.status, app::BATCH_FAILED);
+    EXPECT_EQ(r.status, batch::BATCH_FAILED);
     EXPECT_EQ(r.err.rfind("talewright: cannot save /proc/POTIONS1.TRS: ", 0), 0u) << r.err;
     EXPECT_TRUE(r.out.empty());
 }

@@ -1,0 +1,370 @@
+#include "batch/arguments.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "batch/words.h"
+
+namespace batch {
+
+namespace {
+
+constexpr const char* VERSION_TEXT = "talewright (TALEWRIGHT #2) 1.0\n";
+constexpr const char* CHARACTER_COMMAND = "character";
+
+std::string joined(const std::vector<std::string>& words, const char* separator) {
+    std::string out;
+    for (const std::string& w : words) {
+        if (!out.empty()) out += separator;
+        out += w;
+    }
+    return out;
+}
+
+std::vector<std::string> format_words() { return {"text", "json"}; }
+
+std::vector<std::string> treasure_letter_words() {
+    std::vector<std::string> letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) letters.emplace_back(1, letter);
+    return letters;
+}
+
+// A number option: its range in the help, and a refusal that names the bad
+// value. The check runs on the text before CLI11 converts it, so every value
+// it lets through converts.
+CLI::Validator number_check(const std::string& option, long low, long high) {
+    const std::string range = std::to_string(low) + "-" + std::to_string(high);
+    return CLI::Validator(
+        [option, low, high](std::string& value) -> std::string {
+            if (parse_decimal(value, low, high)) return {};
+            return option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high) + ", not '" +
+                   value + "'";
+        },
+        range);
+}
+
+// An option that takes one of a few words (the completion offers them).
+CLI::Validator word_check(const std::string& option, const std::vector<std::string>& words) {
+    return CLI::Validator(
+        [option, words](std::string& value) -> std::string {
+            for (const std::string& w : words) {
+                if (value == w) return {};
+            }
+            return option + " takes " + joined(words, " or ") + ", not '" + value + "'";
+        },
+        joined(words, "|"));
+}
+
+// The program's usage names both ways of use; a command's is CLI11's own.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        if (app->get_parent() != nullptr) return CLI::Formatter::make_usage(app, name);
+        return "Usage: talewright\n"
+               "  or:  talewright COMMAND [ARGUMENTS] [OPTIONS]\n"
+               "With no command, the interactive program for an 80x25 terminal.\n"
+               "With a command, generate without a screen and write each result's text\n"
+               "to standard output, exactly as the editor would show it.\n";
+    }
+};
+
+// The whole declaration, bound to `o`. Options that every command takes
+// stand on the program and reach it from any subcommand (fallthrough), so
+// they may come before or after the command.
+class Declaration {
+public:
+    explicit Declaration(Options& o) : app_("", "talewright") {
+        // As GNU tools take them: a flag takes no value, a later option wins.
+        app_.option_defaults()->disable_flag_override()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        add(app_.set_help_flag("-h,--help", "show this help and exit"));
+        add(app_.set_version_flag("-V,--version", std::string(VERSION_TEXT), "show the version and exit"));
+        app_.allow_extras();
+        app_.require_subcommand(0, 1);
+        app_.formatter(std::make_shared<HelpFormatter>());
+        app_.footer(
+            "Exit status: 0 done; 1 a result could not be written or saved; 2 bad\n"
+            "arguments; 128+N ended by signal N (141: the reader of the output went away).");
+        app_.get_formatter()->column_width(30);
+        app_.get_formatter()->label("SUBCOMMAND", "COMMAND");
+        app_.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
+
+        add(app_.add_option("--count", o.count, "N results of the kind, each after the first set off by a line "
+                                                "holding a form feed")
+                ->check(number_check("--count", 1, MAX_COUNT)));
+        add(app_.add_option_function<std::string>(
+                    "--seed", [&o](const std::string& v) { o.seed = static_cast<std::uint32_t>(*parse_decimal(v, 0, 4294967295L)); },
+                    "start the random numbers from N: the same seed and arguments give the same output; without it "
+                    "the seed used is written to standard error")
+                ->type_name("N")
+                ->check(number_check("--seed", 0, 4294967295L)));
+        add(app_.add_option_function<std::string>(
+                    "--format", [&o](const std::string& v) { o.format = v == "json" ? Format::json : Format::text; },
+                    "text: each result's text (the default); json: JSON Lines, one object per result, described by "
+                    "the JSON Schemas in share/talewright")
+                ->check(word_check("--format", format_words())));
+        values_["--format"] = format_words();
+        add(app_.add_flag("-q,--quiet", o.quiet, "leave out the 'seed N' line on standard error"));
+        add(app_.add_flag("--supplement", o.supplement, "use the VORNHALT supplement's items"));
+        add(app_.add_option_function<std::string>(
+                    "--save", [&o](const std::string& v) { o.save_directory = v; },
+                    "also keep each result in DIR as its 4096-byte .TRS or .CHR file, named by --name or numbered "
+                    "(GEMS1.TRS, ...)")
+                ->type_name("DIR")
+                ->check(CLI::Validator(
+                    [](std::string& v) { return v.empty() ? std::string("--save needs a directory") : std::string(); },
+                    "")));
+        add(app_.add_option_function<std::string>(
+                    "--name", [&o](const std::string& v) { o.name = v; },
+                    "a character's name, and the file name for --save (at most 12 characters, none of them / \" or "
+                    ":); a number is added when --count is more than 1")
+                ->type_name("NAME"));
+        add(app_.add_flag("--force", o.force, "let --save replace files that exist"));
+        // For the completion's test and its generation; not for users.
+        app_.add_flag("--completion-words", completion_, "")->group("");
+
+        command("roll", "roll dice: #D#, #D#+#, #*#D#+# (every number 1-255); repeated rolls each on a line, then "
+                        "their TOTAL",
+                {"EXPR"});
+        CLI::App* gems = command("gems", "N gems (1-1000; 1-100 itemised), their number and total value", {"N"});
+        add(gems->add_flag("--detailed", o.detailed, "itemise them"), gems);
+        CLI::App* jewellery = command("jewellery", "N pieces of jewellery (1-1000; 1-100 itemised), likewise", {"N"});
+        jewellery->alias("jewelry");
+        add(jewellery->add_flag("--detailed", o.detailed, "itemise them"), jewellery);
+        command("magic",
+                "N magic items of one category: " + joined(magic_category_names(), ", ") +
+                    ", or the menu's letters A-H; N 1-25 for scrolls, swords and misc-weapons, else 1-100",
+                {"CATEGORY", "N"});
+        values_["CATEGORY"] = magic_category_names();
+        values_["LETTERS"] = treasure_letter_words();
+        command("hoard",
+                "a whole hoard of the treasure types typed, single letters A-Z separated by commas (A,H,V); an "
+                "empty hoard is NO TREASURE GENERATED",
+                {"LETTERS"});
+        CLI::App* ch = command(CHARACTER_COMMAND,
+                               "a character's sheet, each choice the wizard asks given or drawn at random among what "
+                               "the rules permit; named by --name, else CHARACTER1, CHARACTER2, ...",
+                               {});
+        word_option(ch, "--class", o.class_name, "CLASS", "a single class (CAVALIER, BARBARIAN: --supplement)",
+                    class_words());
+        word_option(ch, "--classes", o.classes_name, "C/C[/C]", "a multi-classed combination, e.g. FIGHTER/THIEF",
+                    combination_words());
+        word_option(ch, "--race", o.race, "RACE", "the race", race_words());
+        word_option(ch, "--subrace", o.subrace, "WORD", "HAIRFOOT, TALLFELLOW, STOUT (halflings); DARK, GRAY, HIGH "
+                    "(elven cavaliers)", subrace_words());
+        word_option(ch, "--sex", o.sex, "SEX", "MALE or FEMALE", {"MALE", "FEMALE"});
+        word_option(ch, "--scores", o.scores, "S,I,W,D,C,CH", "the six scores as typed (3-18), before the racial "
+                    "adjustments", {});
+        add(ch->add_flag("--accept", o.accept, "accept the scores as rolled (the default)"), ch);
+        word_option(ch, "--level", o.level, "N[/N[/N]]", "the level in each class, in the class list's order", {});
+        word_option(ch, "--alignment", o.alignment, "A", "LAWFUL-GOOD ... CHAOTIC-EVIL, or LG ... CE",
+                    alignment_words());
+    }
+
+    CLI::App& app() { return app_; }
+    bool completion() const { return completion_; }
+
+    // The operands given to the command chosen, in order.
+    std::vector<std::string> operands(const std::string& command) const {
+        std::vector<std::string> out;
+        for (const auto& [cmd, slot] : operand_slots_) {
+            if (cmd == command && slot.second->count() > 0) out.push_back(*slot.first);
+        }
+        return out;
+    }
+
+    // The subcommand that declares `option`, if only one does.
+    std::string owner_of(const std::string& option) const {
+        auto it = owners_.find(option);
+        return it == owners_.end() || it->second.count("") != 0 ? std::string() : *it->second.begin();
+    }
+
+    bool is_flag(const std::string& option) const { return flags_.count(option) != 0; }
+    bool is_option(const std::string& option) const { return owners_.count(option) != 0; }
+
+    std::string words() const {
+        std::string out = "commands:";
+        for (const CLI::App* sub : app_.get_subcommands({})) out += " " + sub->get_name();
+        out += "\noptions:";
+        for (const auto& [name, owners] : owners_) {
+            if (owners.count("") != 0) out += " " + name;
+        }
+        out += "\n";
+        for (const CLI::App* sub : app_.get_subcommands({})) {
+            out += sub->get_name() + ":";
+            for (const auto& [name, owners] : owners_) {
+                if (owners.count(sub->get_name()) != 0) out += " " + name;
+            }
+            out += "\n";
+        }
+        for (const auto& [name, words] : values_) out += name + ": " + joined(words, " ") + "\n";
+        return out;
+    }
+
+private:
+    // One option's names, and for a subcommand's own option its subcommand.
+    void add(CLI::Option* option, CLI::App* owner = nullptr) {
+        std::vector<std::string> names = option->get_lnames();
+        for (const std::string& s : option->get_snames()) names.push_back("-" + s);
+        for (std::string& n : names) {
+            if (n[0] != '-') n = "--" + n;
+            owners_[n].insert(owner != nullptr ? owner->get_name() : "");
+            if (option->get_type_size() == 0) flags_.insert(n);
+        }
+    }
+
+    void word_option(CLI::App* sub, const std::string& name, std::optional<std::string>& target, const char* type,
+                     const char* help, const std::vector<std::string>& words) {
+        std::string text = help;
+        if (!words.empty()) text += ": " + joined(words, ", ");
+        add(sub->add_option_function<std::string>(name, [&target](const std::string& v) { target = v; }, text)
+                ->type_name(type),
+            sub);
+        if (!words.empty()) values_[name] = words;
+    }
+
+    CLI::App* command(const std::string& name, const std::string& help, const std::vector<std::string>& operands) {
+        CLI::App* sub = app_.add_subcommand(name, help);
+        // Made again, so that it takes the program's option defaults.
+        sub->set_help_flag("-h,--help", "show this help and exit");
+        sub->fallthrough();
+        sub->allow_extras();
+        sub->footer("The options of 'talewright --help' (--count, --seed, --format, ...) go with every command.");
+        for (const std::string& operand : operands) {
+            auto slot = std::make_unique<std::string>();
+            CLI::Option* opt = sub->add_option(operand, *slot, "")->type_name("");
+            operand_slots_.emplace_back(name, std::make_pair(std::move(slot), opt));
+        }
+        return sub;
+    }
+
+    CLI::App app_;
+    bool completion_ = false;
+    std::vector<std::pair<std::string, std::pair<std::unique_ptr<std::string>, CLI::Option*>>> operand_slots_;
+    std::map<std::string, std::set<std::string>> owners_;
+    std::set<std::string> flags_;
+    std::map<std::string, std::vector<std::string>> values_;
+};
+
+// The option a CLI11 refusal is about: its message starts with the name.
+std::string option_named_in(const Declaration& d, const std::string& message) {
+    std::size_t end = message.find_first_of(": ");
+    std::string name = message.substr(0, end);
+    return d.is_option(name) ? name : std::string();
+}
+
+}  // namespace
+
+std::optional<long> parse_decimal(const std::string& text, long low, long high) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text[0] == '-' || text[0] == '+') return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+Options parse_arguments(const std::vector<std::string>& args) {
+    Options o;
+    Declaration d(o);
+    CLI::App& app = d.app();
+    // "--" ends the options for the whole line, as GNU tools take it. CLI11
+    // ends only the command's operands there and goes on reading options
+    // for the program, so the words after it are kept by hand: they are the
+    // command, if none came before, and its operands.
+    const auto marker = std::find(args.begin(), args.end(), "--");
+    const std::vector<std::string> after(marker == args.end() ? args.end() : marker + 1, args.end());
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(std::make_reverse_iterator(marker), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        o.shown_instead = app.help();
+        return o;
+    } catch (const CLI::CallForAllHelp&) {
+        o.shown_instead = app.help("", CLI::AppFormatMode::All);
+        return o;
+    } catch (const CLI::CallForVersion& e) {
+        o.shown_instead = e.what();
+        return o;
+    } catch (const CLI::ValidationError& e) {
+        // "NAME: refusal"; the refusal names the bad value.
+        std::string message = e.what();
+        std::string name = option_named_in(d, message);
+        throw Usage{name.empty() ? message : message.substr(message.find(": ") + 2)};
+    } catch (const CLI::ArgumentMismatch& e) {
+        // A flag given a value is named without its dashes.
+        const std::string message = e.what();
+        if (message.find(" was given a disallowed flag override") != std::string::npos) {
+            const std::string bare = message.substr(0, message.find(' '));
+            throw Usage{"option '" + std::string(bare.size() == 1 ? "-" : "--") + bare + "' takes no value"};
+        }
+        std::string name = option_named_in(d, message);
+        if (name.empty()) throw Usage{e.what()};
+        if (d.is_flag(name)) throw Usage{"option '" + name + "' takes no value"};
+        throw Usage{"option '" + name + "' needs a value"};
+    } catch (const CLI::ParseError& e) {
+        throw Usage{e.what()};
+    }
+    if (d.completion()) {
+        o.shown_instead = d.words();
+        return o;
+    }
+    for (const CLI::App* sub : app.get_subcommands()) o.command = sub->get_name();
+    o.operands = d.operands(o.command);
+    for (const std::string& word : after) {
+        if (!o.command.empty()) {
+            o.operands.push_back(word);
+            continue;
+        }
+        const CLI::App* sub = nullptr;
+        for (const CLI::App* candidate : app.get_subcommands({})) {
+            if (candidate->check_name(word)) sub = candidate;
+        }
+        if (sub == nullptr) {
+            throw Usage{"unknown command '" + word + "': roll, gems, jewellery, magic, hoard or character"};
+        }
+        o.command = sub->get_name();
+    }
+
+    // What CLI11 did not take, in the order given: an unknown option, an
+    // option of another command, an operand too many, an unknown command.
+    const std::vector<std::string> rest = app.remaining(true);
+    if (!rest.empty()) {
+        std::string first = rest.front();
+        for (const std::string& a : std::vector<std::string>(args.begin(), marker)) {
+            if (std::find(rest.begin(), rest.end(), a) != rest.end()) {
+                first = a;
+                break;
+            }
+        }
+        if (first.size() > 1 && first[0] == '-') {
+            std::string name = first.substr(0, first.find('='));
+            if (name.rfind("--", 0) != 0) name = name.substr(0, 2);
+            std::string owner = d.owner_of(name);
+            if (owner == CHARACTER_COMMAND) throw Usage{"the character options go with 'character' only"};
+            if (!owner.empty()) {
+                const std::string others = owner == "gems" || owner == "jewellery" ? "'gems' and 'jewellery'" : "'" + owner + "'";
+                throw Usage{"option '" + name + "' goes with " + others + " only"};
+            }
+            throw Usage{"unknown option '" + first + "'"};
+        }
+        if (o.command.empty()) {
+            throw Usage{"unknown command '" + first + "': roll, gems, jewellery, magic, hoard or character"};
+        }
+        throw Usage{"unexpected argument '" + first + "'"};
+    }
+    return o;
+}
+
+std::string completion_words() {
+    Options o;
+    Declaration d(o);
+    return d.words();
+}
+
+}  // namespace batch
