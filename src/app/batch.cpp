@@ -20,7 +20,7 @@
 #include "dice/dice.h"
 #include "files/host_paths.h"
 #include "files/result_files.h"
-#include "platform/cp437.h"
+#include "files/result_stream.h"
 #include "platform/headless.h"
 #include "platform/signals.h"
 #include "run/session.h"
@@ -164,34 +164,25 @@ Options parse_arguments(const std::vector<std::string>& args) {
 // Where the results go: standard output, and the result files with --save.
 class Sink {
 public:
-    Sink(std::FILE* out, std::FILE* err, bool utf8) : out_(out), err_(err), utf8_(utf8) {}
+    Sink(std::FILE* out, std::FILE* err, bool utf8) : out_(out), err_(err), stream_(out, utf8) {}
 
     // One result's text. Results contain empty lines of their own, so each
     // after the first starts after a line holding a form feed, which also
     // puts each on its own page when printed. False after an output error
     // (reported).
     bool write_result(const std::string& text) {
-        std::string_view body(text);
-        while (!body.empty() && body.back() == '\n') body.remove_suffix(1);
-        std::string bytes = written_ > 0 ? "\f\n" : "";
-        bytes += utf8_ ? platform::cp437_to_utf8(std::string(body)) : std::string(body);
-        bytes += '\n';
-        ++written_;
-        return put(bytes);
+        if (failed_) return false;
+        if (!stream_.add(text)) return output_error(errno);
+        return true;
     }
 
     bool finish() {
         if (failed_) return false;
-        if (std::fflush(out_) != 0 || std::ferror(out_)) return output_error(errno);
+        if (!stream_.flush() || std::fflush(out_) != 0 || std::ferror(out_)) return output_error(errno);
         return true;
     }
 
 private:
-    bool put(const std::string& bytes) {
-        if (failed_) return false;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) return output_error(errno);
-        return true;
-    }
     bool output_error(int error) {
         failed_ = true;
         // A write cut short by a stop signal is the stop, not a fault.
@@ -202,8 +193,7 @@ private:
 
     std::FILE* out_;
     std::FILE* err_;
-    bool utf8_;
-    long written_ = 0;
+    files::ResultStream stream_;
     bool failed_ = false;
 };
 

@@ -92,7 +92,19 @@ public:
     // --- Random numbers -----------------------------------------------------
     void random_seed();
     void random_seed(std::uint16_t seed) { random.seed(seed); }
-    int random_below(int n);
+    // The draw's remainder by n, as `%` gives it; for the divisors the draws
+    // reach, by multiplying with the divisor's reciprocal (exact for every
+    // 15-bit draw), which is kept while the same divisor comes again.
+    int random_below(int n) {
+        const int x = random.draw();
+        if (n != divisor_) {
+            if (n <= 0 || n > 0x8000) return x % n;
+            divisor_ = n;
+            reciprocal_ = UINT32_MAX / static_cast<std::uint32_t>(n) + 1;  // wraps to 0 for 1, as it must
+        }
+        const std::uint32_t fraction = reciprocal_ * static_cast<std::uint32_t>(x);
+        return static_cast<int>((std::uint64_t{fraction} * static_cast<std::uint32_t>(n)) >> 32);
+    }
     int roll_die(int n) { return random_below(n) + 1; }
     std::int32_t roll_dice(int count, int sides, int bonus);
     int percent_index(std::span<const std::int8_t> bounds) {
@@ -119,6 +131,8 @@ private:
     platform::Terminal& terminal_;
     console::ResultBuffer& buffer_;
     bool screen_mode_ = true;
+    int divisor_ = 0;  // random_below's last divisor, and its reciprocal
+    std::uint32_t reciprocal_ = 0;
     std::uint64_t presented_generation_ = ~std::uint64_t{0};
 };
 
