@@ -1,5 +1,7 @@
 #include "dice/dice.h"
 
+#include <string>
+
 #include "run/session.h"
 
 namespace dice {
@@ -26,8 +28,8 @@ bool read_number(console::Console& con, std::string_view text, std::size_t& pos,
     return true;
 }
 
-std::string roll_line(std::int32_t roll) { return console::format("%ld", static_cast<long>(roll)); }
-std::string total_line(std::int32_t total) { return console::format("TOTAL - %ld", static_cast<long>(total)); }
+std::string roll_line(std::int32_t roll) { return std::to_string(roll); }
+std::string total_line(std::int32_t total) { return "TOTAL - " + std::to_string(total); }
 
 }  // namespace
 
@@ -108,15 +110,23 @@ void roll_dice_dialog(run::Session& s) {
 }
 
 std::string roll_text(console::Console& con, const DiceExpression& e) {
-    if (e.repeat == 0) return roll_line(con.roll_dice(e.count, e.sides, e.bonus)) + "\n";
+    if (e.repeat == 0) {
+        std::string line = roll_line(con.roll_dice(e.count, e.sides, e.bonus));
+        line += '\n';
+        return line;
+    }
     std::string text;
     std::int32_t total = 0;
     for (int i = 0; i < e.repeat; ++i) {
         std::int32_t roll = con.roll_dice(e.count, e.sides, e.bonus);
         total += roll;
-        text += roll_line(roll) + "\n";
+        text += roll_line(roll);
+        text += '\n';
     }
-    return text + "\n" + total_line(total) + "\n";
+    text += '\n';
+    text += total_line(total);
+    text += '\n';
+    return text;
 }
 
 }  // namespace dice
