@@ -60,27 +60,20 @@ void ResultBuffer::append_char(char c) {
 }
 
 // The text up to its first zero byte, as far as the capture limit takes it,
-// in one pass that follows the column too.
+// in one copy; the column follows the last line begun.
 void ResultBuffer::append_text(std::string_view text) {
     if (capture_full_) return;
-    const std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
-    const char* from = text.data();
-    std::uint8_t* to = block_.get() + append_ptr_;
-    std::size_t stored = 0;
-    std::size_t line_start = 0;
-    bool new_line = false;
-    for (; stored < n; ++stored) {
-        const char c = from[stored];
-        if (c == '\0') break;
-        to[stored] = static_cast<std::uint8_t>(c);
-        if (c == '\n') {
-            line_start = stored + 1;
-            new_line = true;
-        }
+    std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
+    if (const void* zero = std::memchr(text.data(), 0, n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
     }
-    append_col_ = static_cast<std::int16_t>(new_line ? static_cast<int>(stored - line_start)
-                                                     : append_col_ + static_cast<int>(stored));
-    append_ptr_ += stored;
+    if (n == 0) return;
+    std::memcpy(block_.get() + append_ptr_, text.data(), n);
+    const void* line_end = ::memrchr(text.data(), '\n', n);
+    append_col_ = static_cast<std::int16_t>(
+        line_end == nullptr ? append_col_ + static_cast<int>(n)
+                            : static_cast<int>(text.data() + n - static_cast<const char*>(line_end) - 1));
+    append_ptr_ += n;
     if (append_ptr_ >= LIMIT) capture_full_ = true;
 }
 
