@@ -3,11 +3,11 @@
 # a temporary folder, on one machine in one run: batch results per second and
 # MB/s per kind, and instructions per key in the result editor with nano on
 # the same keys. Usage: bench/versus_release.sh [BUILD-DIR]
-# (BUILD-DIR: this tree's Release build, made if missing; default build-bench)
+# (BUILD-DIR: this tree's Release build, made if missing; default build-versus)
 set -euo pipefail
 RELEASE=db63273  # the previous release
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(realpath -m "${1:-$here/build-bench}")"
+build="$(realpath -m "${1:-$here/build-versus}")"
 
 need() {
   local missing=()
@@ -40,6 +40,25 @@ BENCH_RAW=1 "$here/bench/batch.sh" "$after" >"$work/after.tsv"
 paste "$work/before.tsv" "$work/after.tsv" | awk -F'\t' '{
   printf "%-20s %10d/s %7.1f MB/s | %10d/s %7.1f MB/s | %5.2fx\n", $1, $2, $3, $5, $6, $5 / $2
 }'
+
+# Wall time on a shared machine varies from run to run; instructions do not.
+echo
+echo "Batch instructions per result (callgrind: 10,000 results less one; release | this tree | ratio)"
+per_result() {
+  local many one
+  many=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" --count 10000 --seed 1 2>&1 >/dev/null |
+         sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  one=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" --count 1 --seed 1 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  echo $(( (many - one) / 9999 ))
+}
+for job in "roll 3D6" "hoard A" "hoard A,H,V" "character" "gems 10 --detailed" "magic potions 100"; do
+  # shellcheck disable=SC2086
+  b=$(per_result "$before" $job)
+  # shellcheck disable=SC2086
+  a=$(per_result "$after" $job)
+  awk -v job="$job" -v b="$b" -v a="$a" 'BEGIN { printf "%-20s %10d | %10d | %5.2fx\n", job, b, a, b / a }'
+done
 
 echo
 echo "Instructions per key, 200-key edit mix over 40 detailed gems (callgrind)"

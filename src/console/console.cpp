@@ -131,6 +131,7 @@ public:
         }
     }
     std::string text() const { return std::string(buf_, length_); }
+    void assign_to(std::string& out) const { out.assign(buf_, length_); }
 
 private:
     bool put(const char* text, std::size_t n) {
@@ -169,6 +170,21 @@ std::string format(const char* fmt, ...) {
     std::string out = done ? quick.text() : format_slowly(fmt, from_start);
     va_end(from_start);
     return out;
+}
+
+void format_into(std::string& out, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    va_list from_start;
+    va_copy(from_start, args);
+    QuickFormat quick;
+    if (quick.run(fmt, args)) {
+        quick.assign_to(out);
+    } else {
+        out = format_slowly(fmt, from_start);
+    }
+    va_end(args);
+    va_end(from_start);
 }
 
 Console::Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer)

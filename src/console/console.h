@@ -23,6 +23,9 @@ namespace console {
 // printf-style formatting into a std::string (the messages are formatted
 // before they are written, as into input_text).
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same into `out`, whose room is used again (no allocation once it has
+// held a text as long).
+void format_into(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // The code page 437 double horizontal line of the status rule.
 inline constexpr char RULE_CHAR = static_cast<char>(0xCD);

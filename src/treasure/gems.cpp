@@ -103,9 +103,9 @@ void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
             int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
             const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
             int pick = draws.random_below(names.rows);
-            con.input_text = console::format("%s %s - %ld GP\n", data::gem_sizes[static_cast<std::size_t>(size)],
-                                             data::gem_names[static_cast<std::size_t>(names.first + pick)],
-                                             static_cast<long>(gem.value));
+            console::format_into(con.input_text, "%s %s - %ld GP\n", data::gem_sizes[static_cast<std::size_t>(size)],
+                                 data::gem_names[static_cast<std::size_t>(names.first + pick)],
+                                 static_cast<long>(gem.value));
             con.out_text(con.input_text);
         }
         t.total_value += gem.value;
@@ -133,8 +133,8 @@ void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
         t.total_value += piece.value;
         if (t.detailed == 1) {
             int kind = roll_jewellery_kind(draws);
-            con.input_text = console::format(
-                "%s %s - %ld GP\n", data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
+            console::format_into(
+                con.input_text, "%s %s - %ld GP\n", data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
                 data::jewellery_kinds[static_cast<std::size_t>(kind)].name, static_cast<long>(piece.value));
             con.out_text(con.input_text);
         }

@@ -425,6 +425,13 @@ TEST(Format, AsPrintfGivesIt) {
         {console::format("%d %s", 1, std::string(300, 'M').c_str()), "1 " + std::string(300, 'M')},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+
+    // Into a text that held something longer, and through vsnprintf too.
+    std::string into(100, 'X');
+    console::format_into(into, "%s %s - %ld GP\n", "SMALL", "AGATE", 10L);
+    EXPECT_EQ(into, "SMALL AGATE - 10 GP\n");
+    console::format_into(into, "%x", 255u);
+    EXPECT_EQ(into, "ff");
 }
 
 // Draws below n are the draw's remainder by n, whichever divisors follow
