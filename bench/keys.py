@@ -5,7 +5,8 @@ End over a list of detailed gems), each program run under valgrind's
 callgrind in tmux and counted only while the keys are handled.
 
 Usage: bench/keys.py TALEWRIGHT [TALEWRIGHT ...]   (nano is measured too)
-Prints one line per program: instructions per key."""
+Prints one line per program: instructions per key; then, where strace runs,
+the bytes each talewright writes to the terminal per key of the same mix."""
 import os
 import random
 import re
@@ -55,12 +56,7 @@ def counted(session, program_name, settle):
         raise harness.Failure("no callgrind process for " + program_name)
     time.sleep(settle)
     subprocess.run(["callgrind_control", "--zero", str(pid)], capture_output=True, check=True)
-    for k in key_mix():
-        if isinstance(k, tuple):
-            session.type(k[1])
-        else:
-            session.keys(k)
-        time.sleep(PAUSE)
+    send_mix(session)
     time.sleep(settle)
     out = subprocess.run(["callgrind_control", "--dump", str(pid)], capture_output=True, text=True, check=True)
     time.sleep(1.0)
@@ -134,6 +130,50 @@ def nano_per_key(text):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def written(trace):
+    """Bytes written to the terminal so far, by the strace log."""
+    total = 0
+    with open(trace) as f:
+        for line in f:
+            m = re.match(r"write\(1, .*\)\s*= (\d+)", line)
+            if m:
+                total += int(m.group(1))
+    return total
+
+
+def send_mix(session):
+    for k in key_mix():
+        if isinstance(k, tuple):
+            session.type(k[1])
+        else:
+            session.keys(k)
+        time.sleep(PAUSE)
+
+
+def talewright_bytes_per_key(program):
+    """The terminal output the same mix costs, under strace instead."""
+    work = tempfile.mkdtemp(prefix="tw-keys-")
+    try:
+        trace = os.path.join(work, "trace")
+        launcher = os.path.join(work, "traced.sh")
+        with open(launcher, "w") as f:
+            f.write("#!/bin/sh\nexec strace -qq -e trace=write -s 0 -o %s %s\n" % (trace, os.path.abspath(program)))
+        os.chmod(launcher, 0o755)
+        s = harness.Session(launcher, cwd=work)
+        try:
+            harness.to_main_menu(s)
+            harness.gems_in_editor(s, GEMS)
+            time.sleep(1.0)
+            before = written(trace)
+            send_mix(s)
+            time.sleep(1.0)
+            return (written(trace) - before) / KEYS
+        finally:
+            s.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     for tool in ["valgrind", "callgrind_control", "tmux", "nano"]:
         if shutil.which(tool) is None:
@@ -142,6 +182,9 @@ def main():
     for program in sys.argv[1:]:
         per_key, text = talewright_per_key(program)
         print("%-40s %10.0f instructions per key" % (program, per_key), flush=True)
+    if shutil.which("strace"):
+        for program in sys.argv[1:]:
+            print("%-40s %10.1f bytes per key" % (program, talewright_bytes_per_key(program)), flush=True)
     per_key = nano_per_key(text or "GEMS")
     print("%-40s %10.0f instructions per key" % ("nano", per_key))
 

@@ -20,7 +20,7 @@ need() {
     exit 1
   fi
 }
-need valgrind tmux nano cmake ninja python3
+need valgrind tmux nano strace cmake ninja python3
 command -v callgrind_control >/dev/null || need valgrind
 
 work=$(mktemp -d)
@@ -62,9 +62,11 @@ done
 
 echo
 echo "Instructions per key, 200-key edit mix over 40 detailed gems (callgrind)"
-python3 "$here/bench/keys.py" "$before" "$after" | awk -v before="$before" -v after="$after" '
-  { ir[NR] = $(NF - 3); name[NR] = $1 }
+python3 "$here/bench/keys.py" "$before" "$after" | awk '
+  / instructions per key$/ { ir[++i] = $(NF - 3) }
+  / bytes per key$/ { by[++b] = $(NF - 3) }
   END {
     printf "release %s %10d   this tree %10d   nano %10d\n", "'"$RELEASE"'", ir[1], ir[2], ir[3]
     printf "against nano: release %.2fx, this tree %.2fx (at most 1.30x)\n", ir[1] / ir[3], ir[2] / ir[3]
+    if (b == 2) printf "bytes to the terminal per key: release %.1f, this tree %.1f\n", by[1], by[2]
   }'
