@@ -37,18 +37,16 @@ bool Sink::write_result(const ResultHeader& header, Result& result) {
         bytes_ = object.dump();
         ++written_;
         return put(bytes_) && put("\n");
-    } else {
-        if (written_ > 0) bytes_ = "\f\n";
-        bytes_ += utf8_ ? platform::cp437_to_utf8(std::string(body)) : std::string(body);
-        bytes_ += '\n';
     }
+    if (failed_) return false;
     ++written_;
-    return put(bytes_);
+    if (!stream_.add(body)) return output_error(errno);
+    return true;
 }
 
 bool Sink::finish() {
     if (failed_) return false;
-    if (std::fflush(out_) != 0 || std::ferror(out_)) return output_error(errno);
+    if (!stream_.flush() || std::fflush(out_) != 0 || std::ferror(out_)) return output_error(errno);
     return true;
 }
 
@@ -56,6 +54,8 @@ int Sink::failure_status() const { return reader_gone_ ? BATCH_SIGNALLED + SIGPI
 
 bool Sink::put(std::string_view bytes) {
     if (failed_) return false;
+    // Text gathered for a block goes out first, so that the order holds.
+    if (!stream_.flush()) return output_error(errno);
     if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) return output_error(errno);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/arguments.h"
+#include "files/result_stream.h"
 
 namespace batch {
 
@@ -33,7 +34,8 @@ std::string utf8_text(std::string_view cp437);
 
 class Sink {
 public:
-    Sink(std::FILE* out, std::FILE* err, bool utf8, Format format) : out_(out), err_(err), utf8_(utf8), format_(format) {}
+    Sink(std::FILE* out, std::FILE* err, bool utf8, Format format)
+        : out_(out), err_(err), format_(format), stream_(out, utf8) {}
 
     // One result. In text, results contain empty lines of their own, so
     // each after the first starts after a line holding a form feed, which
@@ -53,12 +55,12 @@ private:
 
     std::FILE* out_;
     std::FILE* err_;
-    bool utf8_;
     Format format_;
     long written_ = 0;
     bool failed_ = false;
     bool reader_gone_ = false;
     std::string bytes_;  // one result's, reused
+    files::ResultStream stream_;  // text results, written in large blocks
 };
 
 }  // namespace batch

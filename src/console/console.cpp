@@ -1,8 +1,10 @@
 #include "console/console.h"
 
 #include <csignal>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace console {
 
@@ -28,20 +30,164 @@ int upper(int key) { return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key; 
 
 }  // namespace
 
-std::string format(const char* fmt, ...) {
+namespace {
+
+// What vsnprintf would make of `fmt`, for the rare conversion the quick
+// formatter leaves to it.
+std::string format_slowly(const char* fmt, va_list args) {
+    va_list again;
+    va_copy(again, args);
     char buf[512];
+    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    std::string out;
+    if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf) {
+        out.assign(buf, static_cast<std::size_t>(n));
+    } else if (n >= 0) {
+        out.assign(static_cast<std::size_t>(n) + 1, '\0');
+        std::vsnprintf(out.data(), out.size(), fmt, again);
+        out.resize(static_cast<std::size_t>(n));
+    }
+    va_end(again);
+    return out;
+}
+
+// The printf conversions the messages use (%d %i %ld %s %.*s %c %%, with the
+// flags - and 0 and a width) straight into `out`, numbers through to_chars.
+// False when the format asks for anything else or the text would not fit:
+// the caller formats it through vsnprintf then.
+class QuickFormat {
+public:
+    bool run(const char* fmt, va_list& args) {
+        for (;;) {
+            const char* percent = std::strchr(fmt, '%');
+            if (percent == nullptr) return put(fmt, std::strlen(fmt));
+            if (!put(fmt, static_cast<std::size_t>(percent - fmt))) return false;
+            fmt = percent + 1;
+            bool left = false, zero = false;
+            for (;; ++fmt) {
+                if (*fmt == '-') left = true;
+                else if (*fmt == '0') zero = true;
+                else break;
+            }
+            int width = 0;
+            if (*fmt == '*') {
+                width = va_arg(args, int);
+                if (width < 0) {
+                    left = true;
+                    width = -width;
+                }
+                ++fmt;
+            } else {
+                while (*fmt >= '0' && *fmt <= '9') width = width * 10 + (*fmt++ - '0');
+            }
+            int precision = -1;
+            if (*fmt == '.') {
+                ++fmt;
+                precision = 0;
+                if (*fmt == '*') {
+                    precision = va_arg(args, int);
+                    ++fmt;
+                } else {
+                    while (*fmt >= '0' && *fmt <= '9') precision = precision * 10 + (*fmt++ - '0');
+                }
+            }
+            bool is_long = false;
+            if (*fmt == 'l') {
+                is_long = true;
+                ++fmt;
+            }
+            const char conversion = *fmt++;
+            switch (conversion) {
+            case 'd':
+            case 'i': {
+                if (precision >= 0) return false;
+                const long value = is_long ? va_arg(args, long) : va_arg(args, int);
+                char digits[24];
+                const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+                const auto n = static_cast<std::size_t>(r.ptr - digits);
+                if (zero && !left && value < 0) {
+                    if (!put("-", 1) || !pad('0', width - static_cast<int>(n)) || !put(digits + 1, n - 1)) return false;
+                } else if (!field(digits, n, width, left, zero ? '0' : ' ')) {
+                    return false;
+                }
+                break;
+            }
+            case 's': {
+                if (is_long || zero) return false;
+                const char* text = va_arg(args, const char*);
+                const std::size_t n = precision >= 0 ? strnlen(text, static_cast<std::size_t>(precision)) : std::strlen(text);
+                if (!field(text, n, width, left, ' ')) return false;
+                break;
+            }
+            case 'c': {
+                if (is_long || zero || precision >= 0) return false;
+                const char c = static_cast<char>(va_arg(args, int));
+                if (!field(&c, 1, width, left, ' ')) return false;
+                break;
+            }
+            case '%':
+                if (!put("%", 1)) return false;
+                break;
+            default:
+                return false;
+            }
+        }
+    }
+    std::string text() const { return std::string(buf_, length_); }
+    void assign_to(std::string& out) const { out.assign(buf_, length_); }
+
+private:
+    bool put(const char* text, std::size_t n) {
+        if (n > sizeof buf_ - length_) return false;
+        std::memcpy(buf_ + length_, text, n);
+        length_ += n;
+        return true;
+    }
+    bool pad(char c, int n) {
+        if (n <= 0) return true;
+        if (static_cast<std::size_t>(n) > sizeof buf_ - length_) return false;
+        std::memset(buf_ + length_, c, static_cast<std::size_t>(n));
+        length_ += static_cast<std::size_t>(n);
+        return true;
+    }
+    bool field(const char* text, std::size_t n, int width, bool left, char fill) {
+        const int padding = width - static_cast<int>(n);
+        if (left) return put(text, n) && pad(' ', padding);
+        return pad(fill, padding) && put(text, n);
+    }
+
+    char buf_[256];
+    std::size_t length_ = 0;
+};
+
+}  // namespace
+
+std::string format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_list from_start;
+    va_copy(from_start, args);
+    QuickFormat quick;
+    const bool done = quick.run(fmt, args);
     va_end(args);
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, fmt);
-    std::vsnprintf(out.data(), out.size(), fmt, args);
-    va_end(args);
-    out.resize(static_cast<std::size_t>(n));
+    std::string out = done ? quick.text() : format_slowly(fmt, from_start);
+    va_end(from_start);
     return out;
+}
+
+void format_into(std::string& out, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    va_list from_start;
+    va_copy(from_start, args);
+    QuickFormat quick;
+    if (quick.run(fmt, args)) {
+        quick.assign_to(out);
+    } else {
+        out = format_slowly(fmt, from_start);
+    }
+    va_end(args);
+    va_end(from_start);
 }
 
 Console::Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer)
@@ -255,8 +401,6 @@ int Console::ask_yes_no() {
 void Console::random_seed() {
     random.seed(static_cast<std::uint16_t>(terminal_.time_of_day_seconds() & 0xFFFF));
 }
-
-int Console::random_below(int n) { return random.draw() % n; }
 
 std::int32_t Console::roll_dice(int count, int sides, int bonus) {
     std::int32_t sum = bonus;

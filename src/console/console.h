@@ -23,6 +23,9 @@ namespace console {
 // printf-style formatting into a std::string (the messages are formatted
 // before they are written, as into input_text).
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The same into `out`, whose room is used again (no allocation once it has
+// held a text as long).
+void format_into(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // The code page 437 double horizontal line of the status rule.
 inline constexpr char RULE_CHAR = static_cast<char>(0xCD);
@@ -96,7 +99,19 @@ public:
     // --- Random numbers -----------------------------------------------------
     void random_seed();
     void random_seed(std::uint16_t seed) { random.seed(seed); }
-    int random_below(int n);
+    // The draw's remainder by n, as `%` gives it; for the divisors the draws
+    // reach, by multiplying with the divisor's reciprocal (exact for every
+    // 15-bit draw), which is kept while the same divisor comes again.
+    int random_below(int n) {
+        const int x = random.draw();
+        if (n != divisor_) {
+            if (n <= 0 || n > 0x8000) return x % n;
+            divisor_ = n;
+            reciprocal_ = UINT32_MAX / static_cast<std::uint32_t>(n) + 1;  // wraps to 0 for 1, as it must
+        }
+        const std::uint32_t fraction = reciprocal_ * static_cast<std::uint32_t>(x);
+        return static_cast<int>((std::uint64_t{fraction} * static_cast<std::uint32_t>(n)) >> 32);
+    }
     int roll_die(int n) { return random_below(n) + 1; }
     std::int32_t roll_dice(int count, int sides, int bonus);
     int percent_index(std::span<const std::int8_t> bounds) {
@@ -127,6 +142,8 @@ private:
     console::ResultBuffer& buffer_;
     bool screen_mode_ = true;
     bool ctrl_c_is_key_ = false;
+    int divisor_ = 0;  // random_below's last divisor, and its reciprocal
+    std::uint32_t reciprocal_ = 0;
     std::uint64_t presented_generation_ = ~std::uint64_t{0};
 };
 

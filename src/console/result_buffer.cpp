@@ -11,6 +11,7 @@ bool ResultBuffer::alloc(bool fail) {
     block_.reset(new (std::nothrow) std::uint8_t[BLOCK_SIZE]);
     if (!block_) return false;
     std::memset(block_.get(), 0, BLOCK_SIZE);
+    used_ = 0;
     return true;
 }
 
@@ -30,9 +31,11 @@ void ResultBuffer::set_text(std::string_view text) {
     std::size_t n = std::min(text.size(), TEXT_SIZE - 1);
     std::memset(block_.get(), 0, BLOCK_SIZE);
     std::memcpy(block_.get(), text.data(), n);
+    used_ = n;
 }
 
 void ResultBuffer::begin() {
+    used_ = std::max(used_, append_ptr_);  // a capture that was never finished
     append_ptr_ = 0;
     append_col_ = 0;
     capture_full_ = false;
@@ -56,19 +59,37 @@ void ResultBuffer::append_char(char c) {
     store(c);
 }
 
+// The text up to its first zero byte, as far as the capture limit takes it,
+// in one copy; the column follows the last line begun.
 void ResultBuffer::append_text(std::string_view text) {
-    for (char c : text) {
-        if (c == '\0' || capture_full_) break;
-        store(c);
+    if (capture_full_) return;
+    std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
+    if (const void* zero = std::memchr(text.data(), 0, n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
     }
+    if (n == 0) return;
+    std::memcpy(block_.get() + append_ptr_, text.data(), n);
+    const void* line_end = ::memrchr(text.data(), '\n', n);
+    append_col_ = static_cast<std::int16_t>(
+        line_end == nullptr ? append_col_ + static_cast<int>(n)
+                            : static_cast<int>(text.data() + n - static_cast<const char*>(line_end) - 1));
+    append_ptr_ += n;
+    if (append_ptr_ >= LIMIT) capture_full_ = true;
 }
 
 void ResultBuffer::pad_to(int column) {
-    while (append_col_ < column && !capture_full_) store(' ');
+    if (capture_full_ || append_col_ >= column) return;
+    const std::size_t n = std::min(static_cast<std::size_t>(column - append_col_), LIMIT - append_ptr_);
+    std::memset(block_.get() + append_ptr_, ' ', n);
+    append_col_ = static_cast<std::int16_t>(append_col_ + static_cast<int>(n));
+    append_ptr_ += n;
+    if (append_ptr_ >= LIMIT) capture_full_ = true;
 }
 
+// Zeros to the end of the area, written only where an earlier text was.
 void ResultBuffer::finish() {
-    std::memset(block_.get() + append_ptr_, 0, TEXT_SIZE - append_ptr_);
+    if (used_ > append_ptr_) std::memset(block_.get() + append_ptr_, 0, used_ - append_ptr_);
+    used_ = append_ptr_;
 }
 
 }  // namespace console

@@ -28,9 +28,17 @@ public:
     bool allocated() const { return block_ != nullptr; }
 
     // The text area: buf_start .. buf_start + TEXT_SIZE, plus the probe byte.
-    std::uint8_t* data() { return block_.get(); }
+    // Whoever may write through these may write anywhere: the next finish
+    // clears the whole area again.
+    std::uint8_t* data() {
+        used_ = TEXT_SIZE;
+        return block_.get();
+    }
     const std::uint8_t* data() const { return block_.get(); }
-    std::uint8_t& operator[](std::size_t i) { return block_[i]; }
+    std::uint8_t& operator[](std::size_t i) {
+        used_ = TEXT_SIZE;
+        return block_[i];
+    }
     std::uint8_t operator[](std::size_t i) const { return block_[i]; }
 
     // The text up to its first zero byte.
@@ -56,6 +64,8 @@ private:
     void store(char c);
 
     std::unique_ptr<std::uint8_t[]> block_;
+    // Bytes from here to the end of the text area are known to be zero.
+    std::size_t used_ = 0;
     std::size_t append_ptr_ = 0;
     std::int16_t append_col_ = 0;
     bool capture_full_ = false;

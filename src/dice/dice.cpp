@@ -1,6 +1,7 @@
 #include "dice/dice.h"
 
 #include <algorithm>
+#include <string>
 
 #include "run/session.h"
 
@@ -28,8 +29,8 @@ bool read_number(console::Console& con, std::string_view text, std::size_t& pos,
     return true;
 }
 
-std::string roll_line(std::int32_t roll) { return console::format("%ld", static_cast<long>(roll)); }
-std::string total_line(std::int32_t total) { return console::format("TOTAL - %ld", static_cast<long>(total)); }
+std::string roll_line(std::int32_t roll) { return std::to_string(roll); }
+std::string total_line(std::int32_t total) { return "TOTAL - " + std::to_string(total); }
 
 }  // namespace
 

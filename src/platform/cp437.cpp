@@ -1,26 +1,44 @@
 #include "platform/cp437.h"
 
+#include <cstring>
+
 namespace platform {
 
-std::string cp437_to_utf8(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        auto b = static_cast<std::uint8_t>(c);
-        if (b < 0x80 && b != 0x7F) {
-            out.push_back(c);  // ASCII and controls (CR, LF) pass unchanged
-            continue;
+namespace {
+
+constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101u;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+
+// True when all eight bytes of `word` are below 0x7F: none has its high bit
+// set, and none reaches it when one is added.
+constexpr bool all_below_7f(std::uint64_t word) { return ((word | (word + EVERY_BYTE)) & HIGH_BITS) == 0; }
+
+}  // namespace
+
+char* cp437_to_utf8(std::string_view bytes, char* out) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p != end) {
+        // Text is nearly all ASCII: it goes over eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (!all_below_7f(word)) break;
+            std::memcpy(out, p, sizeof word);
+            p += 8;
+            out += 8;
         }
-        char32_t u = CP437_UNICODE[b];
-        if (u < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        }
+        if (p == end) break;
+        const Utf8Glyph& g = CP437_UTF8[static_cast<std::uint8_t>(*p++)];
+        std::memcpy(out, g.bytes, sizeof g.bytes);  // the table's bytes past `length` are overwritten next
+        out += g.length;
     }
+    return out;
+}
+
+std::string cp437_to_utf8(std::string_view bytes) {
+    std::string out(bytes.size() * UTF8_PER_CP437_MAX, '\0');
+    out.resize(static_cast<std::size_t>(cp437_to_utf8(bytes, out.data()) - out.data()));
     return out;
 }
 

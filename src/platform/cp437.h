@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -56,8 +57,47 @@ constexpr std::optional<std::uint8_t> cp437_from_unicode(char32_t u) {
     return std::nullopt;
 }
 
+// A byte's glyph as ready UTF-8: `length` bytes of `bytes`.
+struct Utf8Glyph {
+    std::uint8_t length = 0;
+    char bytes[3] = {};
+};
+
+// Every byte's UTF-8 for the text conversion below: bytes below 0x7F stand
+// for themselves (the controls too), the rest for their glyphs.
+inline constexpr std::array<Utf8Glyph, 256> CP437_UTF8 = [] {
+    std::array<Utf8Glyph, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        Utf8Glyph& g = table[b];
+        if (b < 0x7F) {
+            g.length = 1;
+            g.bytes[0] = static_cast<char>(b);
+            continue;
+        }
+        const char32_t u = CP437_UNICODE[b];
+        if (u < 0x800) {
+            g.length = 2;
+            g.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
+            g.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            g.length = 3;
+            g.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
+            g.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            g.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return table;
+}();
+static_assert(CP437_UTF8[0x41].length == 1 && CP437_UTF8[0x7F].length == 3 && CP437_UTF8[0x80].length == 2);
+
+// The most bytes the conversion below makes of one byte.
+inline constexpr std::size_t UTF8_PER_CP437_MAX = 3;
+
 // Printable text for files and spoolers: bytes below 0x20 other than the
 // line controls pass through unchanged, everything else becomes UTF-8.
-std::string cp437_to_utf8(const std::string& bytes);
+std::string cp437_to_utf8(std::string_view bytes);
+// The same into `out`, which has room for UTF8_PER_CP437_MAX bytes for each
+// of `bytes`; returns the end of what was written.
+char* cp437_to_utf8(std::string_view bytes, char* out);
 
 }  // namespace platform

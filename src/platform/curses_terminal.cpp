@@ -374,16 +374,16 @@ constexpr int BAND_ROWS = BAND_LAST - BAND_FIRST + 1;
 constexpr int LONGEST_SCROLL = 10;  // the farthest curses moves the band's rows itself
 constexpr int FEWEST_KEPT = 3;
 
+constexpr std::size_t ROW_BYTES = sizeof(Cell) * Screen::COLUMNS;
+
 bool same_row(const Screen& a, int line_a, const Screen& b, int line_b) {
-    for (int column = 1; column <= Screen::COLUMNS; ++column) {
-        if (!(a.cell(column, line_a) == b.cell(column, line_b))) return false;
-    }
-    return true;
+    return std::memcmp(a.row(line_a), b.row(line_b), ROW_BYTES) == 0;
 }
 
 bool blank_row(const Screen& s, int line) {
-    for (int column = 1; column <= Screen::COLUMNS; ++column) {
-        if (s.cell(column, line).ch != ' ' && s.cell(column, line).ch != 0) return false;
+    const Cell* cells = s.row(line);
+    for (int column = 0; column < Screen::COLUMNS; ++column) {
+        if (cells[column].ch != ' ' && cells[column].ch != 0) return false;
     }
     return true;
 }
@@ -393,6 +393,8 @@ bool blank_row(const Screen& s, int line) {
 // `before` (the text moved up), k < 0 when it moved down; 0 for anything
 // else.
 int long_band_move(const Screen& before, const Screen& after) {
+    // Most frames change a row or two in place.
+    if (std::memcmp(before.row(BAND_FIRST), after.row(BAND_FIRST), ROW_BYTES * BAND_ROWS) == 0) return 0;
     for (int distance = LONGEST_SCROLL + 1; distance <= BAND_ROWS - FEWEST_KEPT; ++distance) {
         for (int k : {distance, -distance}) {
             bool all_kept = true, any_text = false;
@@ -435,11 +437,16 @@ void CursesTerminal::paint(bool everything) {
     draw(model_, everything);
 }
 
+// Only the cells that changed go to curses, which compares no more than
+// those with what the terminal shows.
 void CursesTerminal::draw(const Screen& target, bool everything) {
     for (int line = 1; line <= Screen::LINES; ++line) {
+        const Cell* cells = target.row(line);
+        const Cell* shown = painted_.row(line);
+        if (!everything && std::memcmp(cells, shown, ROW_BYTES) == 0) continue;
         for (int column = 1; column <= Screen::COLUMNS; ++column) {
-            const Cell& c = target.cell(column, line);
-            if (!everything && c == painted_.cell(column, line)) continue;
+            const Cell& c = cells[column - 1];
+            if (!everything && c == shown[column - 1]) continue;
             short pair = 0;
             attr_t a = attributes_for(c.attr, pair);
             if (utf8_) {

@@ -6,12 +6,6 @@ namespace platform {
 
 Screen::Screen() { cells_.fill(Cell{}); }
 
-const Cell& Screen::cell(int column, int line) const {
-    column = std::clamp(column, 1, COLUMNS);
-    line = std::clamp(line, 1, LINES);
-    return cells_[static_cast<std::size_t>((line - 1) * COLUMNS + (column - 1))];
-}
-
 Cell& Screen::at(int column, int line) {
     return cells_[static_cast<std::size_t>((line - 1) * COLUMNS + (column - 1))];
 }

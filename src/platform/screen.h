@@ -3,6 +3,7 @@
 // All screen behaviour lives here; terminal backends only paint it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,8 @@ struct Cell {
     std::uint8_t attr = 0x07;  // low nibble foreground, high nibble background, bit 7 blink
     friend bool operator==(const Cell&, const Cell&) = default;
 };
+// Rows of cells compare as bytes.
+static_assert(sizeof(Cell) == 2);
 
 class Screen {
 public:
@@ -22,8 +25,15 @@ public:
 
     Screen();
 
-    // Positions are 1-based: column 1..80, line 1..25.
-    const Cell& cell(int column, int line) const;
+    // Positions are 1-based: column 1..80, line 1..25; out-of-range ones are
+    // clamped to the screen.
+    const Cell& cell(int column, int line) const {
+        column = std::clamp(column, 1, COLUMNS);
+        line = std::clamp(line, 1, LINES);
+        return cells_[static_cast<std::size_t>((line - 1) * COLUMNS + (column - 1))];
+    }
+    // The COLUMNS cells of line `line` (1..25, unchecked), for painting.
+    const Cell* row(int line) const { return cells_.data() + static_cast<std::size_t>((line - 1) * COLUMNS); }
     // The 80 character bytes of a line, trailing blanks kept.
     std::string line_text(int line) const;
     // The characters of a line from column `column`, `length` of them.

@@ -400,6 +400,58 @@ TEST(PercentTable, RowsOfStructsUseTheSameRule) {
     for (const auto& c : cases) EXPECT_EQ(console::percent_lookup_rows(rows, bound, c.r), c.index) << c.r;
 }
 
+// The quick formatter gives what printf gives, for every conversion the
+// messages use and for those it hands on.
+TEST(Format, AsPrintfGivesIt) {
+    struct Case { std::string got, expected; };
+    const Case cases[] = {
+        {console::format("%d", 0), "0"},
+        {console::format("%d|%d", -7, 2147483647), "-7|2147483647"},
+        {console::format("%ld GP", -2147483648L), "-2147483648 GP"},
+        {console::format("%02d", 5), "05"},
+        {console::format("%02d", -5), "-5"},
+        {console::format("%03d", -5), "-05"},
+        {console::format("%02d", 123), "123"},
+        {console::format("%-12s:", "STRENGTH"), "STRENGTH    :"},
+        {console::format("%5s|%-3c|", "AB", 'Z'), "   AB|Z  |"},
+        {console::format("(%c) %.*s", 'A', 3, "ROLLING"), "(A) ROL"},
+        {console::format("%.*s", -1, "ALL"), "ALL"},
+        {console::format("%d%%", 62), "62%"},
+        {console::format("%*d|%-*d|", 4, 7, 3, 8), "   7|8  |"},
+        {console::format("%s%s", "", ""), ""},
+        {console::format("NO CONVERSION"), "NO CONVERSION"},
+        // Left to vsnprintf.
+        {console::format("%x %5.2f %u", 255u, 2.5, 4000000000u), "ff  2.50 4000000000"},
+        {console::format("%.3d", 7), "007"},
+        {console::format("%s", std::string(600, 'L').c_str()), std::string(600, 'L')},
+        {console::format("%d %s", 1, std::string(300, 'M').c_str()), "1 " + std::string(300, 'M')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+
+    // Into a text that held something longer, and through vsnprintf too.
+    std::string into(100, 'X');
+    console::format_into(into, "%s %s - %ld GP\n", "SMALL", "AGATE", 10L);
+    EXPECT_EQ(into, "SMALL AGATE - 10 GP\n");
+    console::format_into(into, "%x", 255u);
+    EXPECT_EQ(into, "ff");
+}
+
+// Draws below n are the draw's remainder by n, whichever divisors follow
+// each other.
+TEST(ConsoleRandom, BelowIsTheRemainderForEveryDivisor) {
+    TestSession t;
+    console::Random reference;
+    reference.seed(12345);
+    t.con().random.seed(12345);
+    const int divisors[] = {1, 2, 3, 6, 7, 100, 6, 6, 255, 1000, 32767, 32768, 32769, 100000, 3};
+    for (int round = 0; round < 2000; ++round) {
+        for (int n : divisors) ASSERT_EQ(t.con().random_below(n), reference.draw() % n) << n;
+    }
+    for (int n = 1; n <= 0x8000; n += 7) {
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(t.con().random_below(n), reference.draw() % n) << n;
+    }
+}
+
 // The checks rule tables rely on, at compile time.
 constexpr std::int8_t rising_table[] = {10, 10, 60, 100};
 constexpr std::int8_t falling_table[] = {10, 5, 100};

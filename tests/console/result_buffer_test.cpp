@@ -78,6 +78,56 @@ TEST_F(ResultBufferTest, FinishClearsOldContentButNotTheProbeByte) {
     EXPECT_EQ(buf[ResultBuffer::TEXT_SIZE], 'Z');
 }
 
+// Finish clears only what earlier texts held: a longer text, a capture never
+// finished, or a write through data() must still leave zeros after a shorter one.
+TEST_F(ResultBufferTest, AShorterTextAfterALongerOneEndsInZeros) {
+    const auto zeros_after = [&](std::size_t n) {
+        for (std::size_t i = n; i < ResultBuffer::TEXT_SIZE; ++i) {
+            if (buf[i] != 0) return false;
+        }
+        return true;
+    };
+    buf.append_text(std::string(3000, 'A'));
+    EXPECT_EQ(finished(), std::string(3000, 'A'));
+    EXPECT_TRUE(zeros_after(3000));
+
+    buf.begin();
+    buf.append_text(std::string(2000, 'B'));  // left unfinished
+    buf.begin();
+    buf.append_text("C");
+    EXPECT_EQ(finished(), "C");
+    EXPECT_TRUE(zeros_after(1));
+
+    buf.data()[4000] = 'D';
+    buf.begin();
+    buf.append_text("E");
+    EXPECT_EQ(finished(), "E");
+    EXPECT_TRUE(zeros_after(1));
+
+    buf.set_text("FFFF");
+    buf.begin();
+    buf.append_text("G");
+    EXPECT_EQ(finished(), "G");
+    EXPECT_TRUE(zeros_after(1));
+}
+
+// A run of text appends as its bytes one at a time did: up to a zero byte,
+// the column after the last line end, the limit mid-run.
+TEST_F(ResultBufferTest, RunsCountColumnsAndStopAtAZeroByte) {
+    buf.append_text("AB\nCDE");
+    EXPECT_EQ(buf.append_col(), 3);
+    buf.append_text("FG");
+    EXPECT_EQ(buf.append_col(), 5);
+    buf.append_text(std::string_view("H\0IJ", 4));
+    EXPECT_EQ(buf.append_col(), 6);
+    buf.append_text("K\n");
+    EXPECT_EQ(buf.append_col(), 0);
+    buf.pad_to(4);
+    EXPECT_EQ(buf.append_col(), 4);
+    buf.pad_to(2);  // already past it
+    EXPECT_EQ(finished(), "AB\nCDEFGHK\n    ");
+}
+
 TEST(ResultBufferAlloc, CanBeMadeToFail) {
     ResultBuffer b;
     EXPECT_FALSE(b.alloc(true));

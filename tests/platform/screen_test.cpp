@@ -100,6 +100,44 @@ TEST(Cp437, Utf8ConversionKeepsLineControls) {
     EXPECT_EQ(platform::cp437_to_utf8("A\r\n\xCD\x81"), "A\r\n\xE2\x95\x90\xC3\xBC");
 }
 
+// The UTF-8 of one glyph as the Unicode table gives it.
+std::string glyph_utf8(std::uint8_t b) {
+    const char32_t u = b < 0x7F ? b : platform::CP437_UNICODE[b];
+    std::string out;
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return out;
+}
+
+// The eight-byte ASCII path must hand every other byte, wherever in a word
+// it falls (0x7F too, the one below 0x80 with a glyph), to the table.
+TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
+    for (int b = 0; b < 256; ++b) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string in(19, 'x');
+            in[at] = static_cast<char>(b);
+            const std::string expected = in.substr(0, at) + glyph_utf8(static_cast<std::uint8_t>(b)) + in.substr(at + 1);
+            ASSERT_EQ(platform::cp437_to_utf8(in), expected) << "byte " << b << " at " << at;
+        }
+    }
+    std::string all;
+    std::string expected;
+    for (int b = 255; b >= 0; --b) {
+        all += static_cast<char>(b);
+        expected += glyph_utf8(static_cast<std::uint8_t>(b));
+    }
+    EXPECT_EQ(platform::cp437_to_utf8(all), expected);
+    EXPECT_EQ(platform::cp437_to_utf8(""), "");
+}
+
 TEST(HeadlessTerminal, KeysArriveAfterTheirDelayAndTheClockAdvances) {
     platform::HeadlessTerminal t;
     t.type("A", 250);
