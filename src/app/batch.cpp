@@ -35,7 +35,12 @@ namespace app {
 
 namespace {
 
-constexpr const char* VERSION_TEXT = "talewright (TALEWRIGHT #2) 1.0\n";
+// GNU form: the name and the version (the build's one version, from CMake's
+// project()), then the licence.
+constexpr const char* VERSION_TEXT =
+    "talewright (TALEWRIGHT #2) " TALEWRIGHT_VERSION "\n"
+    "License MIT: <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n";
 constexpr const char* USAGE_LINE = "usage: talewright [COMMAND [ARGUMENTS] [OPTIONS]]; 'talewright --help' tells more\n";
 
 constexpr long MAX_COUNT = 100000;  // results of one run
