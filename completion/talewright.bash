@@ -121,6 +121,7 @@ _talewright() {
                 local given= last=$cur
                 if [[ $cur == *,* ]]; then
                     given=${cur%,*},
+                    given=${given^^}
                     last=${cur##*,}
                 fi
                 local letter

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"character --level 0", 2, "talewright: --level takes N, N/N or N/N/N, not '0'"},
         ArgumentCase{"character extra", 2, "talewright: unexpected argument 'extra'"},
         ArgumentCase{"gems 3 --race elf", 2, "talewright: the character options go with 'character' only"},
-        ArgumentCase{"--version", 0, "talewright (TALEWRIGHT #2) 1.0"},
+        ArgumentCase{"--version", 0, "talewright (TALEWRIGHT #2) " TALEWRIGHT_VERSION},
         ArgumentCase{"--help", 0, "Usage: talewright"},
         ArgumentCase{"", 2, "talewright: no command given"},
         ArgumentCase{"dance", 2, "talewright: unknown command 'dance': roll, gems, jewellery, magic, hoard or character"},

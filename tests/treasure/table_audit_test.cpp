@@ -1454,10 +1454,10 @@ std::vector<AuditCase> audit_cases() {
     // supplement has it; each item here is made of its first row.
     {
         const std::vector<std::string> sizes = {"GNOME/HALFLING", "DWARF/HALFLING", "ELF/HALF-ELF", "NORMAL MAN", "LARGE MAN"};
-        const int elfin = data::armour_table[33].bound - 1;
+        constexpr int elfin = data::armour_table[33].bound - 1;
         cases.push_back({"elfin chain mail sizes", sizes, {10, 5, 65, 15, 5}, {}, {},
                          forced_item_sampler(treasure::generate_armour, 5,
-                                             [elfin](bool) { return std::vector<int>{50, elfin}; },
+                                             [](bool) { return std::vector<int>{50, elfin}; },
                                              [sizes](const std::string& l) {
                                                  const std::size_t sized = l.find("-SIZED ELFIN CHAIN MAIL +1");
                                                  if (sized == std::string::npos) return -1;
@@ -1500,10 +1500,10 @@ std::vector<AuditCase> audit_cases() {
     // The staff of the spear's bonus (d20): 1 on 1-6, 2 on 7-10, 3 on 11-13
     // and on 20, 4 on 14-16, 5 on 17-19. Only the supplement has the staff.
     {
-        const int spear = data::wand_table[49].bound - 1;
+        constexpr int spear = data::wand_table[49].bound - 1;
         cases.push_back({"staff of the spear bonus", numbers_from(1, 5), {30, 20, 20, 15, 15}, {}, {},
                          forced_item_sampler(treasure::generate_rods_staves_wands, 3,
-                                             [spear](bool) { return std::vector<int>{0, spear}; },
+                                             [](bool) { return std::vector<int>{0, spear}; },
                                              [](const std::string& l) {
                                                  const std::string name = "STAFF OF THE SPEAR+";
                                                  if (!l.starts_with(name) || l.size() != name.size() + 1) return -1;
