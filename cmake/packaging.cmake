@@ -43,13 +43,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALEWRIGHT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack puts the summary on the Description line and this below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- TALEWRIGHT #2 generates, for the referee of a first-edition fantasy
- tabletop role-playing game, characters (single- or multi-classed, from
- class and race to spells and money), treasure (whole hoards by
- treasure-type letter, magic items, gems and jewellery) and dice rolls.
- Every result is plain text, reviewed and changed in a full-screen editor
- on an 80x25 terminal, kept as a 4096-byte file and printed. A batch
- command line makes the same results without a screen.")
+    "TALEWRIGHT #2 generates, for the referee of a first-edition fantasy
+tabletop role-playing game, characters (single- or multi-classed, from
+class and race to spells and money), treasure (whole hoards by
+treasure-type letter, magic items, gems and jewellery) and dice rolls.
+Every result is plain text, reviewed and changed in a full-screen editor
+on an 80x25 terminal, kept as a 4096-byte file and printed. A batch
+command line makes the same results without a screen.")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/debian-layout.cmake)
+set(CPACK_TALEWRIGHT_STRIP "${CMAKE_STRIP}")
 include(CPack)
