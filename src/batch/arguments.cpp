@@ -14,7 +14,12 @@ namespace batch {
 
 namespace {
 
-constexpr const char* VERSION_TEXT = "talewright (TALEWRIGHT #2) 1.0\n";
+// GNU form: the name and the version (the build's one version, from CMake's
+// project()), then the licence.
+constexpr const char* VERSION_TEXT =
+    "talewright (TALEWRIGHT #2) " TALEWRIGHT_VERSION "\n"
+    "License MIT: <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n";
 constexpr const char* CHARACTER_COMMAND = "character";
 
 std::string joined(const std::vector<std::string>& words, const char* separator) {

@@ -263,7 +263,8 @@ TEST(SpecialPaladin, WithoutTheSupplementHasNoCavalierLines) {
 // The save line of the small folk follows the constitution: (2 x CON) / 7.
 TEST(SpecialSaveLine, FollowsConstitution) {
     const std::pair<int, int> cases[] = {{3, 0}, {6, 1}, {7, 2}, {10, 2}, {11, 3}, {14, 4}, {17, 4}, {18, 5}, {19, 5}};
-    for (auto [con, bonus] : cases) {
+    for (const auto& [score, bonus] : cases) {
+        const int con = score;  // a structured binding is no variable a lambda may capture
         const std::string text = special_of(with(test::single(FIGHTER, 1), [&](Character& c) {
             c.race = DWARF;
             c.abilities[CONSTITUTION] = static_cast<std::int16_t>(con);

@@ -14,6 +14,12 @@ import time
 
 DEFAULT_TIMEOUT = 10.0
 
+# Without tmux there is no real terminal to drive: the test is skipped, as
+# CTest's SKIP_RETURN_CODE (77) reports it, neither passed nor failed.
+if shutil.which("tmux") is None:
+    print("SKIPPED: tmux is not installed")
+    sys.exit(77)
+
 
 class Failure(Exception):
     pass
