@@ -431,8 +431,9 @@ std::vector<std::string> save_names(const Options& o, const Job& job) {
 
 // Everything that can be known before the first result: the directory is
 // there and writable, and no file would be replaced without --force.
-bool check_save_directory(run::Session& s, const std::string& directory, const std::vector<std::string>& names,
+bool check_save_directory(run::Session& s, const files::SaveFolder& folder, const std::vector<std::string>& names,
                           bool force, std::FILE* err) {
+    const std::string& directory = folder.directory();
     struct stat st {};
     if (::stat(directory.c_str(), &st) != 0) {
         std::fprintf(err, "talewright: cannot save in %s: %s\n", directory.c_str(), std::strerror(errno));
@@ -448,8 +449,8 @@ bool check_save_directory(run::Session& s, const std::string& directory, const s
     }
     for (const std::string& name : names) {
         s.con.name_text = name;
-        std::string path = files::result_file_path(s);
-        if (::access(path.c_str(), F_OK) != 0) continue;
+        std::string path = folder.path_of(files::make_file_name(s));
+        if (!folder.taken(files::make_file_name(s))) continue;
         if (!force) {
             std::fprintf(err, "talewright: %s exists; --force replaces it\n", path.c_str());
             return false;
@@ -568,9 +569,11 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         return BATCH_USAGE;
     }
     s.result_kind = job.result_kind;
+    std::optional<files::SaveFolder> folder;  // read once for the whole run
     if (o.save_directory) {
         s.current_directory = files::join_path(env.current_directory, *o.save_directory);
-        if (!check_save_directory(s, s.current_directory, names, o.force, err)) return BATCH_FAILED;
+        folder.emplace(s.current_directory);
+        if (!check_save_directory(s, *folder, names, o.force, err)) return BATCH_FAILED;
     }
 
     const std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
@@ -593,12 +596,17 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             Result result = job.compose(i);
             if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
-                errno = 0;
-                if (!files::write_result(s)) {
+                const files::SaveOutcome saved = files::write_result(s, *folder, o.force);
+                if (saved != files::SaveOutcome::saved) {
                     // A refusal of our own leaves errno as it was: name no system error then.
                     const int error = errno;
                     report_seed();
-                    std::fprintf(err, "talewright: cannot save %s%s%s\n", files::result_file_path(s).c_str(),
+                    const std::string path = folder->path_of(files::make_file_name(s));
+                    if (saved == files::SaveOutcome::exists) {
+                        std::fprintf(err, "talewright: %s exists; --force replaces it\n", path.c_str());
+                        return BATCH_FAILED;
+                    }
+                    std::fprintf(err, "talewright: cannot save %s%s%s\n", path.c_str(),
                                  error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
                     return BATCH_FAILED;
                 }
