@@ -45,6 +45,10 @@ constexpr std::size_t MAX_NAME = 12;  // as the name prompt takes it
 constexpr int KIND_CHARACTER = 0;
 constexpr int KIND_TREASURE = 1;
 
+// A value as a message shows it: a control byte as '?', so that the message
+// stays one line and sends the terminal nothing it would act on.
+std::string shown(const std::string& value) { return files::shown_text(value, value.size()); }
+
 // A refusal of the arguments: the message goes out with the usage line.
 struct Usage {
     std::string message;
@@ -435,16 +439,16 @@ bool check_save_directory(run::Session& s, const files::SaveFolder& folder, cons
                           bool force, std::FILE* err) {
     const std::string& directory = folder.directory();
     struct stat st {};
-    if (::stat(directory.c_str(), &st) != 0) {
-        std::fprintf(err, "talewright: cannot save in %s: %s\n", directory.c_str(), std::strerror(errno));
+    if (::stat(shown(directory).c_str(), &st) != 0) {
+        std::fprintf(err, "talewright: cannot save in %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
-        std::fprintf(err, "talewright: cannot save in %s: not a directory\n", directory.c_str());
+        std::fprintf(err, "talewright: cannot save in %s: not a directory\n", shown(directory).c_str());
         return false;
     }
-    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-        std::fprintf(err, "talewright: cannot write in the directory %s: %s\n", directory.c_str(), std::strerror(errno));
+    if (::access(shown(directory).c_str(), W_OK | X_OK) != 0) {
+        std::fprintf(err, "talewright: cannot write in the directory %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }
     for (const std::string& name : names) {
@@ -452,12 +456,12 @@ bool check_save_directory(run::Session& s, const files::SaveFolder& folder, cons
         std::string path = folder.path_of(files::make_file_name(s));
         if (!folder.taken(files::make_file_name(s))) continue;
         if (!force) {
-            std::fprintf(err, "talewright: %s exists; --force replaces it\n", path.c_str());
+            std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
             return false;
         }
         // The save would refuse it after results had been shown: say so now.
         if (!files::is_regular_file(path) || !files::may_write(path)) {
-            std::fprintf(err, "talewright: %s is read-only or not a file; it is not replaced\n", path.c_str());
+            std::fprintf(err, "talewright: %s is read-only or not a file; it is not replaced\n", shown(path).c_str());
             return false;
         }
     }
@@ -528,7 +532,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     try {
         o = parse_arguments(args);
     } catch (const Usage& u) {
-        std::fprintf(err, "talewright: %s\n%s", u.message.c_str(), USAGE_LINE);
+        std::fprintf(err, "talewright: %s\n%s", shown(u.message).c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
     if (o.help) {
@@ -565,7 +569,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             names = save_names(o, job);
         }
     } catch (const Usage& u) {
-        std::fprintf(err, "talewright: %s\n%s", u.message.c_str(), USAGE_LINE);
+        std::fprintf(err, "talewright: %s\n%s", shown(u.message).c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
     s.result_kind = job.result_kind;
@@ -603,10 +607,10 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                     report_seed();
                     const std::string path = folder->path_of(files::make_file_name(s));
                     if (saved == files::SaveOutcome::exists) {
-                        std::fprintf(err, "talewright: %s exists; --force replaces it\n", path.c_str());
+                        std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
                         return BATCH_FAILED;
                     }
-                    std::fprintf(err, "talewright: cannot save %s%s%s\n", path.c_str(),
+                    std::fprintf(err, "talewright: cannot save %s%s%s\n", shown(path).c_str(),
                                  error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
                     return BATCH_FAILED;
                 }
@@ -619,7 +623,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         }
     } catch (const Usage& u) {
         // A choice the rules refuse.
-        std::fprintf(err, "talewright: %s\n", u.message.c_str());
+        std::fprintf(err, "talewright: %s\n", shown(u.message).c_str());
         return BATCH_USAGE;
     } catch (const platform::ScriptExhausted&) {
         // A generator asked the user something: a fault of ours, never a hang.
