@@ -2,13 +2,14 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Usage: scripts/setup-debian.sh [build|test|ci]
 #   ci: the tests' packages, and clang with its libFuzzer runtime for the
-#   fuzzers and strace for the write counts of the real-terminal tests.
+#   fuzzers (and llvm for their coverage, scripts/fuzz_coverage.sh) and
+#   strace for the write counts of the real-terminal tests.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-build}" in
   test) packages+=(libgtest-dev tmux python3) ;;
-  ci) packages+=(libgtest-dev tmux python3 clang libclang-rt-14-dev strace) ;;
+  ci) packages+=(libgtest-dev tmux python3 clang libclang-rt-14-dev llvm strace) ;;
 esac
 
 missing=()
