@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "files/result_files.h"
 #include "output/offer.h"
 #include "run/session.h"
 
@@ -99,6 +100,7 @@ struct Run {
     run::Session s;
 
     bool refused_save = false;  // the save's refusal was shown
+    std::string appeared_entry;  // the file that appeared while SAVE AS was answered
 
     std::string buffer_bytes() const { return std::string(reinterpret_cast<const char*>(s.buffer.data()), FILE_SIZE); }
 
@@ -129,7 +131,17 @@ struct Run {
         const std::string old_text = "AN OLD HOARD";
         switch (how) {
         case Meets::nothing: return true;
-        case Meets::same_name: old_name = "OUT.TRS"; std::ofstream(dir / old_name) << old_text; return true;
+        case Meets::same_name:
+            // Another user's file that everyone may write.
+            old_name = "OUT.TRS";
+            std::ofstream(dir / old_name) << old_text;
+            fs::permissions(dir / old_name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+            if (::geteuid() == 0) {
+                int ignored = ::chown((dir / old_name).c_str(), 65534, 65534);
+                (void)ignored;
+            }
+            return true;
         case Meets::lower_case: old_name = "out.trs"; std::ofstream(dir / old_name) << old_text; return true;
         case Meets::directory: old_name = "OUT.TRS"; fs::create_directory(dir / old_name); return false;
         case Meets::read_only:
@@ -158,7 +170,13 @@ struct Run {
         // Keys that edit without ending the editor or answering its refusal.
         std::vector<platform::RawKey> keys;
         bool edited = false;
-        for (int n = in.take() % 64; n > 0; --n) {
+        // The count's top bits, on the host's paths: the catalogue shown at
+        // the EDIT prompt first; a file of the kept name made by someone
+        // else while SAVE AS is answered.
+        const std::uint8_t count = in.take();
+        const bool catalogue = host.host && (count & 0x40) != 0;
+        const bool appears = host.host && (count & 0x80) != 0;
+        for (int n = count % 64; n > 0; --n) {
             std::uint8_t b = in.take();
             platform::RawKey k = key_from_byte(b);
             if (k.ascii == console::KEY_CTRL_Q || k.ascii == console::KEY_ENTER || k.ascii == console::KEY_ESCAPE) continue;
@@ -169,11 +187,16 @@ struct Run {
         const std::string file = in.rest();
         const bool readable = lay_out_input(host.lies, file);
         std::string old_name;
-        const bool may_save = lay_out_output(host.meets, old_name);
+        bool may_save = lay_out_output(host.meets, old_name);
+        if (appears && may_save && old_name.empty() && host.meets != Meets::dangling_link) {
+            may_save = false;
+            old_name = "OUT.TRS";
+        }
         const std::string old_entry = old_name.empty() ? "" : entry_form(dir / old_name);
 
         // The name at the EDIT prompt; for a file in mixed case, typed with
         // its extension.
+        if (catalogue) term.type("C\r");
         term.type(host.lies == Lies::mixed_case ? "IN.TRS\r" : "IN\r");
         const bool loads = readable && file.size() == FILE_SIZE;
         if (loads) {
@@ -185,13 +208,17 @@ struct Run {
         } else {
             term.type("\r");  // acknowledges the refusal
         }
-        term.between_keys = [this, &host](const platform::Screen& screen) {
+        term.between_keys = [this, &host, appears](const platform::Screen& screen) {
             const std::string status = screen.line_text(22);
             // The folder goes away once the file is loaded, before the save.
             if (host.meets == Meets::gone && status.starts_with("DO YOU WANT TO KEEP")) {
                 s.current_directory = (dir / "GONE").string();
             }
             if (status.starts_with("DOS ERROR! TREASURE NOT SAVED.")) refused_save = true;
+            if (appears && status.starts_with("SAVE TREASURE AS:") && !std::filesystem::exists(dir / "OUT.TRS")) {
+                std::ofstream(dir / "OUT.TRS") << "ANOTHER PROGRAM'S";
+                appeared_entry = entry_form(dir / "OUT.TRS");
+            }
         };
         try {
             output::edit_saved_result(s);
@@ -222,7 +249,8 @@ struct Run {
         term.between_keys = nullptr;
         if (!may_save) {
             require(refused_save, "a save the folder refuses was not refused with its message");
-            if (!old_name.empty()) require(entry_form(dir / old_name) == old_entry, "a refused save changed what was there");
+            const std::string& was = appears && !appeared_entry.empty() ? appeared_entry : old_entry;
+            if (!old_name.empty()) require(entry_form(dir / old_name) == was, "a refused save changed what was there");
             return;
         }
 
@@ -245,6 +273,13 @@ struct Run {
         output::edit_saved_result(s);
         require(term.keys_left() == 0, "keys left over after loading the kept file");
         require(buffer_bytes() == saved, "the kept file did not load back as it was saved");
+        if (!host.host) return;
+
+        // And deleted, it is gone.
+        term.type("OUT\r\r");
+        files::delete_result(s);
+        require(s.screen.line_text(22).starts_with("TREASURE DELETED!"), "a kept file was not deleted");
+        require(!std::filesystem::exists(dir / saved_name), "a deleted file is still there");
     }
 
     // An entry as a refusal must leave it: its kind and, for a file, its bytes.
