@@ -149,7 +149,6 @@ inline void run(ByteReader& in, const fs::path& root) {
     const std::string errors = err.text();
 
     require(status == 0 || status == 1 || status == 2, "an exit status other than 0, 1 or 2");
-    require(errors.find("internal error") == std::string::npos, "an internal error");
     const auto lines = lines_of(errors);
     require(errors.empty() || errors.back() == '\n', "standard error does not end its last line");
     for (const std::string& line : lines) {
@@ -157,6 +156,7 @@ inline void run(ByteReader& in, const fs::path& root) {
         const bool usage = line.starts_with("usage: talewright");
         const bool seed = line.starts_with("seed ");
         require(message || usage || seed, "a line on standard error that is no message");
+        require(!line.starts_with("talewright: internal error"), "an internal error");
     }
     if (status == 2) {
         bool said = false;

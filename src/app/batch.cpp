@@ -439,7 +439,7 @@ bool check_save_directory(run::Session& s, const files::SaveFolder& folder, cons
                           bool force, std::FILE* err) {
     const std::string& directory = folder.directory();
     struct stat st {};
-    if (::stat(shown(directory).c_str(), &st) != 0) {
+    if (::stat(directory.c_str(), &st) != 0) {
         std::fprintf(err, "talewright: cannot save in %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }
@@ -447,7 +447,7 @@ bool check_save_directory(run::Session& s, const files::SaveFolder& folder, cons
         std::fprintf(err, "talewright: cannot save in %s: not a directory\n", shown(directory).c_str());
         return false;
     }
-    if (::access(shown(directory).c_str(), W_OK | X_OK) != 0) {
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
         std::fprintf(err, "talewright: cannot write in the directory %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }

@@ -135,7 +135,14 @@ def gone(pid):
         return True
 
 
-def test_a_stop_signal_ends_the_format_program_and_what_it_started():
+def test_a_signal_that_ends_the_program_ends_the_format_program_and_what_it_started():
+    # A stop signal (the program ends itself) and one that ends it outright
+    # (the program gives the terminal back and dies of it).
+    for sig in (signal.SIGTERM, signal.SIGUSR1):
+        run_format_and_signal(sig)
+
+
+def run_format_and_signal(sig):
     with tempfile.TemporaryDirectory() as tmp:
         tmp = os.path.realpath(tmp)
         program = os.path.join(tmp, "FORMAT.COM")
@@ -162,19 +169,18 @@ def test_a_stop_signal_ends_the_format_program_and_what_it_started():
             if any(gone(p) for p in pids):
                 raise harness.Failure("the stand-in's processes are not running")
             for p in s.program_pids():
-                os.kill(p, signal.SIGTERM)
+                os.kill(p, sig)
             status = s.wait_exit()
-            if status != 128 + signal.SIGTERM:
-                raise harness.Failure("exit status %d" % status)
+            if status != 128 + sig:
+                raise harness.Failure("%s: exit status %d" % (sig.name, status))
             # Whatever is left of the group is gone by the time the program
             # has ended (it waits for the group).
             left = [p for p in pids if not gone(p)]
             if left:
-                raise harness.Failure("still running after the program ended: %s" % left)
+                raise harness.Failure("%s: still running after the program ended: %s" % (sig.name, left))
             if "-icanon" in s.stty() or "-echo " in s.stty():
-                raise harness.Failure("terminal not restored: %s" % s.stty())
-
+                raise harness.Failure("%s: terminal not restored: %s" % (sig.name, s.stty()))
 
 if __name__ == "__main__":
     harness.run([test_change_save_directory, test_format_data_disk,
-                 test_a_stop_signal_ends_the_format_program_and_what_it_started])
+                 test_a_signal_that_ends_the_program_ends_the_format_program_and_what_it_started])
