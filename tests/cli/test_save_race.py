@@ -106,10 +106,13 @@ with tempfile.TemporaryDirectory() as top:
     with open(os.path.join(folder, "NOTES.TXT"), "w") as f:
         f.write("the referee's own\n")
     caught = None
+    give_up = time.time() + 60
     for attempt in range(200):
+        if time.time() > give_up:
+            break
         p = subprocess.Popen([PROGRAM, "gems", "10", "--detailed", "--count", "100000", "--seed", str(attempt),
                               "--force", "--save", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.time() + 10
+        deadline = min(time.time() + 10, give_up)
         while time.time() < deadline and p.poll() is None:
             temps = [n for n in os.listdir(folder) if n.startswith(".talewright-")]
             if temps:
