@@ -22,6 +22,8 @@ namespace fuzz {
 namespace dialogs_detail {
 
 constexpr std::size_t MAX_KEYS = 4000;
+// Waits between two looks at the whole screen (and the last wait).
+constexpr int CHECK_EVERY = 8;
 
 struct Run {
     explicit Run(const std::filesystem::path& directory)
@@ -43,6 +45,7 @@ struct Run {
         if (!s.buffer.alloc()) throw Violation("no buffer");
         s.save_directory = sandbox;
         term.close_when_done(true);
+        term.check_every = CHECK_EVERY;
         // The directory dialog may take the run anywhere; the fuzzer's files
         // are kept to its sandbox by taking the run back there before the
         // next key can save or delete anything.
@@ -73,13 +76,15 @@ struct Run {
 }  // namespace dialogs_detail
 
 // `directory` is a directory the target may empty and fill.
-// `watch`, when given, sees the screen whenever the program waits for a key.
+// `watch`, when given, sees the screen whenever the program waits for a key;
+// `laid`, when given, lets a sandbox that no input changed stay as it is.
 inline std::optional<std::string> dialogs_target(const std::uint8_t* data, std::size_t size,
                                                  const std::filesystem::path& directory,
-                                                 std::function<void(const platform::Screen&)> watch = {}) {
+                                                 std::function<void(const platform::Screen&)> watch = {},
+                                                 LaidOut* laid = nullptr) {
     ByteReader in(data, size);
     return fault_of([&] {
-        prepare_sandbox(directory);
+        prepare_sandbox(directory, laid);
         auto run = std::make_unique<dialogs_detail::Run>(directory);
         run->watch = std::move(watch);
         run->body(in);

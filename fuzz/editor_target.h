@@ -1,9 +1,12 @@
 // The editor under any text and any keys. The input is a text (two bytes of
 // length, then the bytes, cut at the first zero as the buffer's form cuts
-// them) and a key sequence. After every key the buffer keeps its form and
-// text_end, the text equals a simple model of the edits, the cursor stands
-// on a shown row within its line, the rows show the display lines from
-// top_ptr, and the byte behind the text area is never touched.
+// them) and a key sequence. After every key the cursor stands on a shown
+// row within its line, where the screen shows it, the free count follows
+// text_end and the byte behind the text area is untouched; after every
+// CHECK_EVERYth key, after the last and whenever the editor is left or
+// refuses a key, also the buffer keeps its form and text_end, the text
+// equals a simple model of the edits, and the rows show the display lines
+// from top_ptr.
 #pragma once
 
 #include <algorithm>
@@ -20,11 +23,12 @@ namespace fuzz {
 namespace editor_detail {
 
 constexpr std::size_t MAX_KEYS = 3000;
+constexpr std::size_t CHECK_EVERY = 16;
 constexpr std::uint8_t PROBE = 0x5A;
 
 // The text as the referee sees it: the buffer with the edit line in place of
 // the cursor's display line.
-inline std::string effective_text(const console::ResultBuffer& buf, const editor::Editor& ed) {
+FUZZ_CHECK inline std::string effective_text(const console::ResultBuffer& buf, const editor::Editor& ed) {
     std::string text = buf.text();
     std::string out = text.substr(0, std::min(ed.curline_ptr, text.size()));
     out.append(ed.edit_line.data(), static_cast<std::size_t>(std::max(ed.cur_len, 0)));
@@ -36,14 +40,15 @@ inline std::string effective_text(const console::ResultBuffer& buf, const editor
 // Does text row `row` show `text` from column 1 and then, when `blank_rest`,
 // blanks to the end? Cell by cell, since this runs for every row after
 // every key.
-inline bool row_shows(const platform::Screen& screen, int row, std::string_view text, bool blank_rest = true) {
+FUZZ_CHECK inline bool row_shows(const platform::Screen& screen, int row, std::string_view text, bool blank_rest = true) {
     const int n = static_cast<int>(std::min<std::size_t>(text.size(), 80));
+    const platform::Cell* cells = &screen.cell(1, row + 1);  // a row's cells lie side by side
     for (int c = 0; c < n; ++c) {
-        if (screen.cell(c + 1, row + 1).ch != static_cast<std::uint8_t>(text[static_cast<std::size_t>(c)])) return false;
+        if (cells[c].ch != static_cast<std::uint8_t>(text[static_cast<std::size_t>(c)])) return false;
     }
     if (!blank_rest) return true;
     for (int c = n; c < 80; ++c) {
-        if (screen.cell(c + 1, row + 1).ch != ' ') return false;
+        if (cells[c].ch != ' ') return false;
     }
     return true;
 }
@@ -82,7 +87,21 @@ struct Run {
     console::ResultBuffer& buf = s.buffer;
     editor::Editor ref{s.con, s.buffer};  // fetches for the checks, with its own scan position
 
-    void check(const std::string& model) {
+    // What holds after every key and costs next to nothing.
+    FUZZ_CHECK void quick_check() {
+        require(buf[4096] == PROBE, "the byte behind the text area was written");
+        require(ed.free_bytes == static_cast<int>(4096 - ed.text_end), "free_bytes out of step with text_end");
+        require(ed.cur_row >= 0 && ed.cur_row < ed.rows_shown, "cursor row outside the shown rows");
+        require(ed.rows_shown <= 20, "more than 20 rows shown");
+        require(ed.cur_col >= 0 && ed.cur_col <= ed.cur_len && ed.cur_col < 80, "cursor column outside its line");
+        require(ed.cur_len <= 159, "edit line longer than its area");
+        const platform::Screen& screen = s.screen;
+        require(screen.cursor_column() == ed.cur_col + 1 && screen.cursor_line() == ed.cur_row + 1,
+                "screen cursor is not at the editor's place");
+        require(screen.cursor_visible(), "cursor hidden while editing");
+    }
+
+    FUZZ_CHECK void check(const std::string& model) {
         const std::size_t z = buf.text_length();
         require(z <= 4095, "text longer than 4095 characters");
         require(ed.text_end == z + 1, "text_end is not one past the terminating zero");
@@ -172,7 +191,12 @@ struct Run {
                 require(buf.text() == model, "Ctrl-Q did not write everything back");
                 ed.start();
             }
-            check(model);
+            const bool last = k + 1 == MAX_KEYS || in.empty();
+            if (last || !going || refused || (k + 1) % CHECK_EVERY == 0) {
+                check(model);
+            } else {
+                quick_check();
+            }
         }
         ed.handle_key(console::KEY_CTRL_Q);
         require(buf.text() == model, "leaving did not write everything back");

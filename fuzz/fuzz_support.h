@@ -8,6 +8,7 @@
 // function and expects no message.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +17,22 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/keys.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
+
+// The targets' own checks are left out of the fuzzer's coverage: their
+// comparisons guide it nowhere and only cost time.
+#if defined(__clang__)
+#define FUZZ_CHECK __attribute__((no_sanitize("coverage")))
+#else
+#define FUZZ_CHECK
+#endif
 
 namespace fuzz {
 
@@ -123,9 +134,16 @@ public:
         step();
     }
 
+    // The whole screen is looked at on every `check_every`th wait and on
+    // the last one (the cheap checks on every wait); a cell written wrong is
+    // found unless the program writes it right again before the next look.
+    int check_every = 1;
+
     std::optional<platform::RawKey> wait_key(int timeout_ms) override {
         if (shown_ != nullptr) {
-            check_screen(*shown_);
+            const bool whole = ++waits_since_whole_ >= check_every || keys_left() == 0;
+            if (whole) waits_since_whole_ = 0;
+            check_screen(*shown_, whole);
             if (between_keys) between_keys(*shown_);
         }
         std::size_t before = keys_left();
@@ -149,32 +167,68 @@ private:
     // The model keeps its cursor on the screen, every cell in one of the two
     // attributes the program writes with, and the terminal shows what it
     // holds whenever the program waits.
-    void check_screen(const platform::Screen& screen) {
+    FUZZ_CHECK void check_screen(const platform::Screen& screen, bool whole) {
         require(presented().generation() == screen.generation(), "waiting for a key with the screen not shown");
         require(screen.cursor_column() >= 1 && screen.cursor_column() <= platform::Screen::COLUMNS &&
                     screen.cursor_line() >= 1 && screen.cursor_line() <= platform::Screen::LINES,
                 "cursor off the screen");
-        for (int line = 1; line <= platform::Screen::LINES; ++line) {
-            for (int column = 1; column <= platform::Screen::COLUMNS; ++column) {
-                std::uint8_t a = screen.cell(column, line).attr;
-                if (a != 0x07 && a != 0x70) {
-                    fail("cell " + std::to_string(column) + "," + std::to_string(line) + " has attribute " +
-                         std::to_string(a));
-                }
+        // Only what changed since the last look can be wrong now.
+        if (!whole || screen.generation() == checked_generation_) return;
+        checked_generation_ = screen.generation();
+        // The cells lie row after row.
+        const platform::Cell* cells = &screen.cell(1, 1);
+        for (int i = 0; i < platform::Screen::COLUMNS * platform::Screen::LINES; ++i) {
+            std::uint8_t a = cells[i].attr;
+            if (a != 0x07 && a != 0x70) {
+                fail("cell " + std::to_string(i % platform::Screen::COLUMNS + 1) + "," +
+                     std::to_string(i / platform::Screen::COLUMNS + 1) + " has attribute " + std::to_string(a));
             }
         }
     }
 
+    std::uint64_t checked_generation_ = ~std::uint64_t{0};
+    int waits_since_whole_ = 0;
     const platform::Screen* shown_ = nullptr;
     int steps_ = 0;
     int keys_taken_ = 0;
+};
+
+// Every entry under `dir` as the disk has it: name, kind and mode, size,
+// inode and change time (which any write, rename or change of mode moves).
+inline std::string sandbox_state(const std::filesystem::path& dir) {
+    std::vector<std::string> entries;
+    std::error_code ec;
+    auto describe = [&](const std::filesystem::path& p) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) return;
+        entries.push_back(p.string() + ' ' + std::to_string(st.st_mode) + ' ' + std::to_string(st.st_size) + ' ' +
+                          std::to_string(st.st_ino) + ' ' + std::to_string(st.st_ctim.tv_sec) + '.' +
+                          std::to_string(st.st_ctim.tv_nsec) + ' ' + std::to_string(st.st_mtim.tv_nsec));
+    };
+    describe(dir);
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        describe(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string out;
+    for (const std::string& e : entries) out += e + '\n';
+    return out;
+}
+
+// What a sandbox held when it was last laid out.
+struct LaidOut {
+    std::string state;
 };
 
 // A directory for the file dialogs to work in, emptied and laid out afresh
 // for every input so that one input cannot change what the next one finds:
 // a subdirectory to change to, stand-ins for the format program in both
 // places it may be found, a treasure file to edit and one of the wrong size.
-inline void prepare_sandbox(const std::filesystem::path& dir) {
+// With `laid`, a sandbox that is entry for entry as it was laid out (no
+// input wrote, removed or changed anything) is left as it is.
+inline void prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nullptr) {
+    if (laid != nullptr && !laid->state.empty() && sandbox_state(dir) == laid->state) return;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir / "DATA");
@@ -184,6 +238,7 @@ inline void prepare_sandbox(const std::filesystem::path& dir) {
     text.resize(4096, '\0');
     std::ofstream(dir / "SAVED.TRS", std::ios::binary) << text;
     std::ofstream(dir / "SHORT.TRS", std::ios::binary) << "TOO SHORT\n";
+    if (laid != nullptr) laid->state = sandbox_state(dir);
 }
 
 // The sandbox of one fuzzing process under the system's temporary

@@ -2,14 +2,15 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Usage: scripts/setup-debian.sh [build|test|ci]
 #   ci: the tests' packages, and clang with its libFuzzer runtime for the
-#   fuzzers and strace for the write counts of the real-terminal tests;
-#   dpkg-dev and file for CPack's Debian package, lintian to check it.
+#   fuzzers (and llvm for their coverage, scripts/fuzz_coverage.sh) and
+#   strace for the write counts of the real-terminal tests; dpkg-dev and
+#   file for CPack's Debian package, lintian to check it.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libcli11-dev nlohmann-json3-dev)
 case "${1:-build}" in
   test) packages+=(libgtest-dev tmux python3 python3-jsonschema) ;;
-  ci) packages+=(libgtest-dev tmux python3 python3-jsonschema clang libclang-rt-14-dev strace dpkg-dev file lintian) ;;
+  ci) packages+=(libgtest-dev tmux python3 python3-jsonschema clang libclang-rt-14-dev llvm strace dpkg-dev file lintian) ;;
 esac
 
 missing=()

@@ -46,6 +46,10 @@ constexpr std::size_t MAX_NAME = 12;  // as the name prompt takes it
 constexpr int KIND_CHARACTER = 0;
 constexpr int KIND_TREASURE = 1;
 
+// A value as a message shows it: a control byte as '?', so that the message
+// stays one line and sends the terminal nothing it would act on.
+std::string shown(const std::string& value) { return files::shown_text(value, value.size()); }
+
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
     std::function<Result(long index)> compose;  // result `index`, from 0
@@ -277,32 +281,33 @@ std::vector<std::string> save_names(const Options& o, const Job& job) {
 
 // Everything that can be known before the first result: the directory is
 // there and writable, and no file would be replaced without --force.
-bool check_save_directory(run::Session& s, const std::string& directory, const std::vector<std::string>& names,
+bool check_save_directory(run::Session& s, const files::SaveFolder& folder, const std::vector<std::string>& names,
                           bool force, std::FILE* err) {
+    const std::string& directory = folder.directory();
     struct stat st {};
     if (::stat(directory.c_str(), &st) != 0) {
-        std::fprintf(err, "talewright: cannot save in %s: %s\n", directory.c_str(), std::strerror(errno));
+        std::fprintf(err, "talewright: cannot save in %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
-        std::fprintf(err, "talewright: cannot save in %s: not a directory\n", directory.c_str());
+        std::fprintf(err, "talewright: cannot save in %s: not a directory\n", shown(directory).c_str());
         return false;
     }
     if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-        std::fprintf(err, "talewright: cannot write in the directory %s: %s\n", directory.c_str(), std::strerror(errno));
+        std::fprintf(err, "talewright: cannot write in the directory %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }
     for (const std::string& name : names) {
         s.con.name_text = name;
-        std::string path = files::result_file_path(s);
-        if (::access(path.c_str(), F_OK) != 0) continue;
+        std::string path = folder.path_of(files::make_file_name(s));
+        if (!folder.taken(files::make_file_name(s))) continue;
         if (!force) {
-            std::fprintf(err, "talewright: %s exists; --force replaces it\n", path.c_str());
+            std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
             return false;
         }
         // The save would refuse it after results had been shown: say so now.
         if (!files::is_regular_file(path) || !files::may_write(path)) {
-            std::fprintf(err, "talewright: %s is read-only or not a file; it is not replaced\n", path.c_str());
+            std::fprintf(err, "talewright: %s is read-only or not a file; it is not replaced\n", shown(path).c_str());
             return false;
         }
     }
@@ -317,7 +322,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     try {
         o = parse_arguments(args);
     } catch (const Usage& u) {
-        std::fprintf(err, "talewright: %s\n%s", u.message.c_str(), USAGE_LINE);
+        std::fprintf(err, "talewright: %s\n%s", shown(u.message).c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
     if (o.shown_instead) {
@@ -351,13 +356,15 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             names = save_names(o, job);
         }
     } catch (const Usage& u) {
-        std::fprintf(err, "talewright: %s\n%s", u.message.c_str(), USAGE_LINE);
+        std::fprintf(err, "talewright: %s\n%s", shown(u.message).c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
     s.result_kind = job.result_kind;
+    std::optional<files::SaveFolder> folder;  // read once for the whole run
     if (o.save_directory) {
         s.current_directory = files::join_path(env.current_directory, *o.save_directory);
-        if (!check_save_directory(s, s.current_directory, names, o.force, err)) return BATCH_FAILED;
+        folder.emplace(s.current_directory);
+        if (!check_save_directory(s, *folder, names, o.force, err)) return BATCH_FAILED;
     }
 
     const std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
@@ -382,12 +389,17 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             Result result = job.compose(i);
             if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
-                errno = 0;
-                if (!files::write_result(s)) {
+                const files::SaveOutcome saved = files::write_result(s, *folder, o.force);
+                if (saved != files::SaveOutcome::saved) {
                     // A refusal of our own leaves errno as it was: name no system error then.
                     const int error = errno;
                     report_seed();
-                    std::fprintf(err, "talewright: cannot save %s%s%s\n", files::result_file_path(s).c_str(),
+                    const std::string path = folder->path_of(files::make_file_name(s));
+                    if (saved == files::SaveOutcome::exists) {
+                        std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
+                        return BATCH_FAILED;
+                    }
+                    std::fprintf(err, "talewright: cannot save %s%s%s\n", shown(path).c_str(),
                                  error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
                     return BATCH_FAILED;
                 }
@@ -401,7 +413,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         }
     } catch (const Usage& u) {
         // A choice the rules refuse.
-        std::fprintf(err, "talewright: %s\n", u.message.c_str());
+        std::fprintf(err, "talewright: %s\n", shown(u.message).c_str());
         return BATCH_USAGE;
     } catch (const platform::ScriptExhausted&) {
         // A generator asked the user something: a fault of ours, never a hang.

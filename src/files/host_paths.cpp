@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <stdio.h>
 
 #include "platform/fd_io.h"
 
@@ -21,8 +23,9 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Lists the entry names of `directory`; empty when it cannot be read.
-std::vector<std::string> entries(const std::string& directory) {
+}  // namespace
+
+std::vector<std::string> directory_entries(const std::string& directory) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) return names;
@@ -34,7 +37,6 @@ std::vector<std::string> entries(const std::string& directory) {
     return names;
 }
 
-}  // namespace
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -63,7 +65,7 @@ std::string find_entry(const std::string& directory, const std::string& name) {
     std::string parent = slash == 0 ? "/" : path.substr(0, slash);
     std::string last = path.substr(slash + 1);
     if (last.empty()) return path;
-    for (const std::string& entry : entries(parent)) {
+    for (const std::string& entry : directory_entries(parent)) {
         if (equal_ignoring_case(entry, last)) return join_path(parent, entry);
     }
     return path;
@@ -71,7 +73,7 @@ std::string find_entry(const std::string& directory, const std::string& name) {
 
 std::vector<std::string> files_with_extension(const std::string& directory, std::string_view extension) {
     std::vector<std::string> found;
-    for (const std::string& entry : entries(directory)) {
+    for (const std::string& entry : directory_entries(directory)) {
         if (entry.front() == '.' || entry.size() < extension.size()) continue;
         if (!equal_ignoring_case(std::string_view(entry).substr(entry.size() - extension.size()), extension)) continue;
         if (is_regular_file(join_path(directory, entry))) found.push_back(entry);
@@ -135,17 +137,18 @@ std::string shown_text(std::string_view text, std::size_t width) {
     return out;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes) {
+namespace {
+
+std::string parent_of(const std::string& path) {
     std::size_t slash = path.rfind('/');
-    std::string directory = slash == 0 ? "/" : path.substr(0, slash);
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
-    // The new file keeps the permissions of the one it replaces; a new one
-    // gets the usual ones (0666 less the umask, applied by open). One that
-    // cannot be opened for writing is not replaced behind its back.
-    struct stat old {};
-    bool had_old = ::stat(path.c_str(), &old) == 0;
-    if (had_old && (!S_ISREG(old.st_mode) || !may_write(path))) return false;
-
+// Writes `bytes` into a new temporary file of ours in `directory`, with the
+// permissions `mode` when given, flushed to disk. Its path, or empty after a
+// failure (nothing left behind, errno set).
+std::string write_temporary(const std::string& directory, std::string_view bytes, const mode_t* mode) {
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -154,26 +157,126 @@ bool replace_file(const std::string& path, std::string_view bytes) {
         temp = join_path(directory, suffix);
         do fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return {};
     }
-    if (fd < 0) return false;
+    if (fd < 0) return {};
 
     bool ok = platform::write_all(fd, bytes);
-    if (ok && had_old && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok && mode != nullptr) ok = ::fchmod(fd, *mode & 07777) == 0;
     if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        errno = error;
+        return {};
     }
-    // The rename itself reaches the disk with the directory.
+    return temp;
+}
+
+// The new name reaches the disk with its directory.
+void sync_directory(const std::string& directory) {
     int dir_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd >= 0) {
         ::fsync(dir_fd);
         ::close(dir_fd);
     }
+}
+
+// Gives the finished temporary `temp` the name `path` unless that name is
+// taken: a rename that refuses to replace, or, on a file system without it,
+// a second link made to the file (which fails on a taken name) and the
+// temporary name removed.
+SaveOutcome name_without_replacing(const std::string& temp, const std::string& path) {
+    int rc;
+    do rc = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+    while (rc != 0 && errno == EINTR);
+    if (rc == 0) return SaveOutcome::saved;
+    if (errno == EEXIST) return SaveOutcome::exists;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return SaveOutcome::failed;
+    if (::link(temp.c_str(), path.c_str()) != 0) return errno == EEXIST ? SaveOutcome::exists : SaveOutcome::failed;
+    ::unlink(temp.c_str());
+    return SaveOutcome::saved;
+}
+
+}  // namespace
+
+bool replace_file(const std::string& path, std::string_view bytes) {
+    std::string directory = parent_of(path);
+
+    // The new file keeps the permissions of the one it replaces; a new one
+    // gets the usual ones (0666 less the umask, applied by open). One that
+    // cannot be opened for writing is not replaced behind its back.
+    struct stat old {};
+    bool had_old = ::stat(path.c_str(), &old) == 0;
+    if (had_old && (!S_ISREG(old.st_mode) || !may_write(path))) return false;
+
+    std::string temp = write_temporary(directory, bytes, had_old ? &old.st_mode : nullptr);
+    if (temp.empty()) return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+        return false;
+    }
+    sync_directory(directory);
     return true;
+}
+
+SaveOutcome create_file(const std::string& path, std::string_view bytes) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return SaveOutcome::exists;
+    std::string directory = parent_of(path);
+    std::string temp = write_temporary(directory, bytes, nullptr);
+    if (temp.empty()) return SaveOutcome::failed;
+    SaveOutcome outcome = name_without_replacing(temp, path);
+    if (outcome != SaveOutcome::saved) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+        return outcome;
+    }
+    sync_directory(directory);
+    return SaveOutcome::saved;
+}
+
+bool is_temporary_name(std::string_view name, long* pid) {
+    static constexpr std::string_view HEAD = ".talewright-", TAIL = ".tmp";
+    if (name.size() <= HEAD.size() + TAIL.size() || name.substr(0, HEAD.size()) != HEAD ||
+        name.substr(name.size() - TAIL.size()) != TAIL) {
+        return false;
+    }
+    std::string_view middle = name.substr(HEAD.size(), name.size() - HEAD.size() - TAIL.size());
+    std::size_t dash = middle.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() || dash > 9) return false;
+    long number = 0;
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        if (i == dash) continue;
+        if (middle[i] < '0' || middle[i] > '9') return false;
+        if (i < dash) number = number * 10 + (middle[i] - '0');
+    }
+    if (middle.size() - dash - 1 > 3 || number <= 0) return false;
+    if (pid != nullptr) *pid = number;
+    return true;
+}
+
+int remove_stale_temporaries(const std::string& directory) {
+    int removed = 0;
+    for (const std::string& entry : directory_entries(directory)) {
+        long pid = 0;
+        if (!is_temporary_name(entry, &pid) || pid == static_cast<long>(::getpid())) continue;
+        // A process that still runs (or that we may not signal) may be
+        // writing it.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::string path = join_path(directory, entry);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> read_file(const std::string& path, std::size_t max) {

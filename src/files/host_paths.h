@@ -28,6 +28,10 @@ std::string find_entry(const std::string& directory, const std::string& name);
 // directory lists them.
 std::vector<std::string> files_with_extension(const std::string& directory, std::string_view extension);
 
+// The entry names of `directory` (without "." and ".."), in the order it
+// lists them; empty when it cannot be read.
+std::vector<std::string> directory_entries(const std::string& directory);
+
 bool is_regular_file(const std::string& path);
 
 // Whether the program may write `path` (an existing entry) as the target
@@ -55,6 +59,28 @@ std::string shown_text(std::string_view text, std::size_t width);
 // and `path` is as it was. An existing `path` that is read-only (see
 // may_write) or not an ordinary file is not replaced.
 bool replace_file(const std::string& path, std::string_view bytes);
+
+enum class SaveOutcome {
+    saved,    // the file holds the new bytes, complete
+    exists,   // refused: the name was taken when it was to be created
+    failed,   // a write, the disk or a protection refused it (errno says why)
+};
+
+// Writes `bytes` as the new file `path`, which must not exist: a temporary
+// file in the same directory is written, flushed to disk and then given the
+// name in one step that fails when the name is taken. On any failure the
+// temporary is gone, an existing `path` untouched, and `path` either holds
+// the whole new content or is absent.
+SaveOutcome create_file(const std::string& path, std::string_view bytes);
+
+// Whether `name` (a directory entry) is the form of our temporary files,
+// ".talewright-PID-N.tmp"; its PID in `pid` when it is.
+bool is_temporary_name(std::string_view name, long* pid = nullptr);
+
+// Removes from `directory` the temporary files of ours whose process has
+// ended (one killed mid-save): only ordinary files of our form, owned by us,
+// whose PID runs no more. The number removed.
+int remove_stale_temporaries(const std::string& directory);
 
 // Reads at most `max` bytes of the ordinary file `path`; nullopt when it
 // cannot be opened or read (or is not an ordinary file).

@@ -1,6 +1,7 @@
 #include "files/result_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -95,18 +96,24 @@ bool acceptable_name(const std::string& name) {
     return name.find_first_not_of(' ') != std::string::npos && name.front() != '.';
 }
 
-bool write_result(const run::Session& s) {
-    if (!acceptable_name(s.con.name_text)) return false;
+SaveOutcome write_result(const run::Session& s, SaveFolder& folder, bool replace) {
+    errno = 0;
+    if (!acceptable_name(s.con.name_text)) return SaveOutcome::failed;
     std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), console::ResultBuffer::TEXT_SIZE);
-    return replace_file(result_file_path(s), bytes);
+    return folder.save(make_file_name(s), bytes, replace);
 }
 
-int save_result(run::Session& s) {
-    if (!write_result(s)) {
+int save_result(run::Session& s, SaveFolder& folder) {
+    if (write_result(s, folder, folder.taken(make_file_name(s))) != SaveOutcome::saved) {
         save_failed(s);
         return -1;
     }
     return 0;
+}
+
+int save_result(run::Session& s) {
+    SaveFolder folder(s.current_directory);
+    return save_result(s, folder);
 }
 
 void save_failed(run::Session& s) {

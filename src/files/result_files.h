@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "files/save_folder.h"
+
 namespace run {
 struct Session;
 }
@@ -34,10 +36,16 @@ bool acceptable_name(const std::string& name);
 // The full path of the file for name_text in the current directory (an
 // existing file of that name in any letter case is taken).
 std::string result_file_path(const run::Session& s);
-// Writes the result buffer as the file for name_text, replacing any old one
-// only once the new one is complete; false when that failed (nothing said).
-bool write_result(const run::Session& s);
+// Writes the result buffer as the file for name_text in `folder`. With
+// `replace` an old file is replaced only once the new one is complete;
+// without it the file is only created if its name is free at that moment.
+// Nothing is said.
+SaveOutcome write_result(const run::Session& s, SaveFolder& folder, bool replace);
 // Writes the result buffer under name_text; -1 after a reported failure.
+// `folder` was read when the name was asked for: a file that was there then
+// is replaced, one that has appeared since is not.
+int save_result(run::Session& s, SaveFolder& folder);
+// The same with the folder as it is now.
 int save_result(run::Session& s);
 void save_failed(run::Session& s);
 // Asks for a name (EDIT) and loads that file into the result buffer; -1

@@ -21,6 +21,9 @@ void offer_result(run::Session& s) {
         int answer = con.ask_yes_no();
         if (answer == -1) continue;
         if (answer == 'Y') {
+            // The folder as it is when the name is asked for: a file that
+            // appears under the name while the user types is not replaced.
+            files::SaveFolder folder(s.current_directory);
             int saved;
             for (;;) {
                 con.status_clear();
@@ -30,7 +33,7 @@ void offer_result(run::Session& s) {
                 if (saved == -1 || !con.name_text.empty()) break;
             }
             if (saved == -1) continue;
-            if (files::save_result(s) == -1) continue;
+            if (files::save_result(s, folder) == -1) continue;
         }
 
         con.status_clear();

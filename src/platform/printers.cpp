@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/child_groups.h"
 #include "platform/cp437.h"
 #include "platform/fd_io.h"
 #include "platform/signals.h"
@@ -110,6 +111,7 @@ private:
 
         pid_t pid = fork();
         if (pid == 0) {
+            enter_own_group();
             reset_signals_for_child();
             int null_fd = ::open("/dev/null", O_WRONLY);
             if (dup2(data[0], STDIN_FILENO) >= 0 && null_fd >= 0 && dup2(null_fd, STDOUT_FILENO) >= 0 &&
@@ -123,6 +125,7 @@ private:
         }
         ::close(data[0]);
         ::close(status[1]);
+        if (pid > 0) register_child_group(pid);
         if (pid < 0) {
             ::close(data[1]);
             ::close(status[0]);
@@ -162,15 +165,12 @@ private:
         }
         bool ended = false;
         if (w == 0) {
-            kill(pid_, SIGTERM);
-            for (int waited = 0; w == 0 && waited < SPOOLER_KILL_MS; waited += SPOOLER_POLL_MS) {
-                pause_ms(SPOOLER_POLL_MS);
-                w = waitpid(pid_, &status, WNOHANG);
-            }
-            if (w == 0) kill(pid_, SIGKILL);
+            // The spooler and whatever it started end together.
+            w = end_child_group(pid_, SPOOLER_KILL_MS, &status) ? pid_ : -1;
             ended = true;
         }
         while (w == 0 || (w < 0 && errno == EINTR)) w = waitpid(pid_, &status, 0);
+        forget_child_group(pid_);
         pid_ = -1;
         if (ended || w < 0 || !WIFEXITED(status)) return -1;
         return WEXITSTATUS(status);

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/child_groups.h"
+
 namespace platform {
 
 namespace {
@@ -25,6 +27,7 @@ extern "C" void on_stop_signal(int sig) {
 }
 
 extern "C" void on_fatal_signal(int sig) {
+    end_child_groups(CHILD_GROUP_GRACE_MS);
     if (have_saved_termios) tcsetattr(saved_fd, TCSANOW, &saved_termios);
     if (reset_length > 0) {
         ssize_t ignored = ::write(STDOUT_FILENO, reset_sequence, static_cast<std::size_t>(reset_length));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/test_session.h"
+#include "fuzz/batch_target.h"
 #include "fuzz/dialogs_target.h"
 #include "fuzz/replay.h"
 #include "support/fuzz_replay.h"
@@ -17,6 +18,13 @@ TEST(FuzzRegressions, DialogInputsReplayCleanly) {
     test::TempDir dir;
     test::expect_kept_inputs_sound("dialogs", [&](const fuzz::KeptInput& k) {
         return fuzz::dialogs_target(k.data(), k.bytes.size(), dir.path());
+    });
+}
+
+TEST(FuzzRegressions, BatchInputsReplayCleanly) {
+    test::TempDir dir;
+    test::expect_kept_inputs_sound("batch", [&](const fuzz::KeptInput& k) {
+        return fuzz::batch_target(k.data(), k.bytes.size(), dir.path());
     });
 }
 

@@ -92,6 +92,18 @@ with tempfile.TemporaryDirectory() as keep:
     check("no temporary file", not any(n.startswith(".") for n in names), str([n for n in names if n.startswith(".")]))
     check("every file whole", all(os.path.getsize(os.path.join(keep, n)) == 4096 for n in names))
 
+# A folder whose name holds a line feed is saved into as named; a message
+# that names a bad one stays one line, the line feed shown as '?'.
+with tempfile.TemporaryDirectory() as top:
+    odd = os.path.join(top, "a\nb")
+    os.mkdir(odd)
+    r = run(["gems", "1", "--detailed", "--seed", "1", "--save", odd])
+    check("save into a folder named with a line feed", r.returncode == 0 and os.listdir(odd) == ["GEMS1.TRS"],
+          repr(r.stderr))
+    r = run(["gems", "1", "--detailed", "--seed", "1", "--save", os.path.join(top, "x\ny")])
+    check("a message naming a line feed stays one line",
+          r.returncode == 1 and r.stderr.count(b"\n") == 1 and b"x?y" in r.stderr, repr(r.stderr))
+
 # Bad arguments: usage on standard error, status 2.
 e = run(["gems", "many"])
 check("usage status", e.returncode == 2, str(e.returncode))

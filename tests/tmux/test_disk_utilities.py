@@ -1,5 +1,6 @@
 """(D) and (F) from the main menu, in a real terminal."""
 import os
+import signal
 import stat
 import sys
 import tempfile
@@ -116,5 +117,70 @@ def test_format_data_disk():
                 raise harness.Failure("terminal not restored: %s" % s.stty())
 
 
+# A format program that starts a program of its own, which does not give way
+# to SIGTERM, and waits for the user.
+STARTS_ANOTHER = """#!/bin/sh
+echo $$ > "$RECORD.child"
+sh -c 'trap "" TERM; echo $$ > "$RECORD.grandchild"; while :; do sleep 1; done' &
+printf 'STAND-IN FORMAT RUNNING'
+read answer
+"""
+
+
+def gone(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
+def test_a_signal_that_ends_the_program_ends_the_format_program_and_what_it_started():
+    # A stop signal (the program ends itself) and one that ends it outright
+    # (the program gives the terminal back and dies of it).
+    for sig in (signal.SIGTERM, signal.SIGUSR1):
+        run_format_and_signal(sig)
+
+
+def run_format_and_signal(sig):
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = os.path.realpath(tmp)
+        program = os.path.join(tmp, "FORMAT.COM")
+        with open(program, "w") as f:
+            f.write(STARTS_ANOTHER)
+        os.chmod(program, stat.S_IRWXU)
+        record = os.path.join(tmp, "record")
+        with harness.Session(PROGRAM, cwd=tmp, env={"RECORD": record}) as s:
+            harness.to_main_menu(s)
+            s.keys("f")
+            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
+            s.keys("a")
+            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
+            s.keys("h")
+            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
+            s.type(tmp)
+            s.keys("Enter")
+            s.wait_text(14, 9, "DRIVE A. ALL DATA ON THE DISK WILL BE DESTROYED.")
+            s.keys("Enter")
+            s.wait_anywhere("STAND-IN FORMAT RUNNING")
+            s.wait_for(lambda: os.path.exists(record + ".grandchild") and os.path.getsize(record + ".grandchild") > 0,
+                       "the format program's own program started")
+            pids = [int(open(record + which).read()) for which in (".child", ".grandchild")]
+            if any(gone(p) for p in pids):
+                raise harness.Failure("the stand-in's processes are not running")
+            for p in s.program_pids():
+                os.kill(p, sig)
+            status = s.wait_exit()
+            if status != 128 + sig:
+                raise harness.Failure("%s: exit status %d" % (sig.name, status))
+            # Whatever is left of the group is gone by the time the program
+            # has ended (it waits for the group).
+            left = [p for p in pids if not gone(p)]
+            if left:
+                raise harness.Failure("%s: still running after the program ended: %s" % (sig.name, left))
+            if "-icanon" in s.stty() or "-echo " in s.stty():
+                raise harness.Failure("%s: terminal not restored: %s" % (sig.name, s.stty()))
+
 if __name__ == "__main__":
-    harness.run([test_change_save_directory, test_format_data_disk])
+    harness.run([test_change_save_directory, test_format_data_disk,
+                 test_a_signal_that_ends_the_program_ends_the_format_program_and_what_it_started])

@@ -1,0 +1,209 @@
+// The save folder: names created only when free, the folder read once, and
+// temporary files of ended runs cleared away.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+
+#include "files/host_paths.h"
+#include "files/result_files.h"
+#include "files/save_folder.h"
+#include "output/offer.h"
+#include "platform/headless.h"
+#include "support/test_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::set<std::string> names_in(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// A PID that ran once and runs no more.
+long ended_pid() {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
+}
+
+std::string temporary(long pid, int n = 0) {
+    return ".talewright-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+}
+
+TEST(CreateFile, ANewNameGetsTheWholeContentAndNothingElseIsLeft) {
+    test::TempDir dir;
+    EXPECT_EQ(files::create_file(dir.file("A.TRS"), std::string(4096, 'a')), files::SaveOutcome::saved);
+    EXPECT_EQ(file_bytes(dir.file("A.TRS")), std::string(4096, 'a'));
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"A.TRS"});
+}
+
+// Whatever holds the name, it is left as it was and no temporary remains.
+TEST(CreateFile, ATakenNameIsRefusedAndLeftAsItWas) {
+    test::TempDir dir;
+    write_bytes(dir.file("FILE.TRS"), "old");
+    fs::create_directory(dir.file("DIR.TRS"));
+    fs::create_symlink(dir.file("nowhere"), dir.file("LINK.TRS"));
+    for (const char* name : {"FILE.TRS", "DIR.TRS", "LINK.TRS"}) {
+        EXPECT_EQ(files::create_file(dir.file(name), "new"), files::SaveOutcome::exists) << name;
+    }
+    EXPECT_EQ(file_bytes(dir.file("FILE.TRS")), "old");
+    EXPECT_TRUE(fs::is_directory(dir.file("DIR.TRS")));
+    EXPECT_FALSE(fs::exists(dir.file("nowhere")));
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"DIR.TRS", "FILE.TRS", "LINK.TRS"}));
+}
+
+TEST(CreateFile, AFolderThatIsNotThereFails) {
+    test::TempDir dir;
+    EXPECT_EQ(files::create_file(dir.file("none/A.TRS"), "x"), files::SaveOutcome::failed);
+}
+
+struct TemporaryNameCase {
+    const char* name;
+    long pid;  // 0: not one of ours
+};
+
+TEST(TemporaryNames, OnlyOurOwnFormIsOneOfOurs) {
+    const TemporaryNameCase cases[] = {
+        {".talewright-123-0.tmp", 123},  {".talewright-4194304-99.tmp", 4194304},
+        {".talewright-123-.tmp", 0},     {".talewright--0.tmp", 0},
+        {".talewright-12a-0.tmp", 0},    {".talewright-123-0.tmp.CHR", 0},
+        {"talewright-123-0.tmp", 0},     {".talewright-123-0.TMP", 0},
+        {".talewright-0-0.tmp", 0},      {".talewright-123-1000.tmp", 0},
+        {".talewright-1234567890-0.tmp", 0}, {".talewright-123.tmp", 0},
+    };
+    for (const TemporaryNameCase& c : cases) {
+        long pid = 0;
+        EXPECT_EQ(files::is_temporary_name(c.name, &pid), c.pid != 0) << c.name;
+        if (c.pid != 0) {
+            EXPECT_EQ(pid, c.pid) << c.name;
+        }
+    }
+}
+
+TEST(StaleTemporaries, OnlyOursOfEndedRunsAreRemoved) {
+    test::TempDir dir;
+    const long gone = ended_pid();
+    write_bytes(dir.file(temporary(gone)), "half");
+    write_bytes(dir.file(temporary(gone, 7)), "half");
+    write_bytes(dir.file(temporary(::getpid())), "ours, being written");
+    write_bytes(dir.file(temporary(::getppid())), "a running process's");
+    write_bytes(dir.file(".talewright-x-0.tmp"), "not of our form");
+    write_bytes(dir.file("HERO.CHR"), "a result");
+    fs::create_directory(dir.file(temporary(gone, 1)));  // not a file
+    // A file of our form that another user owns is not ours to remove.
+    const std::string foreign = dir.file(temporary(gone, 2));
+    write_bytes(foreign, "someone else's");
+    const bool chowned = ::geteuid() == 0 && ::chown(foreign.c_str(), 65534, 65534) == 0;
+
+    EXPECT_EQ(files::remove_stale_temporaries(dir.path()), chowned ? 2 : 3);
+    std::set<std::string> expected = {temporary(::getpid()), temporary(::getppid()), ".talewright-x-0.tmp",
+                                      "HERO.CHR", temporary(gone, 1)};
+    if (chowned) expected.insert(temporary(gone, 2));
+    EXPECT_EQ(names_in(dir.path()), expected);
+}
+
+TEST(SaveFolder, IsReadOnceAndKnowsTheNamesWhateverTheirCase) {
+    test::TempDir dir;
+    write_bytes(dir.file("hero.chr"), "old");
+    write_bytes(dir.file(temporary(ended_pid())), "half");
+    files::SaveFolder folder(dir.path());
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"hero.chr"}) << "stale temporary removed";
+    EXPECT_TRUE(folder.taken("HERO.CHR"));
+    EXPECT_EQ(folder.path_of("HERO.CHR"), dir.file("hero.chr"));
+    EXPECT_FALSE(folder.taken("OTHER.CHR"));
+    EXPECT_EQ(folder.path_of("OTHER.CHR"), dir.file("OTHER.CHR"));
+
+    // A file that appears after the folder was read is not known, but a
+    // save without replacing still refuses it, and knows it from then on.
+    write_bytes(dir.file("LATE.CHR"), "another run's");
+    EXPECT_FALSE(folder.taken("LATE.CHR"));
+    EXPECT_EQ(folder.save("LATE.CHR", "ours", false), files::SaveOutcome::exists);
+    EXPECT_EQ(file_bytes(dir.file("LATE.CHR")), "another run's");
+    EXPECT_TRUE(folder.taken("late.chr"));
+
+    EXPECT_EQ(folder.save("NEW.CHR", "ours", false), files::SaveOutcome::saved);
+    EXPECT_TRUE(folder.taken("NEW.CHR"));
+    EXPECT_EQ(folder.save("new.chr", "again", false), files::SaveOutcome::exists);
+    EXPECT_EQ(folder.save("new.chr", "again", true), files::SaveOutcome::saved);
+    EXPECT_EQ(file_bytes(dir.file("NEW.CHR")), "again");
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"hero.chr", "LATE.CHR", "NEW.CHR"}));
+}
+
+// The interactive save: a file that appears under the name while the user
+// types it at SAVE AS is not replaced; one that was there when the question
+// came is, as saving again always did.
+class AppearingFile : public platform::HeadlessTerminal {
+public:
+    std::function<void()> on_wait;
+    int at_wait = -1;
+    std::optional<platform::RawKey> wait_key(int timeout_ms) override {
+        if (++waits_seen_ == at_wait && on_wait) on_wait();
+        return HeadlessTerminal::wait_key(timeout_ms);
+    }
+
+private:
+    int waits_seen_ = 0;
+};
+
+TEST(InteractiveSave, AFileThatAppearedSinceTheQuestionIsNotReplaced) {
+    test::TempDir dir;
+    AppearingFile term;
+    platform::MemoryPrinter printer;
+    run::Session s(term, printer, dir.path());
+    ASSERT_TRUE(s.buffer.alloc());
+    s.result_kind = 1;
+    s.buffer.set_text("OURS\n");
+    // Ctrl-Q leaves the editor; Y keeps; HOARD Enter names it.
+    term.type("\x11YHOARD\r");
+    int waits_to_name = 0;
+    {
+        // Count the waits up to the name's last letter.
+        AppearingFile probe;
+        platform::MemoryPrinter p2;
+        run::Session counting(probe, p2, dir.path());
+        ASSERT_TRUE(counting.buffer.alloc());
+        counting.result_kind = 1;
+        counting.buffer.set_text("OURS\n");
+        probe.type("\x11YHOAR");
+        test::run_until_script_ends([&] { output::offer_result(counting); });
+        waits_to_name = probe.waits();
+    }
+    term.at_wait = waits_to_name;  // while D is being typed
+    term.on_wait = [&] { write_bytes(dir.file("HOARD.TRS"), "another program's"); };
+    test::run_until_script_ends([&] { output::offer_result(s); });
+    EXPECT_EQ(file_bytes(dir.file("HOARD.TRS")), "another program's");
+    EXPECT_EQ(s.screen.line_text(22).substr(0, 30), "DOS ERROR! TREASURE NOT SAVED.");
+    EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"HOARD.TRS"});
+}
+
+TEST(InteractiveSave, AFileThatWasThereWhenAskedIsReplaced) {
+    test::TempDir dir;
+    write_bytes(dir.file("HOARD.TRS"), "the old hoard");
+    test::TestSession t(dir.path());
+    t.s().result_kind = 1;
+    t.s().buffer.set_text("OURS\n");
+    t.term.type("\x11YHOARD\rN");
+    output::offer_result(t.s());
+    EXPECT_EQ(file_bytes(dir.file("HOARD.TRS")).substr(0, 5), "OURS\n");
+    EXPECT_EQ(file_bytes(dir.file("HOARD.TRS")).size(), 4096u);
+}
+
+}  // namespace
