@@ -83,6 +83,7 @@ struct Run {
             int key = static_cast<unsigned char>(ch);
             if (key == console::KEY_ENTER) return Entry{entry, 0};
             if (key == console::KEY_ESCAPE) return Entry{entry, -1};
+            if (key == 0x03) return std::nullopt;  // Ctrl-C ends the run as an interrupt does
             if (key == console::KEY_BACKSPACE) {
                 if (!entry.empty()) entry.pop_back();
                 continue;
