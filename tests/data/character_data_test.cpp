@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,10 @@ bool upper_case_text(std::string_view s) {
     return !s.empty();
 }
 
-template <typename Names>
-void expect_distinct_upper_case(const Names& names, std::size_t first, std::size_t count, const char* what) {
+void expect_distinct_upper_case(std::span<const char* const> names, std::size_t first, std::size_t count,
+                                const char* what) {
     std::set<std::string> seen;
+    ASSERT_LE(first + count, names.size()) << what;
     for (std::size_t i = first; i < first + count; ++i) {
         EXPECT_TRUE(upper_case_text(names[i])) << what << " " << i;
         EXPECT_TRUE(seen.insert(names[i]).second) << what << " " << i << " twice: " << names[i];
