@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 
 #include "files/host_paths.h"
 #include "files/result_files.h"
@@ -163,34 +164,40 @@ private:
     int waits_seen_ = 0;
 };
 
-TEST(InteractiveSave, AFileThatAppearedSinceTheQuestionIsNotReplaced) {
-    test::TempDir dir;
+// A session saving into `folder` on an AppearingFile terminal, with the
+// treasure "OURS" to offer and `keys` waiting to be typed.
+struct OfferingOurs {
     AppearingFile term;
     platform::MemoryPrinter printer;
-    run::Session s(term, printer, dir.path());
-    ASSERT_TRUE(s.buffer.alloc());
-    s.result_kind = 1;
-    s.buffer.set_text("OURS\n");
+    run::Session s;
+
+    OfferingOurs(const std::string& folder, const char* keys) : s(term, printer, folder) {
+        if (!s.buffer.alloc()) throw std::runtime_error("no buffer");
+        s.result_kind = 1;
+        s.buffer.set_text("OURS\n");
+        term.type(keys);
+    }
+    void offer() {
+        test::run_until_script_ends([&] { output::offer_result(s); });
+    }
+};
+
+TEST(InteractiveSave, AFileThatAppearedSinceTheQuestionIsNotReplaced) {
+    test::TempDir dir;
     // Ctrl-Q leaves the editor; Y keeps; HOARD Enter names it.
-    term.type("\x11YHOARD\r");
+    OfferingOurs saving(dir.path(), "\x11YHOARD\r");
     int waits_to_name = 0;
     {
         // Count the waits up to the name's last letter.
-        AppearingFile probe;
-        platform::MemoryPrinter p2;
-        run::Session counting(probe, p2, dir.path());
-        ASSERT_TRUE(counting.buffer.alloc());
-        counting.result_kind = 1;
-        counting.buffer.set_text("OURS\n");
-        probe.type("\x11YHOAR");
-        test::run_until_script_ends([&] { output::offer_result(counting); });
-        waits_to_name = probe.waits();
+        OfferingOurs counting(dir.path(), "\x11YHOAR");
+        counting.offer();
+        waits_to_name = counting.term.waits();
     }
-    term.at_wait = waits_to_name;  // while D is being typed
-    term.on_wait = [&] { write_bytes(dir.file("HOARD.TRS"), "another program's"); };
-    test::run_until_script_ends([&] { output::offer_result(s); });
+    saving.term.at_wait = waits_to_name;  // while D is being typed
+    saving.term.on_wait = [&] { write_bytes(dir.file("HOARD.TRS"), "another program's"); };
+    saving.offer();
     EXPECT_EQ(file_bytes(dir.file("HOARD.TRS")), "another program's");
-    EXPECT_EQ(s.screen.line_text(22).substr(0, 30), "DOS ERROR! TREASURE NOT SAVED.");
+    EXPECT_EQ(saving.s.screen.line_text(22).substr(0, 30), "DOS ERROR! TREASURE NOT SAVED.");
     EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"HOARD.TRS"});
 }
 

@@ -185,6 +185,29 @@ def to_main_menu(s):
     s.wait_text(8, 21, "(C)HARACTER GENERATION")
 
 
+def write_program(path, script):
+    """An executable shell script at `path`: `#!/bin/sh`, then `script`."""
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + script.rstrip("\n") + "\n")
+    os.chmod(path, 0o755)
+
+
+def walk_to_format_warning(s, directory, drive="a", density="h"):
+    """From the main menu: (F), the drive and density letters, and
+    `directory` typed and entered as the format program's home; waits for
+    the warning that names the drive."""
+    s.keys("f")
+    s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
+    s.keys(drive)
+    s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
+    s.keys(density)
+    s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
+    s.type(directory)
+    s.keys("Enter")
+    s.wait_text(10, 9, "WARNING WARNING")
+    s.wait_text(14, 9, "DRIVE %s. ALL DATA ON THE DISK WILL BE DESTROYED." % drive.upper())
+
+
 EDITOR_HELP_24 = "   (CTRL-Q) QUIT   (<CR>) LINEFEED   ANYTHING ELSE TO INSERT?"
 
 
@@ -202,13 +225,18 @@ def gems_in_editor(s, count):
     s.wait_text(24, 1, EDITOR_HELP_24)
 
 
-def keep_treasure_as(s, name):
-    """Ctrl-Q in the editor, Yes to keeping, and `name` typed and entered at
-    the save prompt."""
+def to_save_prompt(s):
+    """Ctrl-Q in the editor and Yes to keeping: at the save prompt."""
     s.keys("C-q")
     s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
     s.keys("y")
     s.wait_text(22, 1, "SAVE TREASURE AS:")
+
+
+def keep_treasure_as(s, name):
+    """Ctrl-Q in the editor, Yes to keeping, and `name` typed and entered at
+    the save prompt."""
+    to_save_prompt(s)
     s.type(name)
     s.keys("Enter")
 

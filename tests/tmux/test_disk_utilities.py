@@ -1,7 +1,6 @@
 """(D) and (F) from the main menu, in a real terminal."""
 import os
 import signal
-import stat
 import sys
 import tempfile
 
@@ -41,8 +40,7 @@ def test_change_save_directory():
                 raise harness.Failure("exit status not 0")
 
 
-STAND_IN = """#!/bin/sh
-if [ -t 0 ] && [ -t 1 ]; then tty=yes; else tty=no; fi
+STAND_IN = """if [ -t 0 ] && [ -t 1 ]; then tty=yes; else tty=no; fi
 printf 'STAND-IN FORMAT %s ON A TERMINAL: %s\\n' "$*" "$tty"
 printf 'PRESS ENTER TO FORMAT'
 read answer
@@ -55,39 +53,20 @@ def test_format_data_disk():
         tmp = os.path.realpath(tmp)
         dos = os.path.join(tmp, "dos")
         os.makedirs(dos)
-        program = os.path.join(dos, "FORMAT.COM")
-        with open(program, "w") as f:
-            f.write(STAND_IN)
-        os.chmod(program, stat.S_IRWXU)
+        harness.write_program(os.path.join(dos, "FORMAT.COM"), STAND_IN)
         record = os.path.join(tmp, "record")
         with harness.Session(PROGRAM, cwd=tmp, env={"RECORD": record}) as s:
             harness.to_main_menu(s)
             # Escape at the warning runs nothing.
-            s.keys("f")
-            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
-            s.keys("a")
-            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
-            s.keys("h")
-            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
-            s.type(dos)
-            s.keys("Enter")
-            s.wait_text(14, 9, "DRIVE A. ALL DATA ON THE DISK WILL BE DESTROYED.")
+            harness.walk_to_format_warning(s, dos)
             s.keys("Escape")
             s.wait_text(8, 21, "(C)HARACTER GENERATION")
             if os.path.exists(record):
                 raise harness.Failure("the format program ran after Escape")
 
-            s.keys("f")
-            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
-            s.keys("b")
-            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
-            s.keys("l")
-            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
-            s.type("dos/")
-            s.keys("Enter")
+            harness.walk_to_format_warning(s, "dos/", drive="b", density="l")
             s.wait_text(10, 9, "WARNING WARNING WARNING WARNING WARNING WARNING WARNING WARNING")
             s.wait_text(12, 9, "DO NOT PLACE IMPORTANT INFORMATION (LIKE THE PROGRAM DISKS) INTO")
-            s.wait_text(14, 9, "DRIVE B. ALL DATA ON THE DISK WILL BE DESTROYED.")
             s.keys("Enter")
             s.wait_anywhere("STAND-IN FORMAT B:/4 ON A TERMINAL: yes")
             s.wait_anywhere("PRESS ENTER TO FORMAT")
@@ -119,8 +98,7 @@ def test_format_data_disk():
 
 # A format program that starts a program of its own, which does not give way
 # to SIGTERM, and waits for the user.
-STARTS_ANOTHER = """#!/bin/sh
-echo $$ > "$RECORD.child"
+STARTS_ANOTHER = """echo $$ > "$RECORD.child"
 sh -c 'trap "" TERM; echo $$ > "$RECORD.grandchild"; while :; do sleep 1; done' &
 printf 'STAND-IN FORMAT RUNNING'
 read answer
@@ -145,22 +123,11 @@ def test_a_signal_that_ends_the_program_ends_the_format_program_and_what_it_star
 def run_format_and_signal(sig):
     with tempfile.TemporaryDirectory() as tmp:
         tmp = os.path.realpath(tmp)
-        program = os.path.join(tmp, "FORMAT.COM")
-        with open(program, "w") as f:
-            f.write(STARTS_ANOTHER)
-        os.chmod(program, stat.S_IRWXU)
+        harness.write_program(os.path.join(tmp, "FORMAT.COM"), STARTS_ANOTHER)
         record = os.path.join(tmp, "record")
         with harness.Session(PROGRAM, cwd=tmp, env={"RECORD": record}) as s:
             harness.to_main_menu(s)
-            s.keys("f")
-            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
-            s.keys("a")
-            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
-            s.keys("h")
-            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
-            s.type(tmp)
-            s.keys("Enter")
-            s.wait_text(14, 9, "DRIVE A. ALL DATA ON THE DISK WILL BE DESTROYED.")
+            harness.walk_to_format_warning(s, tmp)
             s.keys("Enter")
             s.wait_anywhere("STAND-IN FORMAT RUNNING")
             s.wait_for(lambda: os.path.exists(record + ".grandchild") and os.path.getsize(record + ".grandchild") > 0,

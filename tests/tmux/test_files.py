@@ -112,9 +112,7 @@ def test_a_start_directory_that_is_gone_is_said_plainly():
     work = tempfile.mkdtemp(prefix="tw-gone-")
     try:
         launcher = os.path.join(work, "start.sh")
-        with open(launcher, "w") as f:
-            f.write('#!/bin/sh\nmkdir gone && cd gone && rmdir ../gone && exec %s\n' % shlex.quote(PROGRAM))
-        os.chmod(launcher, 0o755)
+        harness.write_program(launcher, "mkdir gone && cd gone && rmdir ../gone && exec %s" % shlex.quote(PROGRAM))
         with harness.Session(launcher, cwd=work) as s:
             status = s.wait_exit()
             assert status == 1, "exit status %d" % status

@@ -232,21 +232,11 @@ def test_ctrl_z_and_fg_in_the_editor_give_the_same_screen_and_text():
 
 def test_ctrl_z_while_a_child_program_runs_stops_both_and_fg_goes_on():
     with harness.Scratch("tw-child-") as scratch, ShellSession(scratch.path) as s:
-        program = os.path.join(scratch.path, "FORMAT.COM")
-        with open(program, "w") as f:
-            f.write('#!/bin/sh\necho "FORMAT RUNNING $1"; read answer; echo "FORMAT GOT $answer"; sleep 0.3\n')
-        os.chmod(program, 0o755)
+        harness.write_program(os.path.join(scratch.path, "FORMAT.COM"),
+                              'echo "FORMAT RUNNING $1"; read answer; echo "FORMAT GOT $answer"; sleep 0.3')
         s.command(shlex.quote(PROGRAM))
         harness.to_main_menu(s)
-        s.keys("f")
-        s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
-        s.keys("a")
-        s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
-        s.keys("h")
-        s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
-        s.type(scratch.path)
-        s.keys("Enter")
-        s.wait_text(10, 9, "WARNING WARNING")
+        harness.walk_to_format_warning(s, scratch.path)
         s.keys("Enter")
         s.wait_anywhere("FORMAT RUNNING A:")
         pid = find_program(s)
@@ -318,11 +308,10 @@ def test_the_keyboard_is_taken_before_any_start_up_work():
     try:
         trace = os.path.join(work, "trace")
         launcher = os.path.join(work, "traced.sh")
-        with open(launcher, "w") as f:
-            f.write("#!/bin/sh\n"
-                    "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; export ASAN_OPTIONS\n"
-                    "exec strace -qq -e trace=openat,open,ioctl -o %s %s\n" % (shlex.quote(trace), shlex.quote(PROGRAM)))
-        os.chmod(launcher, 0o755)
+        harness.write_program(launcher,
+                              "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; export ASAN_OPTIONS\n"
+                              "exec strace -qq -e trace=openat,open,ioctl -o %s %s"
+                              % (shlex.quote(trace), shlex.quote(PROGRAM)))
         with harness.Session(launcher, cwd=work) as s:
             s.wait_text(11, 34, "TALEWRIGHT #2")
             s.keys("C-c")
@@ -386,10 +375,7 @@ def test_no_color_draws_attributes_only():
             harness.gems_in_editor(s, 1)
             captures = [s.screen_with_colours()]
             # The name prompt's entry is drawn in reverse video.
-            s.keys("C-q")
-            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-            s.keys("y")
-            s.wait_text(22, 1, "SAVE TREASURE AS:")
+            harness.to_save_prompt(s)
             s.type("ab")
             s.wait_text(23, 1, "ab")
             captures.append(s.screen_with_colours())

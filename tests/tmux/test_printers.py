@@ -16,12 +16,6 @@ import harness  # noqa: E402
 PROGRAM = os.path.abspath(sys.argv[1])
 
 
-def write_script(path, body):
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\n" + body + "\n")
-    os.chmod(path, 0o755)
-
-
 def to_print_question(s):
     harness.to_main_menu(s)
     harness.gems_in_editor(s, 2)
@@ -57,7 +51,7 @@ def test_a_printer_pipe_nobody_reads_is_an_error_at_once():
 def spooler_that_never_reads(work):
     bin_dir = os.path.join(work, "bin")
     os.mkdir(bin_dir)
-    write_script(os.path.join(bin_dir, "lp"), "exec sleep 600")
+    harness.write_program(os.path.join(bin_dir, "lp"), "exec sleep 600")
     return {"PATH": bin_dir + ":" + os.environ.get("PATH", "/usr/bin:/bin")}
 
 
@@ -95,20 +89,12 @@ def test_sigterm_ends_the_program_while_it_waits_for_the_printer():
 def test_the_format_program_starts_on_a_cleared_screen():
     work = tempfile.mkdtemp(prefix="tw-fmt-")
     try:
-        write_script(os.path.join(work, "FORMAT.COM"), 'echo "FORMAT RUNNING $1"; read answer')
+        harness.write_program(os.path.join(work, "FORMAT.COM"), 'echo "FORMAT RUNNING $1"; read answer')
         launcher = os.path.join(work, "start.sh")
-        write_script(launcher, "echo OLD SHELL LINE\nexec %s" % shlex.quote(PROGRAM))
+        harness.write_program(launcher, "echo OLD SHELL LINE\nexec %s" % shlex.quote(PROGRAM))
         with harness.Session(launcher, cwd=work) as s:
             harness.to_main_menu(s)
-            s.keys("f")
-            s.wait_text(22, 1, "PLEASE ENTER DRIVE LETTER TO BE FORMATTED (A/B):")
-            s.keys("a")
-            s.wait_text(22, 1, "FORMAT USING L=LOW DENSITY OR H=HIGH DENSITY?")
-            s.keys("h")
-            s.wait_text(22, 1, "PLEASE ENTER DIRECTORY WHERE FORMAT.COM (OR .EXE) RESIDES:")
-            s.type(work)
-            s.keys("Enter")
-            s.wait_text(10, 9, "WARNING WARNING")
+            harness.walk_to_format_warning(s, work)
             s.keys("Enter")
             s.wait_anywhere("FORMAT RUNNING A:")
             screen = s.screen()

@@ -94,14 +94,12 @@ class Writes:
     def __init__(self, work, term):
         self.trace = os.path.join(work, "trace")
         launcher = os.path.join(work, "traced.sh")
-        with open(launcher, "w") as f:
-            # LeakSanitizer cannot run under a tracer: in a sanitizer build
-            # the traced run leaves leak checking to the other tests.
-            f.write("#!/bin/sh\n"
-                    "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; export ASAN_OPTIONS\n"
-                    "exec strace -qq -e trace=write -s 0 -o %s %s\n"
-                    % (shlex.quote(self.trace), shlex.quote(PROGRAM)))
-        os.chmod(launcher, 0o755)
+        # LeakSanitizer cannot run under a tracer: in a sanitizer build the
+        # traced run leaves leak checking to the other tests.
+        harness.write_program(launcher,
+                              "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; export ASAN_OPTIONS\n"
+                              "exec strace -qq -e trace=write -s 0 -o %s %s"
+                              % (shlex.quote(self.trace), shlex.quote(PROGRAM)))
         self.session = harness.Session(launcher, cwd=work, term=term)
         self.seen = 0
 

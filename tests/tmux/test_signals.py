@@ -57,9 +57,7 @@ def test_a_file_size_limit_fails_the_save_with_its_message():
         # The user's limit of two blocks, set the way a shell sets it; the
         # program's own dispositions do the rest.
         launcher = os.path.join(work, "limited.sh")
-        with open(launcher, "w") as f:
-            f.write("#!/bin/sh\nulimit -f 2\nexec %s\n" % shlex.quote(PROGRAM))
-        os.chmod(launcher, 0o755)
+        harness.write_program(launcher, "ulimit -f 2\nexec %s" % shlex.quote(PROGRAM))
         results = os.path.join(work, "results")
         os.mkdir(results)
         with harness.Session(launcher, cwd=results) as s:

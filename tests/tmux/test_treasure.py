@@ -118,10 +118,7 @@ def test_detailed_save_print_edit():
         s.wait_for(lambda: all(s.line(n) == "" for n in range(5, 21)), "nothing below the total")
         text = "\n".join(rows)
 
-        s.keys("C-q")
-        s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
-        s.keys("y")
-        s.wait_text(22, 1, "SAVE TREASURE AS:")
+        harness.to_save_prompt(s)
         s.wait_for(lambda: s.line(23) == "", "an empty name offered")
         s.type("hoard")
         s.keys("Enter")
