@@ -1,5 +1,6 @@
 #include "batch/json_values.h"
 
+#include <array>
 #include <cctype>
 
 #include "batch/words.h"
@@ -95,18 +96,37 @@ namespace {
 using character::name_at;
 
 // A label of the sheet as a JSON key: "PICK POCKETS" is "pick_pockets".
-std::string key_of(std::string_view label) {
-    std::string key;
-    for (char ch : label) {
-        if (std::isalnum(static_cast<unsigned char>(ch))) {
-            key += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        } else if (!key.empty() && key.back() != '_') {
-            key += '_';
-        }
+// Labels are short ASCII, and the key is made on the stack.
+constexpr std::size_t KEY_ROOM = 48;
+
+constexpr bool labels_fit(const auto& labels) {
+    for (std::string_view label : labels) {
+        if (label.size() > KEY_ROOM) return false;
     }
-    while (!key.empty() && key.back() == '_') key.pop_back();
-    return key;
+    return true;
 }
+static_assert(labels_fit(data::ability_names) && labels_fit(data::save_names) && labels_fit(data::thief_skill_names) &&
+              labels_fit(data::coin_names));
+
+class Key {
+public:
+    explicit Key(std::string_view label) {
+        for (char ch : label) {
+            const bool upper = ch >= 'A' && ch <= 'Z';
+            if (upper || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) {
+                bytes_[size_++] = upper ? static_cast<char>(ch - 'A' + 'a') : ch;
+            } else if (size_ != 0 && bytes_[size_ - 1] != '_') {
+                bytes_[size_++] = '_';
+            }
+        }
+        while (size_ != 0 && bytes_[size_ - 1] == '_') --size_;
+    }
+    operator std::string_view() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, KEY_ROOM> bytes_{};
+    std::size_t size_ = 0;
+};
 
 void set_text_or_null(Json& value, std::string_view cp437) {
     if (cp437.empty()) {
@@ -240,7 +260,7 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
     set_text(f["alignment"], name_at(data::alignment_names, c.alignment));
     {
         Fields scores(f["scores"]);
-        for (std::size_t i = 0; i < data::ability_names.size(); ++i) scores[key_of(data::ability_names[i])] = c.abilities[i];
+        for (std::size_t i = 0; i < data::ability_names.size(); ++i) scores[Key(data::ability_names[i])] = c.abilities[i];
     }
     {
         Fields m(f["modifiers"]);
@@ -264,14 +284,14 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
     f["thac0"] = c.thac0;
     {
         Fields saves(f["saving_throws"]);
-        for (std::size_t i = 0; i < data::save_names.size(); ++i) saves[key_of(data::save_names[i])] = c.saving_throws[i];
+        for (std::size_t i = 0; i < data::save_names.size(); ++i) saves[Key(data::save_names[i])] = c.saving_throws[i];
         if (c.classes[0] == BARBARIAN) saves["poison"] = c.poison_save;
     }
     if (has_thief_skills(c)) {
         Fields thief(f["thief_skills"]);
         for (std::size_t i = 0; i < data::thief_skill_names.size(); ++i) {
             const bool tenths = static_cast<int>(i) == data::CLIMB_WALLS_SKILL && c.climb_tenths != 0;
-            thief[key_of(data::thief_skill_names[i])] =
+            thief[Key(data::thief_skill_names[i])] =
                 tenths ? Json(c.thief_skills[i] + c.climb_tenths / 10.0) : Json(c.thief_skills[i]);
         }
     } else {
@@ -323,7 +343,7 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
     fill_texts(f["equipment"], equipment_list(c));
     {
         Fields money(f["money"]);
-        for (std::size_t i = 0; i < data::coin_names.size(); ++i) money[key_of(data::coin_names[i])] = c.money[i];
+        for (std::size_t i = 0; i < data::coin_names.size(); ++i) money[Key(data::coin_names[i])] = c.money[i];
     }
     {
         Fields movement(f["movement"]);
