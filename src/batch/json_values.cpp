@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "batch/words.h"
 #include "character/sheet.h"
@@ -57,9 +59,19 @@ Json& Elements::next() {
 
 namespace {
 
+// Eight bytes at a time: a byte from 0x7F up has its top bit set, or gets it
+// when 1 is added (a carry out of 0xFF only follows such a byte).
 bool ascii(std::string_view bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x7F) return false;
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    constexpr std::uint64_t TOPS = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (((word | (word + ONES)) & TOPS) != 0) return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x7F) return false;
     }
     return true;
 }

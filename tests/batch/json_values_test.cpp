@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
+
 #include <functional>
 #include <vector>
 
@@ -77,6 +79,22 @@ TEST(JsonFill, CodePage437TextIsWrittenAsUtf8) {
     std::string out = "x";
     batch::append_utf8(out, "\x9B");
     EXPECT_EQ(out, "x\xC2\xA2");
+}
+
+// Whatever its place in a longer text, a byte beyond ASCII is converted.
+TEST(JsonFill, EveryByteBeyondAsciiIsConvertedWhereverItStands) {
+    for (const char other : {'\x7F', '\x80', '\x9B', '\xFF'}) {
+        for (std::size_t at = 0; at < 21; ++at) {
+            std::string cp437(21, 'A');
+            cp437[at] = other;
+            Json value;
+            batch::set_text(value, cp437);
+            EXPECT_EQ(value.get<std::string>(), platform::cp437_to_utf8(cp437)) << at;
+            std::string out;
+            batch::append_utf8(out, cp437);
+            EXPECT_EQ(out, platform::cp437_to_utf8(cp437)) << at;
+        }
+    }
 }
 
 }  // namespace
