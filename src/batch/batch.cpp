@@ -52,7 +52,7 @@ std::string shown(const std::string& value) { return files::shown_text(value, va
 
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
-    std::function<Result(long index)> compose;  // result `index`, from 0
+    std::function<Result(long index, Fields* values)> compose;  // result `index`, from 0; values only in JSON
     int result_kind = KIND_TREASURE;
     std::string file_stem;                 // empty: cannot be saved
     const char* kind = "";                 // as JSON names it
@@ -161,7 +161,7 @@ character::Choices character_choices(const Options& o) {
     return ch;
 }
 
-// The values of a result go with it only in JSON; the records they come
+// The values of a result are filled only in JSON; the records they come
 // from are kept only then.
 Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws,
              character::Character& hero, treasure::TreasureRecords& records) {
@@ -171,13 +171,13 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
-        auto compose = [&s, &draws, &hero, choices, &o, json](long index) {
+        auto compose = [&s, &draws, &hero, choices, &o](long index, Fields* values) {
             std::optional<std::string> refusal = character::generate_unattended(hero, choices, s.use_vornhalt, draws);
             if (refusal) throw Usage{*refusal};
             s.con.name_text = result_name(o, "CHARACTER", index);
             character::compose_sheet(s, hero);
             Result r{s.buffer.text(), true};
-            if (json) r.values = character_values(hero, s.con.name_text, s.use_vornhalt);
+            if (values != nullptr) fill_character(*values, hero, s.con.name_text, s.use_vornhalt);
             return r;
         };
         return {compose, KIND_CHARACTER, "CHARACTER", "character"};
@@ -189,10 +189,10 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        auto compose = [&s, e, json, expression = o.operands[0]](long) {
+        auto compose = [&s, e, expression = o.operands[0]](long, Fields* values) {
             const dice::Rolls rolls = dice::roll(s.con, *e);
             Result r{dice::rolls_text(*e, rolls), false};
-            if (json) r.values = roll_values(expression, *e, rolls);
+            if (values != nullptr) fill_roll(*values, expression, *e, rolls);
             return r;
         };
         return {compose, KIND_TREASURE, "", "roll"};
@@ -203,7 +203,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&s, &t, &draws, &records, json, gems, detailed, n](long) {
+        auto compose = [&s, &t, &draws, &records, gems, detailed, n](long, Fields* values) {
             records.clear();
             Result r = composed(s, [&] {
                 t.detailed = detailed ? 1 : 0;
@@ -215,7 +215,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
                 // The brief form is the total line alone, as the menu shows it.
                 if (!detailed) treasure::print_value_total(s, t);
             });
-            if (json) r.values = valuables_values(records, gems);
+            if (values != nullptr) fill_valuables(*values, records, gems);
             return r;
         };
         // Only an itemised list is a result the program lets one keep.
@@ -226,13 +226,13 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         const int category = magic_category(o.operands[0]);
         const int n = count_operand(o, 1, treasure::magic_item_limit(category), "the number of items");
         expect_operands(o, 2);
-        auto compose = [&s, &t, &draws, &records, json, category, n](long) {
+        auto compose = [&s, &t, &draws, &records, category, n](long, Fields* values) {
             records.clear();
             Result r = composed(s, [&] {
                 t.item_count = static_cast<std::int16_t>(n);
                 treasure::generate_magic_category(s, t, draws, category);
             });
-            if (json) r.values = magic_values(category, records);
+            if (values != nullptr) fill_magic(*values, category, records);
             return r;
         };
         static constexpr std::array<const char*, 8> stems = {"POTIONS", "SCROLLS", "RINGS",  "RODS",
@@ -247,11 +247,11 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
-        auto compose = [&s, &t, &draws, &records, json, letters, typed = o.operands[0]](long) {
+        auto compose = [&s, &t, &draws, &records, letters, typed = o.operands[0]](long, Fields* values) {
             records.clear();
             const bool generated = treasure::compose_letters(s, t, letters, draws);
             Result r{generated ? s.buffer.text() : "NO TREASURE GENERATED\n", generated};
-            if (json) r.values = hoard_values(typed, records);
+            if (values != nullptr) fill_hoard(*values, typed, records);
             return r;
         };
         return {compose, KIND_TREASURE, "HOARD", "hoard"};
@@ -386,7 +386,8 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                 sink.finish();
                 return BATCH_SIGNALLED + sig;
             }
-            Result result = job.compose(i);
+            header.index = i;
+            Result result = job.compose(i, sink.begin_result(header));
             if (o.save_directory && result.keepable) {
                 s.con.name_text = names[static_cast<std::size_t>(i)];
                 const files::SaveOutcome saved = files::write_result(s, *folder, o.force);
@@ -404,8 +405,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                     return BATCH_FAILED;
                 }
             }
-            header.index = i;
-            if (!sink.write_result(header, result)) {
+            if (!sink.write_result(result)) {
                 report_seed();
                 const int sig = platform::stop_signal();
                 return sig != 0 ? BATCH_SIGNALLED + sig : sink.failure_status();

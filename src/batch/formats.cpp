@@ -11,35 +11,60 @@
 
 namespace batch {
 
-std::string utf8_text(std::string_view cp437) {
-    // Most of what the generators write is ASCII, which stays as it is.
-    for (char c : cp437) {
-        if (static_cast<unsigned char>(c) >= 0x7F) return platform::cp437_to_utf8(std::string(cp437));
+// Appends what the serializer writes to a string kept from one result to the next.
+class Sink::Appender : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit Appender(std::string& bytes) : bytes_(bytes) {}
+    void write_character(char c) override { bytes_ += c; }
+    void write_characters(const char* s, std::size_t length) override { bytes_.append(s, length); }
+
+private:
+    std::string& bytes_;
+};
+
+Sink::Sink(std::FILE* out, std::FILE* err, bool utf8, Format format)
+    : out_(out), err_(err), format_(format), stream_(out, utf8) {
+    if (format_ == Format::json) {
+        // As Json::dump() writes: no indentation, UTF-8 as it is, and a
+        // fault on invalid UTF-8.
+        serializer_ = std::make_unique<nlohmann::detail::serializer<Json>>(std::make_shared<Appender>(bytes_), ' ',
+                                                                            nlohmann::detail::error_handler_t::strict);
     }
-    return std::string(cp437);
 }
 
-bool Sink::write_result(const ResultHeader& header, Result& result) {
+Sink::~Sink() = default;
+
+Fields* Sink::begin_result(const ResultHeader& header) {
+    if (format_ != Format::json) return nullptr;
+    fields_.reset();
+    Fields& f = fields_.emplace(object_);
+    set_string(f["kind"], header.kind);
+    {
+        Fields seed(f["seed"]);
+        seed["run"] = header.seed;
+        seed["index"] = header.index;
+    }
+    f["supplement"] = header.supplement;
+    return &f;
+}
+
+bool Sink::write_result(const Result& result) {
     std::string_view body(result.text);
     while (!body.empty() && body.back() == '\n') body.remove_suffix(1);
-    bytes_.clear();
-    if (format_ == Format::json) {
-        nlohmann::ordered_json object = {
-            {"kind", header.kind},
-            {"seed", {{"run", header.seed}, {"index", header.index}}},
-            {"supplement", header.supplement},
-        };
-        // Moved, not copied: a result's values can be large.
-        for (auto& [key, value] : result.values.items()) object[key] = std::move(value);
-        std::string text = utf8_text(body);
-        text += '\n';
-        object["text"] = std::move(text);
-        bytes_ = object.dump();
-        ++written_;
-        return put(bytes_) && put("\n");
-    }
     if (failed_) return false;
     ++written_;
+    if (format_ == Format::json) {
+        bytes_.clear();
+        Json& text = (*fields_)["text"];
+        set_string(text, "");
+        std::string& bytes = text.get_ref<std::string&>();
+        append_utf8(bytes, body);
+        bytes += '\n';
+        fields_.reset();
+        serializer_->dump(object_, false, false, 0);
+        bytes_ += '\n';
+        return put(bytes_);
+    }
     if (!stream_.add(body)) return output_error(errno);
     return true;
 }

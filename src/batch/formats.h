@@ -3,22 +3,23 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "batch/arguments.h"
+#include "batch/json_values.h"
 #include "files/result_stream.h"
 
 namespace batch {
 
-// One result: its text, its values for JSON, and whether the program would
-// offer to keep it (an empty hoard is only reported).
+// One result: its text, and whether the program would offer to keep it (an
+// empty hoard is only reported). Its values for JSON go straight into the
+// sink's object (Sink::begin_result).
 struct Result {
     std::string text;
     bool keepable = true;
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();  // the kind's own fields
 };
 
 // What every JSON object carries besides the kind's values.
@@ -29,19 +30,21 @@ struct ResultHeader {
     bool supplement = false;
 };
 
-// Code page 437 text as UTF-8, whatever the terminal takes.
-std::string utf8_text(std::string_view cp437);
-
 class Sink {
 public:
-    Sink(std::FILE* out, std::FILE* err, bool utf8, Format format)
-        : out_(out), err_(err), format_(format), stream_(out, utf8) {}
+    Sink(std::FILE* out, std::FILE* err, bool utf8, Format format);
+    ~Sink();
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
 
+    // In JSON, the next result's object with what every object carries
+    // written, for the kind's values to follow; nullptr in text.
+    Fields* begin_result(const ResultHeader& header);
     // One result. In text, results contain empty lines of their own, so
     // each after the first starts after a line holding a form feed, which
     // also puts each on its own page when printed. False after an output
     // error (reported, unless the reader went away).
-    bool write_result(const ResultHeader& header, Result& result);
+    bool write_result(const Result& result);
     // Help or version text as it is.
     bool write_raw(const std::string& text) { return put(text); }
     bool finish();
@@ -61,6 +64,13 @@ private:
     bool reader_gone_ = false;
     std::string bytes_;  // one result's, reused
     files::ResultStream stream_;  // text results, written in large blocks
+
+    // JSON: one object filled again for each result, written by one
+    // serializer into bytes_.
+    class Appender;
+    Json object_;
+    std::optional<Fields> fields_;
+    std::unique_ptr<nlohmann::detail::serializer<Json>> serializer_;
 };
 
 }  // namespace batch
