@@ -64,6 +64,7 @@ void ResultBuffer::append_char(char c) {
 void ResultBuffer::append_text(std::string_view text) {
     if (capture_full_) return;
     std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
+    if (n == 0) return;  // an empty view may have no data at all
     if (const void* zero = std::memchr(text.data(), 0, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
     }

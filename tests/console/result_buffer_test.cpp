@@ -44,6 +44,16 @@ TEST_F(ResultBufferTest, PadToColumn) {
     EXPECT_EQ(finished(), "STR: 18" + std::string(13, ' ') + "X");
 }
 
+// An empty view (a default one has no data at all) adds nothing and keeps
+// the column; the sanitizer build sees a null pointer handed on.
+TEST_F(ResultBufferTest, AnEmptyTextAddsNothing) {
+    buf.append_text("AB");
+    buf.append_text(std::string_view{});
+    buf.append_text("");
+    EXPECT_EQ(buf.append_col(), 2);
+    EXPECT_EQ(finished(), "AB");
+}
+
 TEST_F(ResultBufferTest, ColumnCountsCharactersNotCells) {
     buf.append_text("\tA\x01");
     EXPECT_EQ(buf.append_col(), 3);
