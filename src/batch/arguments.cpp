@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "batch/words.h"
 
@@ -68,6 +70,24 @@ CLI::Validator word_check(const std::string& option, const std::vector<std::stri
 // The program's usage names both ways of use; a command's is CLI11's own.
 class HelpFormatter : public CLI::Formatter {
 public:
+    // Descriptions wrapped at word ends to fit an 80-column terminal beside
+    // the names' column; CLI11 indents what follows each line end.
+    std::string make_option_desc(const CLI::Option* opt) const override {
+        return wrapped(CLI::Formatter::make_option_desc(opt));
+    }
+    std::string make_description(const CLI::App* app) const override {
+        const std::string text = app->get_description();
+        return text.empty() ? std::string() : fitted(text, 79) + "\n";
+    }
+    std::string make_footer(const CLI::App* app) const override {
+        const std::string text = app->get_footer();
+        return text.empty() ? std::string() : fitted(text, 79) + "\n";
+    }
+    std::string make_subcommand(const CLI::App* sub) const override {
+        std::stringstream out;
+        CLI::detail::format_help(out, sub->get_display_name(true), wrapped(sub->get_description()), get_column_width());
+        return out.str();
+    }
     std::string make_usage(const CLI::App* app, std::string name) const override {
         if (app->get_parent() != nullptr) return CLI::Formatter::make_usage(app, name);
         return "Usage: talewright\n"
@@ -75,6 +95,40 @@ public:
                "With no command, the interactive program for an 80x25 terminal.\n"
                "With a command, generate without a screen and write each result's text\n"
                "to standard output, exactly as the editor would show it.\n";
+    }
+
+private:
+    std::string wrapped(const std::string& text) const { return fitted(text, 79 - get_column_width()); }
+
+    // Each line of `text` that is wider than `width` broken at word ends.
+    static std::string fitted(const std::string& text, std::size_t width) {
+        std::string out;
+        std::istringstream lines(text);
+        bool first = true;
+        for (std::string line; std::getline(lines, line);) {
+            if (!first) out += '\n';
+            first = false;
+            out += line.size() <= width ? line : broken(line, width);
+        }
+        return out;
+    }
+
+    static std::string broken(const std::string& text, std::size_t width) {
+        std::string out;
+        std::size_t line = 0;
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            if (line > 0 && line + 1 + word.size() > width) {
+                out += '\n';
+                line = 0;
+            } else if (line > 0) {
+                out += ' ';
+                ++line;
+            }
+            out += word;
+            line += word.size();
+        }
+        return out;
     }
 };
 
