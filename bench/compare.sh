@@ -10,21 +10,8 @@ if [ ! -d peer/node_modules/@dice-roller ]; then
   (cd peer && npm install --no-audit --no-fund >/dev/null)
 fi
 
-# Best of three wall times, in seconds.
-best() {
-  local best=""
-  for _ in 1 2 3; do
-    local start end t
-    start=$(date +%s.%N)
-    "$@" >/dev/null
-    end=$(date +%s.%N)
-    t=$(echo "$end - $start" | bc -l)
-    if [ -z "$best" ] || (( $(echo "$t < $best" | bc -l) )); then best=$t; fi
-  done
-  echo "$best"
-}
-
-rate() { echo "scale=0; $1 / $2" | bc -l; }
+# shellcheck source=timing.sh
+. ./timing.sh
 
 n=100000
 ours=$(best "$program" roll '10*3D6' --count $n --seed 1)

@@ -6,21 +6,8 @@ cd "$(dirname "$0")"
 program="$(cd .. && realpath "${1:-build}")/talewright"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
-# Best of three wall times, in seconds.
-best() {
-  local best=""
-  for _ in 1 2 3; do
-    local start end t
-    start=$(date +%s.%N)
-    "$@" >/dev/null
-    end=$(date +%s.%N)
-    t=$(echo "$end - $start" | bc -l)
-    if [ -z "$best" ] || (( $(echo "$t < $best" | bc -l) )); then best=$t; fi
-  done
-  echo "$best"
-}
-
-rate() { echo "scale=0; $1 / $2" | bc -l; }
+# shellcheck source=timing.sh
+. ./timing.sh
 
 printf '%-28s %12s %12s %7s\n' "results/s" "text" "json" "json/text"
 for job in "roll 10*3D6" "gems 100 --detailed" "gems 1000" "magic potions 100" "magic swords 25" "hoard A,H,V" "character"; do
