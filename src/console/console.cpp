@@ -402,10 +402,4 @@ void Console::random_seed() {
     random.seed(static_cast<std::uint16_t>(terminal_.time_of_day_seconds() & 0xFFFF));
 }
 
-std::int32_t Console::roll_dice(int count, int sides, int bonus) {
-    std::int32_t sum = bonus;
-    for (int i = 0; i < count; ++i) sum += roll_die(sides);
-    return sum;
-}
-
 }  // namespace console

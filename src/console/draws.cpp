@@ -12,5 +12,6 @@ std::int32_t Draws::roll_dice(int count, int sides, int bonus) {
 
 int ConsoleDraws::random_below(int n) { return con_.random_below(n); }
 int ConsoleDraws::roll_die(int n) { return con_.roll_die(n); }
+std::int32_t ConsoleDraws::roll_dice(int count, int sides, int bonus) { return con_.roll_dice(count, sides, bonus); }
 
 }  // namespace console

@@ -18,7 +18,7 @@ public:
     virtual int random_below(int n) = 0;  // 0 to n - 1
     virtual int roll_die(int n) = 0;      // 1 to n
     // bonus plus `count` roll_die(sides), summed in 32 bits.
-    std::int32_t roll_dice(int count, int sides, int bonus);
+    virtual std::int32_t roll_dice(int count, int sides, int bonus);
     // The percent_table lookups on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
@@ -30,6 +30,8 @@ public:
     explicit ConsoleDraws(Console& con) : con_(con) {}
     int random_below(int n) override;
     int roll_die(int n) override;
+    // The same dice, without a call through the table for each.
+    std::int32_t roll_dice(int count, int sides, int bonus) override;
 
 private:
     Console& con_;

@@ -61,10 +61,29 @@ void ResultBuffer::append_char(char c) {
 
 // The text up to its first zero byte, as far as the capture limit takes it,
 // in one copy; the column follows the last line begun.
+namespace {
+constexpr std::size_t SHORT_TEXT = 24;
+}  // namespace
+
 void ResultBuffer::append_text(std::string_view text) {
     if (capture_full_) return;
     std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
     if (n == 0) return;  // an empty view may have no data at all
+    if (n <= SHORT_TEXT) {
+        // Most texts are a word or a number: one pass copies them, stops at
+        // a zero and follows the column, cheaper than three library calls.
+        std::uint8_t* to = block_.get() + append_ptr_;
+        int column = append_col_;
+        std::size_t i = 0;
+        for (; i < n && text[i] != '\0'; ++i) {
+            to[i] = static_cast<std::uint8_t>(text[i]);
+            column = text[i] == '\n' ? 0 : column + 1;
+        }
+        append_col_ = static_cast<std::int16_t>(column);
+        append_ptr_ += i;
+        if (append_ptr_ >= LIMIT) capture_full_ = true;
+        return;
+    }
     if (const void* zero = std::memchr(text.data(), 0, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
     }

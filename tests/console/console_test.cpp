@@ -443,7 +443,7 @@ TEST(ConsoleRandom, BelowIsTheRemainderForEveryDivisor) {
     console::Random reference;
     reference.seed(12345);
     t.con().random.seed(12345);
-    const int divisors[] = {1, 2, 3, 6, 7, 100, 6, 6, 255, 1000, 32767, 32768, 32769, 100000, 3};
+    const int divisors[] = {1, 2, 3, 6, 7, 100, 6, 6, 128, 129, 128, 255, 1000, 32767, 32768, 32769, 100000, 3};
     for (int round = 0; round < 2000; ++round) {
         for (int n : divisors) ASSERT_EQ(t.con().random_below(n), reference.draw() % n) << n;
     }

@@ -138,6 +138,33 @@ TEST_F(ResultBufferTest, RunsCountColumnsAndStopAtAZeroByte) {
     EXPECT_EQ(finished(), "AB\nCDEFGHK\n    ");
 }
 
+// A word and a line of the sheet go different ways through the buffer; both
+// must stop at a zero byte and leave the column after the last line begun.
+TEST_F(ResultBufferTest, ShortAndLongRunsAgreeOnZerosAndColumns) {
+    const std::string line(40, 'L');
+    struct Case {
+        std::string text;
+        std::size_t stored;
+        int column;
+    };
+    const Case cases[] = {
+        {"AB\nC", 4, 1},
+        {"ABC", 3, 7},  // after "ABCD"
+        {std::string("A\0\nB", 4), 1, 5},
+        {line + "\n" + line.substr(0, 5), 46, 5},
+        {line, 40, 44},
+        {line.substr(0, 30) + std::string(1, '\0') + "\nXYZ", 30, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        buf.begin();
+        buf.append_text("ABCD");
+        buf.append_text(c.text);
+        EXPECT_EQ(buf.append_pos(), 4 + c.stored);
+        EXPECT_EQ(buf.append_col(), c.column);
+    }
+}
+
 TEST(ResultBufferAlloc, CanBeMadeToFail) {
     ResultBuffer b;
     EXPECT_FALSE(b.alloc(true));
