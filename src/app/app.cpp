@@ -133,10 +133,10 @@ void main_menu(run::Session& s) {
         write_at(con, 21, 8, "(C)HARACTER GENERATION");
         write_at(con, 21, 9, "(T)REASURE GENERATION");
         write_at(con, 21, 10, "(R)OLL DICE");
-        con.input_text = console::format("(U)SE VORNHALT:%c", s.use_vornhalt ? 'Y' : 'N');
+        console::format_into(con.input_text, "(U)SE VORNHALT:%c", s.use_vornhalt ? 'Y' : 'N');
         write_at(con, 21, 11, con.input_text);
         write_at(con, 21, 12, "(F)ORMAT DATA DISK");
-        con.input_text = console::format("(X) EXTRA LINE FEED:%c", s.extra_line_feed ? 'Y' : 'N');
+        console::format_into(con.input_text, "(X) EXTRA LINE FEED:%c", s.extra_line_feed ? 'Y' : 'N');
         write_at(con, 21, 13, con.input_text);
         write_at(con, 21, 14, "(D) CHANGE SAVE DIRECTORY");
         write_at(con, 21, 15, "(Q)UIT TALEWRIGHT #2");

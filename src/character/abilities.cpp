@@ -1,7 +1,9 @@
 #include "character/abilities.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <span>
 #include <string>
 
 #include "character/class_race.h"
@@ -33,16 +35,16 @@ void draw_assignment(console::Console& con, const Character& c, const Scores& po
         con.out_text("STATS:");
         for (std::int16_t v : pool) {
             if (v == NONE) continue;
-            con.input_text = console::format("%02d  ", static_cast<int>(v));
+            console::format_into(con.input_text, "%02d  ", static_cast<int>(v));
             con.out_text(con.input_text);
         }
     }
     for (int q = 0; q < ABILITY_COUNT; ++q) {
         con.goto_xy(MENU_COLUMN, NAMES_FIRST_LINE + q);
-        con.input_text = console::format("%-12s:", data::ability_names[at(q)]);
+        console::format_into(con.input_text, "%-12s:", data::ability_names[at(q)]);
         con.out_text(con.input_text);
         if (c.abilities[at(q)] != NONE) {
-            con.input_text = console::format("%02d", static_cast<int>(c.abilities[at(q)]));
+            console::format_into(con.input_text, "%02d", static_cast<int>(c.abilities[at(q)]));
             con.out_text(con.input_text);
         }
     }
@@ -74,7 +76,7 @@ int assign_scores(console::Console& con, Character& c, const Scores& rolled, boo
         if (k == ASSIGNED_ALL) return 0;
         for (bool asked = false; !asked;) {
             con.status_clear();
-            con.input_text = console::format("ENTER %s%s:", data::ability_names[at(k)],
+            console::format_into(con.input_text, "ENTER %s%s:", data::ability_names[at(k)],
                                              manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
             con.out_text(con.input_text);
             if (con.line_input(ANSWER_LENGTH) == -1) return -1;
@@ -110,14 +112,19 @@ int assign_scores(console::Console& con, Character& c, const Scores& rolled, boo
 
 }  // namespace
 
+namespace {
+
+// The best three of four six-sided dice.
+int best_three(std::span<const int, 4> dice) {
+    return dice[0] + dice[1] + dice[2] + dice[3] - std::min({dice[0], dice[1], dice[2], dice[3]});
+}
+
+}  // namespace
+
 int roll_ability(console::Draws& d) {
-    int sum = 0, lowest = 6;
-    for (int i = 0; i < 4; ++i) {
-        int die = d.roll_die(6);
-        sum += die;
-        lowest = std::min(lowest, die);
-    }
-    return sum - lowest;
+    std::array<int, 4> dice{};
+    d.roll_each(6, dice);
+    return best_three(dice);
 }
 
 namespace {
@@ -178,9 +185,12 @@ void cap_exceptional_strength(Character& c) {
 
 Scores roll_passing_scores(Character& c, console::Draws& d) {
     Scores rolled{};
+    // Each score's four dice in turn, all six scores' in one go.
+    std::array<int, 4 * ABILITY_COUNT> dice{};
     do {
+        d.roll_each(6, dice);
         for (int a = 0; a < ABILITY_COUNT; ++a) {
-            rolled[at(a)] = static_cast<std::int16_t>(roll_ability(d));
+            rolled[at(a)] = static_cast<std::int16_t>(best_three(std::span<const int, 4>(dice.data() + 4 * a, 4)));
             c.abilities[at(a)] = rolled[at(a)];
         }
     } while (check_abilities(c) == 0);
@@ -207,7 +217,7 @@ int roll_abilities(run::Session& s, Character& c, console::Draws& d) {
         if (assign_scores(con, c, rolled, manual) == -1) return -1;
         if (check_abilities(c)) break;
         con.status_clear();
-        con.input_text = console::format("DOES NOT MEET THE STAT REQUIREMENTS FOR A %s", class_or_combination_name(c));
+        console::format_into(con.input_text, "DOES NOT MEET THE STAT REQUIREMENTS FOR A %s", class_or_combination_name(c));
         con.out_text(con.input_text);
         con.wait_continue();
     }

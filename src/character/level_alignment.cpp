@@ -75,7 +75,7 @@ int enter_levels(run::Session& s, Character& c) {
         int limit = level_limit(c, i, s.use_vornhalt);
         for (;;) {
             con.status_clear();
-            con.input_text = console::format("ENTER LEVEL FOR %s (1-%d)?", data::class_names[at(c.classes[at(i)])], limit);
+            console::format_into(con.input_text, "ENTER LEVEL FOR %s (1-%d)?", data::class_names[at(c.classes[at(i)])], limit);
             con.out_text(con.input_text);
             if (con.line_input(ANSWER_LENGTH) == -1) return -1;
             const int value = con.whole_number(con.input_text);

@@ -19,6 +19,8 @@ public:
     virtual int roll_die(int n) = 0;      // 1 to n
     // bonus plus `count` roll_die(sides), summed in 32 bits.
     virtual std::int32_t roll_dice(int count, int sides, int bonus);
+    // roll_die(sides) into each of `dice`, in order.
+    virtual void roll_each(int sides, std::span<int> dice);
     // The percent_table lookups on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
@@ -32,6 +34,7 @@ public:
     int roll_die(int n) override;
     // The same dice, without a call through the table for each.
     std::int32_t roll_dice(int count, int sides, int bonus) override;
+    void roll_each(int sides, std::span<int> dice) override;
 
 private:
     Console& con_;

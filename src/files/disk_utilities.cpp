@@ -107,7 +107,7 @@ void format_data_disk(run::Session& s) {
     con.goto_xy(9, 12);
     con.out_text("DO NOT PLACE IMPORTANT INFORMATION (LIKE THE PROGRAM DISKS) INTO");
     con.goto_xy(9, 14);
-    con.input_text = console::format("DRIVE %c. ALL DATA ON THE DISK WILL BE DESTROYED.", drive);
+    console::format_into(con.input_text, "DRIVE %c. ALL DATA ON THE DISK WILL BE DESTROYED.", drive);
     con.out_text(con.input_text);
     con.attr_normal();
     if (con.wait_continue() == -1) return;

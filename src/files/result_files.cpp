@@ -52,7 +52,7 @@ int choose_file_name(run::Session& s, int operation) {
     console::Console& con = s.con;
     for (;;) {
         con.status_clear();
-        con.input_text = console::format("ENTER NAME OF %s TO %s, OR (C)ATALOG", kind_word(s),
+        console::format_into(con.input_text, "ENTER NAME OF %s TO %s, OR (C)ATALOG", kind_word(s),
                                          KIND_WORDS[operation == OPERATION_EDIT ? 7 : 6]);
         con.out_text(con.input_text);
         con.out_char('\n');

@@ -16,7 +16,7 @@ void offer_result(run::Session& s) {
         s.editor.run();
 
         con.status_clear();
-        con.input_text = console::format("DO YOU WANT TO KEEP THIS %s(Y/N)?", kind_word(s));
+        console::format_into(con.input_text, "DO YOU WANT TO KEEP THIS %s(Y/N)?", kind_word(s));
         con.out_text(con.input_text);
         int answer = con.ask_yes_no();
         if (answer == -1) continue;
@@ -27,7 +27,7 @@ void offer_result(run::Session& s) {
             int saved;
             for (;;) {
                 con.status_clear();
-                con.input_text = console::format("SAVE %s AS:\r\n", kind_word(s));
+                console::format_into(con.input_text, "SAVE %s AS:\r\n", kind_word(s));
                 con.out_text(con.input_text);
                 saved = con.name_input(true);
                 if (saved == -1 || !con.name_text.empty()) break;
@@ -37,7 +37,7 @@ void offer_result(run::Session& s) {
         }
 
         con.status_clear();
-        con.input_text = console::format("PRINT THIS %s(Y/N)?", kind_word(s));
+        console::format_into(con.input_text, "PRINT THIS %s(Y/N)?", kind_word(s));
         con.out_text(con.input_text);
         answer = con.ask_yes_no();
         if (answer == -1) continue;

@@ -1,6 +1,8 @@
 #include "treasure/gems.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "run/session.h"
 #include "data/gems.h"
@@ -19,12 +21,22 @@ constexpr int MAX_STEPS_DOWN = 5;
 
 constexpr auto bound_of = [](const auto& row) { return row.bound; };
 
-// One itemised piece: its line, composed from its record, which the request
-// keeps when it keeps records.
-void print_valuable(run::Session& s, TreasureRequest& t, ValuableLine line) {
-    s.con.input_text = console::format("%s - %ld GP\n", line.description.c_str(), static_cast<long>(line.value));
-    s.con.out_text(s.con.input_text);
-    if (t.records != nullptr) t.records->valuables.push_back(std::move(line));
+// One itemised piece, "<first> <second> - <value> GP": its line, composed
+// from its record, which the request keeps when it keeps records.
+void print_valuable(run::Session& s, TreasureRequest& t, std::string_view first, std::string_view second,
+                    std::int32_t value) {
+    std::string& line = s.con.input_text;
+    line.assign(first);
+    line += ' ';
+    line += second;
+    const std::size_t description = line.size();
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line += " - ";
+    line.append(digits, end);
+    line += " GP\n";
+    s.con.out_text(line);
+    if (t.records != nullptr) t.records->valuables.push_back({line.substr(0, description), value});
 }
 
 // After the last piece of a detailed list: an empty line and the total.
@@ -111,10 +123,8 @@ void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
             int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
             const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
             int pick = draws.random_below(names.rows);
-            print_valuable(s, t,
-                           {std::string(data::gem_sizes[static_cast<std::size_t>(size)]) + " " +
-                                data::gem_names[static_cast<std::size_t>(names.first + pick)],
-                            gem.value});
+            print_valuable(s, t, data::gem_sizes[static_cast<std::size_t>(size)],
+                           data::gem_names[static_cast<std::size_t>(names.first + pick)], gem.value);
         }
         t.total_value += gem.value;
     }
@@ -140,10 +150,8 @@ void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
         t.total_value += piece.value;
         if (t.detailed == 1) {
             int kind = roll_jewellery_kind(draws);
-            print_valuable(s, t,
-                           {std::string(data::jewellery_materials[static_cast<std::size_t>(piece.material)].name) +
-                                " " + data::jewellery_kinds[static_cast<std::size_t>(kind)].name,
-                            piece.value});
+            print_valuable(s, t, data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
+                           data::jewellery_kinds[static_cast<std::size_t>(kind)].name, piece.value);
         }
     }
     if (t.detailed == 1) finish_detailed_list(s, t);

@@ -209,14 +209,14 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
             kept->alignment = data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name;
             kept->communication = data::weapon_communication[static_cast<std::size_t>(iq.communication)];
         }
-        con.input_text = console::format(" (%s), %s", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name,
+        console::format_into(con.input_text, " (%s), %s", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name,
                                          data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
         con.out_text(con.input_text);
 
         if (iq.communication >= data::COMMUNICATION_SPEECH) {
             int languages = d.percent_index(data::weapon_languages) + 1;
             if (kept != nullptr) kept->languages = languages;
-            con.input_text = console::format(", LANGUAGES:%d", languages);
+            console::format_into(con.input_text, ", LANGUAGES:%d", languages);
             con.out_text(con.input_text);
             m.ego += (languages + 1) / 2;
         }
@@ -228,7 +228,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
 
         if (m.purpose_picks > 0) {
             int purpose = special_purpose(d.percent_index(data::special_purpose_bounds), m.alignment);
-            con.input_text = console::format(", SPECIAL PURPOSE: %s, PURPOSE POWER: ",
+            console::format_into(con.input_text, ", SPECIAL PURPOSE: %s, PURPOSE POWER: ",
                                              data::special_purposes[static_cast<std::size_t>(purpose)]);
             con.out_text(con.input_text);
             int power = console::percent_lookup_rows(data::purpose_powers, data::named_bound, d.random_below(100));
@@ -247,7 +247,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
             kept->intelligence = iq.intelligence;
             kept->ego = m.ego;
         }
-        con.input_text = console::format(", IQ:%d, EGO:%d", static_cast<int>(iq.intelligence), m.ego);
+        console::format_into(con.input_text, ", IQ:%d, EGO:%d", static_cast<int>(iq.intelligence), m.ego);
         con.out_text(con.input_text);
     }
     con.out_char(console::PARAGRAPH_END);

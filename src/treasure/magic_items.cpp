@@ -48,7 +48,7 @@ int ask_item_count(run::Session& s, int category) {
         con.status_clear();
         con.out_text("HOW MANY ");
         con.out_text(magic_category_words[static_cast<std::size_t>(category)]);
-        con.input_text = console::format(" (1-%d)?", limit);
+        console::format_into(con.input_text, " (1-%d)?", limit);
         con.out_text(con.input_text);
         if (con.line_input(digits) == -1) return -1;
         const int value = con.whole_number(con.input_text);

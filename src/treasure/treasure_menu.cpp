@@ -118,7 +118,7 @@ int ask_valuable_count(run::Session& s, TreasureRequest& t) {
     int value = 0;
     for (;;) {
         con.status_clear();
-        con.input_text = console::format("%s%d)?", COUNT_STEMS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
+        console::format_into(con.input_text, "%s%d)?", COUNT_STEMS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
                                          static_cast<int>(t.count_limit));
         con.out_text(con.input_text);
         if (con.line_input(t.detailed == 1 ? DETAILED_DIGITS : BRIEF_DIGITS) == -1) return -1;
@@ -138,7 +138,7 @@ void print_value_total(run::Session& s, TreasureRequest& t) {
         (jewellery ? t.records->jewellery : t.records->gems) = t.item_count;
         (jewellery ? t.records->jewellery_gp : t.records->gems_gp) = t.total_value;
     }
-    s.con.input_text = console::format("%d %s %ld GP", static_cast<int>(t.item_count),
+    console::format_into(s.con.input_text, "%d %s %ld GP", static_cast<int>(t.item_count),
                                        TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
                                        static_cast<long>(t.total_value));
     s.con.out_text(s.con.input_text);
