@@ -17,9 +17,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "console/keys.h"
@@ -195,21 +198,43 @@ private:
 
 // Every entry under `dir` as the disk has it: name, kind and mode, size,
 // inode and change time (which any write, rename or change of mode moves).
+// Read with the directory system calls into a buffer on the stack: the
+// library's directory streams take 32 KB from the heap each, which the
+// sanitizer's quarantine then holds, and this runs before every input.
+inline void describe_entries(int parent, const std::string& path, const char* name, std::vector<std::string>& out) {
+    struct stat st {};
+    if (::fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    out.push_back(path + ' ' + std::to_string(st.st_mode) + ' ' + std::to_string(st.st_size) + ' ' +
+                  std::to_string(st.st_ino) + ' ' + std::to_string(st.st_ctim.tv_sec) + '.' +
+                  std::to_string(st.st_ctim.tv_nsec) + ' ' + std::to_string(st.st_mtim.tv_nsec));
+    if (!S_ISDIR(st.st_mode)) return;
+    const int dir = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) return;
+    alignas(8) char buffer[4096];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer);
+        if (n <= 0) break;
+        for (long at = 0; at < n;) {
+            struct Entry {
+                std::uint64_t inode;
+                std::int64_t offset;
+                unsigned short length;
+                unsigned char type;
+                char name[1];
+            };
+            const auto* entry = reinterpret_cast<const Entry*>(buffer + at);
+            at += entry->length;
+            const std::string_view entry_name(entry->name);
+            if (entry_name == "." || entry_name == "..") continue;
+            describe_entries(dir, path + '/' + std::string(entry_name), entry->name, out);
+        }
+    }
+    ::close(dir);
+}
+
 inline std::string sandbox_state(const std::filesystem::path& dir) {
     std::vector<std::string> entries;
-    std::error_code ec;
-    auto describe = [&](const std::filesystem::path& p) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0) return;
-        entries.push_back(p.string() + ' ' + std::to_string(st.st_mode) + ' ' + std::to_string(st.st_size) + ' ' +
-                          std::to_string(st.st_ino) + ' ' + std::to_string(st.st_ctim.tv_sec) + '.' +
-                          std::to_string(st.st_ctim.tv_nsec) + ' ' + std::to_string(st.st_mtim.tv_nsec));
-    };
-    describe(dir);
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        describe(it->path());
-    }
+    describe_entries(AT_FDCWD, dir.string(), dir.c_str(), entries);
     std::sort(entries.begin(), entries.end());
     std::string out;
     for (const std::string& e : entries) out += e + '\n';

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/test_session.h"
@@ -26,6 +30,49 @@ TEST(FuzzRegressions, BatchInputsReplayCleanly) {
     test::expect_kept_inputs_sound("batch", [&](const fuzz::KeptInput& k) {
         return fuzz::batch_target(k.data(), k.bytes.size(), dir.path());
     });
+}
+
+// The dialogs fuzzer lays its sandbox out again only when an input changed
+// it; any change an input can make must be seen, or the next input would
+// start from what the last one left.
+TEST(FuzzSandbox, IsLaidOutAgainAfterEveryKindOfChange) {
+    namespace fs = std::filesystem;
+    struct Change {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Change changes[] = {
+        {"nothing", [](const fs::path&) {}},
+        {"a new file", [](const fs::path& d) { std::ofstream(d / "NEW.CHR") << "x"; }},
+        {"a new file in the subdirectory", [](const fs::path& d) { std::ofstream(d / "DATA" / "NEW.TRS") << "x"; }},
+        {"a file removed", [](const fs::path& d) { fs::remove(d / "SHORT.TRS"); }},
+        {"a file renamed", [](const fs::path& d) { fs::rename(d / "SHORT.TRS", d / "OTHER.TRS"); }},
+        {"a file written", [](const fs::path& d) { std::ofstream(d / "SAVED.TRS", std::ios::app) << "more"; }},
+        {"a file made read-only", [](const fs::path& d) {
+             fs::permissions(d / "SAVED.TRS", fs::perms::owner_write, fs::perm_options::remove);
+         }},
+        {"the subdirectory removed", [](const fs::path& d) { fs::remove_all(d / "DATA"); }},
+        {"a new subdirectory", [](const fs::path& d) { fs::create_directory(d / "SUB"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path sandbox = fs::path(dir.path()) / "sandbox";
+        fuzz::LaidOut laid;
+        fuzz::prepare_sandbox(sandbox, &laid);
+        const std::string fresh = fuzz::sandbox_state(sandbox);
+        EXPECT_EQ(fresh, laid.state);
+        EXPECT_NE(fresh.find("/DATA/FORMAT.EXE "), std::string::npos);
+        c.make(sandbox);
+        const bool changed = fuzz::sandbox_state(sandbox) != fresh;
+        EXPECT_EQ(changed, std::string_view(c.what) != "nothing");
+        fuzz::prepare_sandbox(sandbox, &laid);
+        EXPECT_TRUE(fs::exists(sandbox / "SHORT.TRS"));
+        EXPECT_FALSE(fs::exists(sandbox / "NEW.CHR") || fs::exists(sandbox / "DATA" / "NEW.TRS") ||
+                     fs::exists(sandbox / "OTHER.TRS") || fs::exists(sandbox / "SUB"));
+        EXPECT_EQ(fs::file_size(sandbox / "SAVED.TRS"), 4096u);
+        EXPECT_EQ(fs::status(sandbox / "SAVED.TRS").permissions() & fs::perms::owner_write, fs::perms::owner_write);
+    }
 }
 
 }  // namespace
