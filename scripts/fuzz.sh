@@ -7,6 +7,11 @@
 #   FUZZ_SECONDS   seconds per target (default 60)
 #   FUZZ_TARGETS   targets to run (default: every fuzz/*.cpp)
 #   FUZZ_JOBS      fuzzing processes per target (default 1)
+#   FUZZ_SCRATCH   where the working corpora and the targets' sandboxes go
+#                  (default /dev/shm where it can be written, else build-fuzz):
+#                  the fuzzer writes and rereads its corpus for every job and
+#                  the targets save, fsync and delete files for every input,
+#                  which a memory file system does at no cost to the disk
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,10 +31,18 @@ cmake --build build-fuzz --target $(for t in $targets; do printf 'fuzz_%s ' "$t"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
+scratch="${FUZZ_SCRATCH:-}"
+if [ -z "$scratch" ]; then
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; else scratch=build-fuzz; fi
+fi
+scratch="$(mktemp -d "$scratch/talewright-fuzz.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
+
 failed=0
 summary=""
 for t in $targets; do
-  work="build-fuzz/work/$t"
+  work="$scratch/work/$t"
   findings="build-fuzz/findings/$t"
   rm -rf "$work"
   mkdir -p "$work" "$findings"
