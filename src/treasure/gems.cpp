@@ -1,7 +1,9 @@
 #include "treasure/gems.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "run/session.h"
@@ -25,18 +27,23 @@ constexpr auto bound_of = [](const auto& row) { return row.bound; };
 // from its record, which the request keeps when it keeps records.
 void print_valuable(run::Session& s, TreasureRequest& t, std::string_view first, std::string_view second,
                     std::int32_t value) {
-    std::string& line = s.con.input_text;
-    line.assign(first);
-    line += ' ';
-    line += second;
-    const std::size_t description = line.size();
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line += " - ";
-    line.append(digits, end);
-    line += " GP\n";
-    s.con.out_text(line);
-    if (t.records != nullptr) t.records->valuables.push_back({line.substr(0, description), value});
+    // The longest names and value take under half of this.
+    std::array<char, 128> line;
+    std::size_t length = 0;
+    auto put = [&](std::string_view piece) {
+        const std::size_t n = std::min(piece.size(), line.size() - length);
+        std::memcpy(line.data() + length, piece.data(), n);
+        length += n;
+    };
+    put(first);
+    put(" ");
+    put(second);
+    const std::size_t description = length;
+    put(" - ");
+    length = static_cast<std::size_t>(std::to_chars(line.data() + length, line.data() + line.size(), value).ptr - line.data());
+    put(" GP\n");
+    s.con.out_text({line.data(), length});
+    if (t.records != nullptr) t.records->valuables.push_back({std::string(line.data(), description), value});
 }
 
 // After the last piece of a detailed list: an empty line and the total.
