@@ -77,7 +77,7 @@ int assign_scores(console::Console& con, Character& c, const Scores& rolled, boo
         for (bool asked = false; !asked;) {
             con.status_clear();
             console::format_into(con.input_text, "ENTER %s%s:", data::ability_names[at(k)],
-                                             manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
+                                 manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
             con.out_text(con.input_text);
             if (con.line_input(ANSWER_LENGTH) == -1) return -1;
             int value = 0;
@@ -109,10 +109,6 @@ int assign_scores(console::Console& con, Character& c, const Scores& rolled, boo
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The best three of four six-sided dice.
 int best_three(std::span<const int, 4> dice) {

@@ -53,7 +53,7 @@ int choose_file_name(run::Session& s, int operation) {
     for (;;) {
         con.status_clear();
         console::format_into(con.input_text, "ENTER NAME OF %s TO %s, OR (C)ATALOG", kind_word(s),
-                                         KIND_WORDS[operation == OPERATION_EDIT ? 7 : 6]);
+                             KIND_WORDS[operation == OPERATION_EDIT ? 7 : 6]);
         con.out_text(con.input_text);
         con.out_char('\n');
         if (con.name_input(false) == -1) return -1;

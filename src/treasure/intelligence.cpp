@@ -210,7 +210,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
             kept->communication = data::weapon_communication[static_cast<std::size_t>(iq.communication)];
         }
         console::format_into(con.input_text, " (%s), %s", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name,
-                                         data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
+                             data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
         con.out_text(con.input_text);
 
         if (iq.communication >= data::COMMUNICATION_SPEECH) {
@@ -229,7 +229,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
         if (m.purpose_picks > 0) {
             int purpose = special_purpose(d.percent_index(data::special_purpose_bounds), m.alignment);
             console::format_into(con.input_text, ", SPECIAL PURPOSE: %s, PURPOSE POWER: ",
-                                             data::special_purposes[static_cast<std::size_t>(purpose)]);
+                                 data::special_purposes[static_cast<std::size_t>(purpose)]);
             con.out_text(con.input_text);
             int power = console::percent_lookup_rows(data::purpose_powers, data::named_bound, d.random_below(100));
             con.out_text(data::purpose_powers[static_cast<std::size_t>(power)].name);

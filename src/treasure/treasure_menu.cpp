@@ -119,7 +119,7 @@ int ask_valuable_count(run::Session& s, TreasureRequest& t) {
     for (;;) {
         con.status_clear();
         console::format_into(con.input_text, "%s%d)?", COUNT_STEMS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
-                                         static_cast<int>(t.count_limit));
+                             static_cast<int>(t.count_limit));
         con.out_text(con.input_text);
         if (con.line_input(t.detailed == 1 ? DETAILED_DIGITS : BRIEF_DIGITS) == -1) return -1;
         value = con.whole_number(con.input_text);
@@ -139,8 +139,8 @@ void print_value_total(run::Session& s, TreasureRequest& t) {
         (jewellery ? t.records->jewellery_gp : t.records->gems_gp) = t.total_value;
     }
     console::format_into(s.con.input_text, "%d %s %ld GP", static_cast<int>(t.item_count),
-                                       TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
-                                       static_cast<long>(t.total_value));
+                         TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
+                         static_cast<long>(t.total_value));
     s.con.out_text(s.con.input_text);
 }
 
