@@ -189,8 +189,8 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        auto compose = [&s, e, expression = o.operands[0]](long, Fields* values) {
-            const dice::Rolls rolls = dice::roll(s.con, *e);
+        auto compose = [&s, e, expression = o.operands[0], rolls = dice::Rolls{}](long, Fields* values) mutable {
+            dice::roll_into(s.con, *e, rolls);
             Result r{dice::rolls_text(*e, rolls), false};
             if (values != nullptr) fill_roll(*values, expression, *e, rolls);
             return r;

@@ -110,12 +110,18 @@ void roll_dice_dialog(run::Session& s) {
     }
 }
 
-Rolls roll(console::Console& con, const DiceExpression& e) {
-    Rolls r;
+void roll_into(console::Console& con, const DiceExpression& e, Rolls& r) {
+    r.rolls.clear();
+    r.total = 0;
     for (int i = 0; i < std::max(e.repeat, 1); ++i) {
         r.rolls.push_back(con.roll_dice(e.count, e.sides, e.bonus));
         r.total += r.rolls.back();
     }
+}
+
+Rolls roll(console::Console& con, const DiceExpression& e) {
+    Rolls r;
+    roll_into(con, e, r);
     return r;
 }
 

@@ -38,6 +38,8 @@ struct Rolls {
 };
 
 Rolls roll(console::Console& con, const DiceExpression& e);
+// The same into `r`, whose room is kept from one expression to the next.
+void roll_into(console::Console& con, const DiceExpression& e, Rolls& r);
 
 // Rolls as the dialog shows them, with no paging: the single roll, or each
 // roll on its line, an empty line and the TOTAL line. Every line ends in LF.

@@ -17,30 +17,34 @@ ResultStream::ResultStream(std::FILE* out, bool utf8) : out_(out), utf8_(utf8) {
 
 ResultStream::~ResultStream() { flush(); }
 
-void ResultStream::put(std::string_view bytes) {
-    // The most one piece can need, its UTF-8 included.
-    const std::size_t need = bytes.size() * (utf8_ ? platform::UTF8_PER_CP437_MAX : 1);
-    if (length_ + need > capacity_) {
-        const std::size_t capacity = std::max(BLOCK_SIZE, length_ + need);
+char* ResultStream::room_for(std::size_t bytes) {
+    if (length_ + bytes > capacity_) {
+        const std::size_t capacity = std::max(BLOCK_SIZE, length_ + bytes);
         std::unique_ptr<char[]> grown(new char[capacity]);
         if (length_ > 0) std::memcpy(grown.get(), block_.get(), length_);
         block_ = std::move(grown);
         capacity_ = capacity;
     }
-    char* at = block_.get() + length_;
-    if (utf8_) {
-        length_ = static_cast<std::size_t>(platform::cp437_to_utf8(bytes, at) - block_.get());
-    } else {
-        std::memcpy(at, bytes.data(), bytes.size());
-        length_ += bytes.size();
-    }
+    return block_.get() + length_;
 }
 
 bool ResultStream::add(std::string_view text) {
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    if (results_ > 0) put("\f\n");
-    put(text);
-    put("\n");
+    // The separator and the closing line end are ASCII, the same in either
+    // form; the text may take up to UTF8_PER_CP437_MAX bytes a character.
+    char* at = room_for(text.size() * (utf8_ ? platform::UTF8_PER_CP437_MAX : 1) + 3);
+    if (results_ > 0) {
+        *at++ = '\f';
+        *at++ = '\n';
+    }
+    if (utf8_) {
+        at = platform::cp437_to_utf8(text, at);
+    } else {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    }
+    *at++ = '\n';
+    length_ = static_cast<std::size_t>(at - block_.get());
     ++results_;
     // A block is written once the next result might not fit in it.
     if (each_result_ || length_ + BLOCK_SIZE / 8 > BLOCK_SIZE) return flush();

@@ -29,7 +29,8 @@ public:
     long results() const { return results_; }
 
 private:
-    void put(std::string_view bytes);
+    // Where `bytes` more can be written, the block grown if need be.
+    char* room_for(std::size_t bytes);
 
     std::FILE* out_;
     bool utf8_;

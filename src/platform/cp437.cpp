@@ -28,6 +28,8 @@ char* cp437_to_utf8(std::string_view bytes, char* out) {
             p += 8;
             out += 8;
         }
+        // The last few bytes of an ASCII text one at a time.
+        while (p != end && static_cast<std::uint8_t>(*p) < 0x7F) *out++ = *p++;
         if (p == end) break;
         const Utf8Glyph& g = CP437_UTF8[static_cast<std::uint8_t>(*p++)];
         std::memcpy(out, g.bytes, sizeof g.bytes);  // the table's bytes past `length` are overwritten next

@@ -163,4 +163,26 @@ TEST(DiceDialog, LargestExpressionNeeds32Bits) {
     EXPECT_GT(total, 65535L);
 }
 
+// Rolls kept from one expression to the next, as the batch keeps them, hold
+// what a fresh roll of the same draws would: a longer list is cut back, the
+// total starts again.
+TEST(DiceRolls, ReusedRollsAreTheFreshOnes) {
+    const char* expressions[] = {"10*3D6+2", "3D6", "255*1D4", "2*1D1", "1*2D8"};
+    TestSession reused_session;
+    TestSession fresh_session;
+    reused_session.con().random.seed(77);
+    fresh_session.con().random.seed(77);
+    dice::Rolls reused;
+    for (const char* text : expressions) {
+        SCOPED_TRACE(text);
+        const auto e = dice::parse_dice_expression(fresh_session.con(), text);
+        ASSERT_TRUE(e);
+        dice::roll_into(reused_session.con(), *e, reused);
+        const dice::Rolls fresh = dice::roll(fresh_session.con(), *e);
+        EXPECT_EQ(reused.rolls, fresh.rolls);
+        EXPECT_EQ(reused.total, fresh.total);
+        EXPECT_EQ(dice::rolls_text(*e, reused), dice::rolls_text(*e, fresh));
+    }
+}
+
 }  // namespace
