@@ -118,6 +118,7 @@ int best_three(std::span<const int, 4> dice) {
 }  // namespace
 
 int roll_ability(console::Draws& d) {
+    // The four dice in one call to the draws.
     std::array<int, 4> dice{};
     d.roll_each(6, dice);
     return best_three(dice);
@@ -181,12 +182,9 @@ void cap_exceptional_strength(Character& c) {
 
 Scores roll_passing_scores(Character& c, console::Draws& d) {
     Scores rolled{};
-    // Each score's four dice in turn, all six scores' in one go.
-    std::array<int, 4 * ABILITY_COUNT> dice{};
     do {
-        d.roll_each(6, dice);
         for (int a = 0; a < ABILITY_COUNT; ++a) {
-            rolled[at(a)] = static_cast<std::int16_t>(best_three(std::span<const int, 4>(dice.data() + 4 * a, 4)));
+            rolled[at(a)] = static_cast<std::int16_t>(roll_ability(d));
             c.abilities[at(a)] = rolled[at(a)];
         }
     } while (check_abilities(c) == 0);

@@ -23,8 +23,8 @@ constexpr int MAX_STEPS_DOWN = 5;
 
 constexpr auto bound_of = [](const auto& row) { return row.bound; };
 
-// One itemised piece, "<first> <second> - <value> GP": its line, composed
-// from its record, which the request keeps when it keeps records.
+// One itemised piece, "<first> <second> - <value> GP", and its record
+// ("<first> <second>" and the value) when the request keeps records.
 void print_valuable(run::Session& s, TreasureRequest& t, std::string_view first, std::string_view second,
                     std::int32_t value) {
     // The longest names and value take under half of this.

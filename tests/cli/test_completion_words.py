@@ -28,8 +28,8 @@ def offered(words):
     """COMPREPLY for the command line `words`, the last being completed."""
     script = f"""
 source {shlex.quote(str(SCRIPT))} >/dev/null 2>&1
-spec=$(complete -p talewright) || exit 3
-function=$(sed -n 's/.*-F \\([^ ]*\\).*/\\1/p' <<<"$spec")
+registered=$(complete -p talewright) || exit 3
+function=$(sed -n 's/.*-F \\([^ ]*\\).*/\\1/p' <<<"$registered")
 COMP_WORDS=({' '.join(shlex.quote(w) for w in words)})
 COMP_CWORD={len(words) - 1}
 COMP_LINE={shlex.quote(' '.join(words))}
