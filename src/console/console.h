@@ -34,17 +34,6 @@ inline constexpr char RULE_CHAR = static_cast<char>(0xCD);
 // slash, double quote and colon the disk system refuses.
 constexpr bool name_character(char c) { return c >= 0x20 && c <= 0x7E && c != '/' && c != '"' && c != ':'; }
 
-// 2^32 / n rounded up, wrapping to 0 for 1: the multiplier that gives a
-// 15-bit number's remainder by n.
-constexpr std::uint32_t reciprocal_of(int n) { return UINT32_MAX / static_cast<std::uint32_t>(n) + 1; }
-
-inline constexpr auto SMALL_RECIPROCALS = [] {
-    std::array<std::uint32_t, 129> table{};
-    for (int n = 1; n < static_cast<int>(table.size()); ++n) table[static_cast<std::size_t>(n)] = reciprocal_of(n);
-    return table;
-}();
-static_assert(SMALL_RECIPROCALS[1] == 0 && SMALL_RECIPROCALS[100] == 42949673u);
-
 class Console {
 public:
     Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer);
@@ -110,26 +99,8 @@ public:
     // --- Random numbers -----------------------------------------------------
     void random_seed();
     void random_seed(std::uint16_t seed) { random.seed(seed); }
-    // The draw's remainder by n, as `%` gives it; for the divisors the draws
-    // reach, by multiplying with the divisor's reciprocal (exact for every
-    // 15-bit draw): the dice and short lists from a table, a longer list's
-    // kept while the same divisor comes again.
-    int random_below(int n) {
-        const int x = random.draw();
-        std::uint32_t reciprocal;
-        if (n > 0 && n < static_cast<int>(SMALL_RECIPROCALS.size())) {
-            reciprocal = SMALL_RECIPROCALS[static_cast<std::size_t>(n)];
-        } else {
-            if (n != divisor_) {
-                if (n <= 0 || n > 0x8000) return x % n;
-                divisor_ = n;
-                reciprocal_ = reciprocal_of(n);
-            }
-            reciprocal = reciprocal_;
-        }
-        const std::uint32_t fraction = reciprocal * static_cast<std::uint32_t>(x);
-        return static_cast<int>((std::uint64_t{fraction} * static_cast<std::uint32_t>(n)) >> 32);
-    }
+    // The draw's remainder by n, as `%` gives it.
+    int random_below(int n) { return random.below(n); }
     int roll_die(int n) { return random_below(n) + 1; }
     std::int32_t roll_dice(int count, int sides, int bonus) {
         std::int32_t sum = bonus;
@@ -164,8 +135,6 @@ private:
     console::ResultBuffer& buffer_;
     bool screen_mode_ = true;
     bool ctrl_c_is_key_ = false;
-    int divisor_ = 0;  // random_below's last divisor, and its reciprocal
-    std::uint32_t reciprocal_ = 0;
     std::uint64_t presented_generation_ = ~std::uint64_t{0};
 };
 

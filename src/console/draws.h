@@ -1,12 +1,17 @@
 // Where a generator takes its numbers from: the console's generator in the
 // program, a script in the tests. roll_dice is built on roll_die, so a source
 // that scripts roll_die scripts every die of a roll_dice too.
+//
+// The console's generator is called directly, inline, so that a generator's
+// thousands of draws cost no call each; any other source is reached through
+// its two virtual functions.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "console/percent.h"
+#include "console/random.h"
 
 namespace console {
 
@@ -15,29 +20,46 @@ class Console;
 class Draws {
 public:
     virtual ~Draws() = default;
-    virtual int random_below(int n) = 0;  // 0 to n - 1
-    virtual int roll_die(int n) = 0;      // 1 to n
+    int random_below(int n) { return generator_ != nullptr ? generator_->below(n) : source_below(n); }  // 0 to n - 1
+    int roll_die(int n) { return generator_ != nullptr ? generator_->below(n) + 1 : source_die(n); }    // 1 to n
     // bonus plus `count` roll_die(sides), summed in 32 bits.
-    virtual std::int32_t roll_dice(int count, int sides, int bonus);
+    std::int32_t roll_dice(int count, int sides, int bonus) {
+        std::int32_t sum = bonus;
+        for (int i = 0; i < count; ++i) sum += roll_die(sides);
+        return sum;
+    }
     // roll_die(sides) into each of `dice`, in order.
-    virtual void roll_each(int sides, std::span<int> dice);
+    void roll_each(int sides, std::span<int> dice) {
+        for (int& die : dice) die = roll_die(sides);
+    }
     // The percent_table lookups on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
+
+protected:
+    Draws() = default;
+    explicit Draws(Random& generator) : generator_(&generator) {}
+    Draws(const Draws&) = default;
+    Draws& operator=(const Draws&) = default;
+
+private:
+    // A source other than the generator: its numbers.
+    virtual int source_below(int n) = 0;
+    virtual int source_die(int n) = 0;
+
+    Random* generator_ = nullptr;
 };
 
 // The console's generator, draw for draw the same as calling the console.
 class ConsoleDraws final : public Draws {
 public:
-    explicit ConsoleDraws(Console& con) : con_(con) {}
-    int random_below(int n) override;
-    int roll_die(int n) override;
-    // The same dice, without a call through the table for each.
-    std::int32_t roll_dice(int count, int sides, int bonus) override;
-    void roll_each(int sides, std::span<int> dice) override;
+    explicit ConsoleDraws(Console& con);
 
 private:
-    Console& con_;
+    int source_below(int n) override { return random_.below(n); }
+    int source_die(int n) override { return random_.below(n) + 1; }
+
+    Random& random_;
 };
 
 }  // namespace console

@@ -7,9 +7,21 @@
 // width, so a seed gives the same draws on every machine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace console {
+
+// 2^32 / n rounded up, wrapping to 0 for 1: the multiplier that gives a
+// 15-bit number's remainder by n.
+constexpr std::uint32_t reciprocal_of(int n) { return UINT32_MAX / static_cast<std::uint32_t>(n) + 1; }
+
+inline constexpr auto SMALL_RECIPROCALS = [] {
+    std::array<std::uint32_t, 129> table{};
+    for (int n = 1; n < static_cast<int>(table.size()); ++n) table[static_cast<std::size_t>(n)] = reciprocal_of(n);
+    return table;
+}();
+static_assert(SMALL_RECIPROCALS[1] == 0 && SMALL_RECIPROCALS[100] == 42949673u);
 
 class Random {
 public:
@@ -41,11 +53,33 @@ public:
     }
     // 0 to 32767.
     int draw() { return static_cast<int>(next() >> 17u); }
+    // A draw's remainder by n, as `%` gives it; for the divisors the draws
+    // reach, by multiplying with the divisor's reciprocal (exact for every
+    // 15-bit draw): the dice and short lists from a table, a longer list's
+    // kept while the same divisor comes again.
+    int below(int n) {
+        const int x = draw();
+        std::uint32_t reciprocal;
+        if (n > 0 && n < static_cast<int>(SMALL_RECIPROCALS.size())) {
+            reciprocal = SMALL_RECIPROCALS[static_cast<std::size_t>(n)];
+        } else {
+            if (n != divisor_) {
+                if (n <= 0 || n > 0x8000) return x % n;
+                divisor_ = n;
+                reciprocal_ = reciprocal_of(n);
+            }
+            reciprocal = reciprocal_;
+        }
+        const std::uint32_t fraction = reciprocal * static_cast<std::uint32_t>(x);
+        return static_cast<int>((std::uint64_t{fraction} * static_cast<std::uint32_t>(n)) >> 32);
+    }
     // The whole state, for comparing where two generators stand.
     std::uint64_t state() const { return state_; }
 
 private:
     std::uint64_t state_ = seeded_state(1);
+    int divisor_ = 0;  // below's last long divisor, and its reciprocal
+    std::uint32_t reciprocal_ = 0;
 };
 
 }  // namespace console

@@ -259,8 +259,8 @@ TEST_F(RollAbilities, TheScreenShowsThePoolTheNamesAndTheFirstPrompt) {
 class ScreenWatchingDraws : public console::Draws {
 public:
     explicit ScreenWatchingDraws(test::TestSession& ts) : ts_(ts) {}
-    int random_below(int n) override { return n - 1; }
-    int roll_die(int) override {
+    int source_below(int n) override { return n - 1; }
+    int source_die(int) override {
         if (lines_.empty()) {
             for (int line = 1; line <= 25; ++line) lines_.push_back(ts_.line(line));
         }

@@ -14,8 +14,8 @@ namespace test {
 class SeededDraws final : public console::Draws {
 public:
     explicit SeededDraws(unsigned seed) : rng_(seed) {}
-    int random_below(int n) override { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
-    int roll_die(int n) override { return random_below(n) + 1; }
+    int source_below(int n) override { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    int source_die(int n) override { return random_below(n) + 1; }
 
 private:
     std::mt19937 rng_;

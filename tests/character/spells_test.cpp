@@ -182,12 +182,12 @@ TEST(Spellbook, TheCapAndEveryDrawOfAWholeLevel) {
 // the picks in turn.
 class PlainDraws : public console::Draws {
 public:
-    int random_below(int n) override {
+    int source_below(int n) override {
         if (n == 4) return 0;
         if (n == 100) return 99;
         return next_++ % n;
     }
-    int roll_die(int n) override { return n; }
+    int source_die(int n) override { return n; }
 
 private:
     int next_ = 0;

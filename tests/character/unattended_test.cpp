@@ -17,8 +17,8 @@ using namespace character;
 class SeededDraws : public console::Draws {
 public:
     explicit SeededDraws(std::uint32_t seed) { random_.seed(seed); }
-    int random_below(int n) override { return static_cast<int>(static_cast<long>(random_.draw()) * n / 32768); }
-    int roll_die(int n) override { return random_below(n) + 1; }
+    int source_below(int n) override { return static_cast<int>(static_cast<long>(random_.draw()) * n / 32768); }
+    int source_die(int n) override { return random_below(n) + 1; }
 
 private:
     console::Random random_;

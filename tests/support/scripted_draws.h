@@ -41,8 +41,8 @@ class ScriptedDraws : public console::Draws {
 public:
     explicit ScriptedDraws(const std::vector<Draw>& script) : script_(script.begin(), script.end()) {}
 
-    int random_below(int n) override { return take(Draw::BELOW, n); }
-    int roll_die(int n) override { return take(Draw::DIE, n); }
+    int source_below(int n) override { return take(Draw::BELOW, n); }
+    int source_die(int n) override { return take(Draw::DIE, n); }
     std::size_t left() const { return script_.size(); }
 
 private:

@@ -603,14 +603,14 @@ class PrefixDraws final : public console::Draws {
 public:
     PrefixDraws(console::Draws& inner, std::vector<int> prefix) : inner_(inner), prefix_(std::move(prefix)) {}
     void next_item() { at_ = 0; }
-    int random_below(int n) override {
+    int source_below(int n) override {
         if (at_ < prefix_.size()) {
             const int v = prefix_[at_++];
             if (v != FORWARD) return v;
         }
         return inner_.random_below(n);
     }
-    int roll_die(int n) override { return inner_.roll_die(n); }
+    int source_die(int n) override { return inner_.roll_die(n); }
 
 private:
     console::Draws& inner_;
