@@ -195,22 +195,14 @@ Console::Console(platform::Screen& screen, platform::Terminal& terminal, console
 
 // --- Output -----------------------------------------------------------------
 
-void Console::out_text(std::string_view text) {
-    if (!screen_mode_) {
-        buffer_.append_text(text);
-        return;
-    }
+void Console::screen_out_text(std::string_view text) {
     for (char c : text) {
         if (c == '\0') break;
         screen_.write_char(static_cast<std::uint8_t>(c));
     }
 }
 
-void Console::out_char(char c) {
-    if (!screen_mode_) {
-        buffer_.append_char(c);
-        return;
-    }
+void Console::screen_out_char(char c) {
     if (c == '\n') screen_.write_char('\r');
     screen_.write_char(static_cast<std::uint8_t>(c));
 }

@@ -41,9 +41,15 @@ public:
     // --- Output -----------------------------------------------------------
     bool screen_mode() const { return screen_mode_; }
     // Screen mode: the text at the cursor, unchanged. Capture: into the buffer.
-    void out_text(std::string_view text);
+    void out_text(std::string_view text) {
+        if (screen_mode_) screen_out_text(text);
+        else buffer_.append_text(text);
+    }
     // Screen mode: the character, LF as CR LF. Capture: into the buffer.
-    void out_char(char c);
+    void out_char(char c) {
+        if (screen_mode_) screen_out_char(c);
+        else buffer_.append_char(c);
+    }
     // Start and finish composing a result (capture mode on and off).
     void buffer_begin();
     void buffer_finish();
@@ -127,6 +133,8 @@ public:
     platform::Terminal& terminal() { return terminal_; }
 
 private:
+    void screen_out_text(std::string_view text);
+    void screen_out_char(char c);
     // Ctrl-C was read: throws, unless it is a key now.
     void interrupted() const;
 

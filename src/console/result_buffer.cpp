@@ -48,7 +48,7 @@ void ResultBuffer::store(char c) {
     if (append_ptr_ >= LIMIT) capture_full_ = true;
 }
 
-void ResultBuffer::append_char(char c) {
+void ResultBuffer::append_any_char(char c) {
     if (capture_full_) return;
     if (c == PARAGRAPH_END) {
         if (append_col_ != 0) store('\n');
@@ -59,13 +59,11 @@ void ResultBuffer::append_char(char c) {
     store(c);
 }
 
-// The text up to its first zero byte, as far as the capture limit takes it,
-// in one copy; the column follows the last line begun.
 namespace {
 constexpr std::size_t SHORT_TEXT = 24;
 }  // namespace
 
-void ResultBuffer::append_text(std::string_view text) {
+void ResultBuffer::append_any_text(std::string_view text) {
     if (capture_full_) return;
     std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
     if (n == 0) return;  // an empty view may have no data at all

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,65 @@ namespace console {
 // Ends a paragraph while composing: the current line ends and one empty line
 // follows. Never part of finished text.
 inline constexpr char PARAGRAPH_END = static_cast<char>(0xFE);
+
+namespace detail {
+
+// Whether any byte of a word is a zero or a line end: the two bytes that
+// end a text or a line, found eight (or four) at a time.
+template <typename Word>
+constexpr bool stops_text(Word w) {
+    constexpr Word ones = static_cast<Word>(~Word{0}) / 0xFF;
+    constexpr Word highs = ones * 0x80;
+    const Word line_ends = w ^ (ones * static_cast<Word>('\n'));
+    return ((((w - ones) & ~w) | ((line_ends - ones) & ~line_ends)) & highs) != 0;
+}
+
+template <typename Word>
+Word load(const char* from) {
+    Word w;
+    std::memcpy(&w, from, sizeof w);
+    return w;
+}
+
+template <typename Word>
+void store(std::uint8_t* to, Word w) {
+    std::memcpy(to, &w, sizeof w);
+}
+
+// Copies a text of 1 to 32 characters that holds no zero and no line end,
+// in a few word moves that may overlap; false, copying nothing, otherwise.
+inline bool copy_plain(std::uint8_t* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+        const auto a = load<std::uint64_t>(from), d = load<std::uint64_t>(from + n - 8);
+        if (n <= 16) {
+            if (stops_text(a) || stops_text(d)) return false;
+            store(to, a);
+            store(to + n - 8, d);
+            return true;
+        }
+        const auto b = load<std::uint64_t>(from + 8), c = load<std::uint64_t>(from + n - 16);
+        if (stops_text(a) || stops_text(b) || stops_text(c) || stops_text(d)) return false;
+        store(to, a);
+        store(to + 8, b);
+        store(to + n - 16, c);
+        store(to + n - 8, d);
+        return true;
+    }
+    if (n >= 4) {
+        const auto a = load<std::uint32_t>(from), d = load<std::uint32_t>(from + n - 4);
+        if (stops_text(a) || stops_text(d)) return false;
+        store(to, a);
+        store(to + n - 4, d);
+        return true;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (from[i] == '\0' || from[i] == '\n') return false;
+    }
+    std::memcpy(to, from, n);
+    return true;
+}
+
+}  // namespace detail
 
 class ResultBuffer {
 public:
@@ -51,8 +111,28 @@ public:
     // Capture. buffer_begin/finish are called through the console, which also
     // switches the output mode.
     void begin();
-    void append_char(char c);   // understands PARAGRAPH_END
-    void append_text(std::string_view text);
+    // understands PARAGRAPH_END
+    void append_char(char c) {
+        if (c != '\n' && c != '\0' && c != PARAGRAPH_END && append_ptr_ + 1 < LIMIT) {
+            block_[append_ptr_++] = static_cast<std::uint8_t>(c);
+            ++append_col_;
+            return;
+        }
+        append_any_char(c);
+    }
+    // The text up to its first zero byte, as far as the capture limit takes
+    // it; the column follows the last line begun. A short text of one line
+    // that fits is copied here, in a few moves.
+    void append_text(std::string_view text) {
+        const std::size_t n = text.size();
+        if (n - 1 < PLAIN_TEXT && append_ptr_ + n < LIMIT &&
+            detail::copy_plain(block_.get() + append_ptr_, text.data(), n)) {
+            append_ptr_ += n;
+            append_col_ = static_cast<std::int16_t>(append_col_ + static_cast<int>(n));
+            return;
+        }
+        append_any_text(text);
+    }
     void pad_to(int column);
     void finish();
 
@@ -61,7 +141,10 @@ public:
     bool capture_full() const { return capture_full_; }
 
 private:
+    static constexpr std::size_t PLAIN_TEXT = 32;  // the longest text copied inline
     void store(char c);
+    void append_any_char(char c);
+    void append_any_text(std::string_view text);
 
     std::unique_ptr<std::uint8_t[]> block_;
     // Bytes from here to the end of the text area are known to be zero.

@@ -165,6 +165,58 @@ TEST_F(ResultBufferTest, ShortAndLongRunsAgreeOnZerosAndColumns) {
     }
 }
 
+// Every length the word-at-a-time copy takes, and past it, with a zero or a
+// line end at every place, among bytes that differ from those two by one
+// bit (which a careless word test takes for them), from any starting place
+// up to the capture limit: the same bytes, place and column as a copy one
+// byte at a time.
+TEST_F(ResultBufferTest, TextsAgreeWithACopyByteByByte) {
+    const std::string filler = "A\x8a\x80\x01\x0b\xff\x0e\xcd";
+    const char stops[] = {'\0', '\n', 'X'};  // X: no stop at all
+    const std::size_t starts[] = {4, ResultBuffer::LIMIT - 40, ResultBuffer::LIMIT - 17, ResultBuffer::LIMIT - 3};
+    for (std::size_t start : starts) {
+        for (std::size_t n = 1; n <= 40; ++n) {
+            for (char stop : stops) {
+                for (std::size_t at = 0; at < n; ++at) {
+                    std::string text;
+                    for (std::size_t i = 0; i < n; ++i) text += filler[(i + n) % filler.size()];
+                    text[at] = stop;
+                    buf.begin();
+                    buf.append_text(std::string(start - 1, 'P') + "\n");
+                    buf.append_text(text);
+
+                    std::size_t pos = start, column = 0;
+                    std::string expected;
+                    for (char c : text) {
+                        if (c == '\0' || pos >= ResultBuffer::LIMIT) break;
+                        expected += c;
+                        ++pos;
+                        column = c == '\n' ? 0 : column + 1;
+                    }
+                    SCOPED_TRACE(testing::Message() << "start " << start << ", length " << n << ", stop "
+                                                    << static_cast<int>(stop) << " at " << at);
+                    ASSERT_EQ(buf.append_pos(), pos);
+                    ASSERT_EQ(buf.append_col(), static_cast<int>(column));
+                    ASSERT_EQ(std::string(reinterpret_cast<const char*>(buf.data()) + start, expected.size()), expected);
+                    ASSERT_EQ(buf.capture_full(), pos >= ResultBuffer::LIMIT);
+                    if (stop == 'X') break;  // one text is enough without a stop
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ResultBufferTest, CharactersStopAtTheLimit) {
+    buf.append_text(std::string(ResultBuffer::LIMIT - 2, 'P'));
+    buf.append_char('A');
+    EXPECT_FALSE(buf.capture_full());
+    buf.append_char('B');
+    EXPECT_TRUE(buf.capture_full());
+    buf.append_char('C');
+    EXPECT_EQ(buf.append_pos(), ResultBuffer::LIMIT);
+    EXPECT_EQ(finished().substr(ResultBuffer::LIMIT - 3), "PAB");
+}
+
 TEST(ResultBufferAlloc, CanBeMadeToFail) {
     ResultBuffer b;
     EXPECT_FALSE(b.alloc(true));
