@@ -63,10 +63,10 @@ void identity_block(run::Session& s, const Character& c) {
     con.out_text("\nLEVEL:");
     for (int i = 0; i < class_count(c); ++i) {
         if (i > 0) con.out_text("/");
-        con.out_text(console::format("%d", c.levels[static_cast<std::size_t>(i)]));
+        con.out_number(c.levels[static_cast<std::size_t>(i)]);
     }
 
-    con.out_text(console::format("\nHIT POINTS:%d", c.hit_points));
+    con.out("\nHIT POINTS:", c.hit_points);
     con.out_text("\nALIGNMENT:");
     out_name(con, data::alignment_names, c.alignment);
     con.out_text("\nSEC. SKILL:");
@@ -95,8 +95,7 @@ void abilities_block(run::Session& s, const Character& c) {
     con.out_text("\nINT");
     con.out_text(score_box(c.abilities[INTELLIGENCE]));
     if (c.spellbook_kind != NONE) {
-        con.out_text(console::format("SPELLS:%d%%", c.int_spell_chance));
-        con.out_text(console::format("  MIN:%d  MAX:%d", c.int_spells_min, c.int_spells_max));
+        con.out("SPELLS:", c.int_spell_chance, "%  MIN:", c.int_spells_min, "  MAX:", c.int_spells_max);
     }
 
     con.out_text("\nWIS");
@@ -119,7 +118,7 @@ void abilities_block(run::Session& s, const Character& c) {
                                         : score_box(c.abilities[CONSTITUTION]));
     con.out_text("HITS:");
     con.out_text(signed_value(c.con_hp_adjust));
-    con.out_text(console::format("  SYS:%d%%  RES:%d%%", c.con_system_shock, c.con_resurrection));
+    con.out("  SYS:", c.con_system_shock, "%  RES:", c.con_resurrection, "%");
 
     con.out_text("\nCHA");
     con.out_text(supplement_paladin(c, s.use_vornhalt) ? score_box_percentile(c.abilities[CHARISMA], c.cha_percentile)
@@ -132,15 +131,15 @@ void abilities_block(run::Session& s, const Character& c) {
 void physique_block(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     block(con);
-    con.out_text(console::format("HEIGHT:%d'%d\"", c.height / 12, c.height % 12));
+    con.out("HEIGHT:", c.height / 12, "'", c.height % 12, "\"");
     con.buffer_pad_to(PHYSIQUE_COLUMN);
-    con.out_text(console::format("MOVEMENT BASE:%d\"(%d\")", c.base_move, c.armoured_move));
-    con.out_text(console::format("\nWEIGHT:%dLB", c.weight));
+    con.out("MOVEMENT BASE:", c.base_move, "\"(", c.armoured_move, "\")");
+    con.out("\nWEIGHT:", c.weight, "LB");
     con.buffer_pad_to(PHYSIQUE_COLUMN);
-    con.out_text(console::format("CARRYING CAPACITY:%dGP", c.weight_allowance));
-    con.out_text(console::format("\nTHACO:%d", c.thac0));
+    con.out("CARRYING CAPACITY:", c.weight_allowance, "GP");
+    con.out("\nTHACO:", c.thac0);
     con.buffer_pad_to(PHYSIQUE_COLUMN);
-    con.out_text(console::format("ARMOR CLASS:%d(%d)", c.armour_class, c.worn_armour_class));
+    con.out("ARMOR CLASS:", c.armour_class, "(", c.worn_armour_class, ")");
 }
 
 void languages_block(run::Session& s, const Character& c) {
@@ -168,8 +167,8 @@ void thief_skills_block(run::Session& s, const Character& c) {
         if (j % 2 == 0) con.out_text("\n");
         con.buffer_pad_to(pair_columns[j % 2]);
         con.out_text(data::thief_skill_names[i]);
-        con.out_text(console::format(":%d", c.thief_skills[i]));
-        if (j == data::CLIMB_WALLS_SKILL && c.climb_tenths != 0) con.out_text(console::format(".%d", c.climb_tenths));
+        con.out(":", c.thief_skills[i]);
+        if (j == data::CLIMB_WALLS_SKILL && c.climb_tenths != 0) con.out(".", c.climb_tenths);
         con.out_text("%");
     }
 }
@@ -191,7 +190,7 @@ void turn_undead_block(run::Session& s, const Character& c) {
 }
 
 void save_line(console::Console& con, const char* name, int save) {
-    con.out_text(console::format("\n %s:%d", name, save));
+    con.out("\n ", name, ":", save);
 }
 
 void saving_throws_block(run::Session& s, const Character& c) {
@@ -267,7 +266,7 @@ void money_block(run::Session& s, const Character& c) {
         if (i % 2 == 0) con.out_text("\n");
         con.buffer_pad_to(pair_columns[i % 2]);
         out_name(con, data::coin_names, i);
-        con.out_text(console::format(":%d", c.money[k]));
+        con.out(":", c.money[k]);
     }
 }
 
@@ -321,22 +320,34 @@ std::vector<std::string> equipment_list(const Character& c) {
     return items;
 }
 
-std::string turn_entry_text(int entry) {
+console::ShortText turn_entry_text(int entry) {
     switch (entry) {
-    case data::TURN_DESTROY_MORE: return "D*";
-    case data::TURN_DESTROY: return "D";
-    case data::TURN_TURNED: return "T";
-    default: return console::format("%d", entry);
+    case data::TURN_DESTROY_MORE: return console::ShortText("D*");
+    case data::TURN_DESTROY: return console::ShortText("D");
+    case data::TURN_TURNED: return console::ShortText("T");
+    default: return console::ShortText().number(entry);
     }
 }
 
-std::string score_box(int score) { return console::format(" [ %02d  ] ", score); }
-
-std::string score_box_percentile(int score, int percentile) {
-    return console::format(" [%02d/%02d] ", score, percentile == 100 ? 0 : percentile);
+console::ShortText score_box(int score) {
+    console::ShortText box(" [ ");
+    box.number(score, 2) << "  ] ";
+    return box;
 }
 
-std::string signed_value(int v) { return v >= 0 ? console::format("+%d", v) : console::format("%d", v); }
+console::ShortText score_box_percentile(int score, int percentile) {
+    console::ShortText box(" [");
+    box.number(score, 2) << '/';
+    box.number(percentile == 100 ? 0 : percentile, 2) << "] ";
+    return box;
+}
+
+console::ShortText signed_value(int v) {
+    console::ShortText text;
+    if (v >= 0) text << '+';
+    text.number(v);
+    return text;
+}
 
 std::string weapon_and_ammunition(int weapon) {
     std::string text(name_at(data::weapon_names, weapon));

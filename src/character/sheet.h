@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "console/short_text.h"
 
 namespace run {
 struct Session;
@@ -39,13 +40,13 @@ std::vector<std::string> equipment_list(const Character& c);
 
 // The sheet's pieces of formatting.
 // A turning entry: the number to roll, or D*, D, T.
-std::string turn_entry_text(int entry);
+console::ShortText turn_entry_text(int entry);
 // " [ %02d  ] ": a score alone.
-std::string score_box(int score);
+console::ShortText score_box(int score);
 // " [%02d/%02d] ": a score with its percentile, 100 written as 00.
-std::string score_box_percentile(int score, int percentile);
+console::ShortText score_box_percentile(int score, int percentile);
 // A plus sign before 0 and above: +0, +2, -1.
-std::string signed_value(int v);
+console::ShortText signed_value(int v);
 // The weapon's name, and for a sling, bow or crossbow its ammunition.
 std::string weapon_and_ammunition(int weapon);
 

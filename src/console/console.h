@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "console/percent.h"
 #include "console/random.h"
 #include "console/result_buffer.h"
+#include "console/short_text.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
 
@@ -49,6 +51,17 @@ public:
     void out_char(char c) {
         if (screen_mode_) screen_out_char(c);
         else buffer_.append_char(c);
+    }
+    // A whole number in decimal, as out_text writes text.
+    void out_number(long value) {
+        if (screen_mode_) screen_out_text(ShortText().number(value));
+        else buffer_.append_number(value);
+    }
+    // The pieces one after the other: a whole number in decimal, a char as
+    // out_char writes it, anything else as out_text writes text.
+    template <typename... Pieces>
+    void out(const Pieces&... pieces) {
+        (out_piece(pieces), ...);
     }
     // Start and finish composing a result (capture mode on and off).
     void buffer_begin();
@@ -133,6 +146,16 @@ public:
     platform::Terminal& terminal() { return terminal_; }
 
 private:
+    template <typename Piece>
+    void out_piece(const Piece& piece) {
+        if constexpr (std::same_as<Piece, char>) {
+            out_char(piece);
+        } else if constexpr (std::integral<Piece> && !std::same_as<Piece, bool>) {
+            out_number(static_cast<long>(piece));
+        } else {
+            out_text(std::string_view(piece));
+        }
+    }
     void screen_out_text(std::string_view text);
     void screen_out_char(char c);
     // Ctrl-C was read: throws, unless it is a key now.

@@ -3,6 +3,7 @@
 // alone, ended by a zero byte with zeros to the end of the area.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +134,18 @@ public:
         }
         append_any_text(text);
     }
+    // A whole number in decimal, as append_text would copy its digits.
+    void append_number(long value) {
+        if (append_ptr_ + MAX_DIGITS < LIMIT) {
+            char* at = reinterpret_cast<char*>(block_.get() + append_ptr_);
+            const auto n = static_cast<std::size_t>(std::to_chars(at, at + MAX_DIGITS, value).ptr - at);
+            append_ptr_ += n;
+            append_col_ = static_cast<std::int16_t>(append_col_ + static_cast<int>(n));
+            return;
+        }
+        char digits[MAX_DIGITS];
+        append_any_text(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + MAX_DIGITS, value).ptr - digits)));
+    }
     void pad_to(int column);
     void finish();
 
@@ -142,6 +155,7 @@ public:
 
 private:
     static constexpr std::size_t PLAIN_TEXT = 32;  // the longest text copied inline
+    static constexpr std::size_t MAX_DIGITS = 20;  // a long's sign and digits
     void store(char c);
     void append_any_char(char c);
     void append_any_text(std::string_view text);

@@ -436,6 +436,49 @@ TEST(Format, AsPrintfGivesIt) {
     EXPECT_EQ(into, "ff");
 }
 
+// Short texts and the console's pieces write numbers as printf does.
+TEST(ShortText, NumbersAsPrintfWritesThem) {
+    struct Case { long value; int width; };
+    const Case cases[] = {{0, 0}, {5, 2}, {-5, 2}, {-5, 3}, {123, 2}, {-2147483648L, 0}, {9223372036854775807L, 0},
+                          {-9223372036854775807L - 1, 25}, {7, 0}, {0, 2}};
+    for (const Case& c : cases) {
+        console::ShortText text("<");
+        text.number(c.value, c.width) << '>';
+        EXPECT_EQ(text, console::format("<%0*ld>", c.width, c.value)) << c.value << " " << c.width;
+    }
+    // Cut at its capacity, never past it.
+    console::ShortText full(std::string(30, 'A'));
+    full.number(-1234567890123L);
+    EXPECT_EQ(full.view(), std::string(30, 'A') + "-123456789");
+}
+
+TEST(ConsoleOutput, PiecesOnTheScreenAndIntoTheBuffer) {
+    TestSession t;
+    const std::int16_t small = -12;
+    const std::uint8_t byte = 200;
+    const auto write = [&] { t.con().out("HP:", small, '/', 7L, " ", byte, std::string("%"), console::ShortText("!")); };
+    write();
+    EXPECT_EQ(t.line(1), "HP:-12/7 200%!");
+    t.con().buffer_begin();
+    write();
+    t.con().out_char('\n');
+    t.con().out_number(-2147483648L);
+    t.con().buffer_finish();
+    EXPECT_EQ(t.s().buffer.text(), "HP:-12/7 200%!\n-2147483648");
+    EXPECT_EQ(t.line(2), "");
+}
+
+// Numbers near the capture limit stop there, as texts do.
+TEST(ConsoleOutput, NumbersStopAtTheCaptureLimit) {
+    TestSession t;
+    t.con().buffer_begin();
+    t.con().out_text(std::string(console::ResultBuffer::LIMIT - 3, 'P'));
+    t.con().out_number(123456);
+    EXPECT_TRUE(t.s().buffer.capture_full());
+    t.con().buffer_finish();
+    EXPECT_EQ(t.s().buffer.text().substr(console::ResultBuffer::LIMIT - 4), "P123");
+}
+
 // Draws below n are the draw's remainder by n, whichever divisors follow
 // each other.
 TEST(ConsoleRandom, BelowIsTheRemainderForEveryDivisor) {
