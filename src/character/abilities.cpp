@@ -111,7 +111,7 @@ int assign_scores(console::Console& con, Character& c, const Scores& rolled, boo
 }
 
 // The best three of four six-sided dice.
-int best_three(std::span<const int, 4> dice) {
+int best_three(std::span<const int, ABILITY_DICE> dice) {
     return dice[0] + dice[1] + dice[2] + dice[3] - std::min({dice[0], dice[1], dice[2], dice[3]});
 }
 
@@ -119,7 +119,7 @@ int best_three(std::span<const int, 4> dice) {
 
 int roll_ability(console::Draws& d) {
     // The four dice in one call to the draws.
-    std::array<int, 4> dice{};
+    std::array<int, ABILITY_DICE> dice{};
     d.roll_each(6, dice);
     return best_three(dice);
 }
@@ -182,13 +182,21 @@ void cap_exceptional_strength(Character& c) {
 
 Scores roll_passing_scores(Character& c, console::Draws& d) {
     Scores rolled{};
-    do {
-        for (int a = 0; a < ABILITY_COUNT; ++a) {
+    for (;;) {
+        // Each score is judged alone, so the first that fails dooms the set:
+        // the dice of the rest are still cast, but nobody reads them.
+        int a = 0;
+        for (; a < ABILITY_COUNT; ++a) {
             rolled[at(a)] = static_cast<std::int16_t>(roll_ability(d));
-            c.abilities[at(a)] = rolled[at(a)];
+            if (adjusted_score(c, a, rolled[at(a)]) == NONE) break;
         }
-    } while (check_abilities(c) == 0);
-    return rolled;
+        if (a < ABILITY_COUNT) {
+            d.skip_dice((ABILITY_COUNT - 1 - a) * ABILITY_DICE, 6);
+            continue;
+        }
+        c.abilities = rolled;
+        if (check_abilities(c) != 0) return rolled;
+    }
 }
 
 void roll_exceptional_strength(Character& c, console::Draws& d) {

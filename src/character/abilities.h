@@ -17,6 +17,7 @@ namespace character {
 using Scores = std::array<std::int16_t, ABILITY_COUNT>;
 
 // Four six-sided dice, the lowest dropped.
+inline constexpr int ABILITY_DICE = 4;
 int roll_ability(console::Draws& d);
 
 // Applies the racial adjustments and limits to `abilities` in place; 1 when

@@ -43,12 +43,12 @@ public:
     // --- Output -----------------------------------------------------------
     bool screen_mode() const { return screen_mode_; }
     // Screen mode: the text at the cursor, unchanged. Capture: into the buffer.
-    void out_text(std::string_view text) {
+    [[gnu::always_inline]] void out_text(std::string_view text) {
         if (screen_mode_) screen_out_text(text);
         else buffer_.append_text(text);
     }
     // Screen mode: the character, LF as CR LF. Capture: into the buffer.
-    void out_char(char c) {
+    [[gnu::always_inline]] void out_char(char c) {
         if (screen_mode_) screen_out_char(c);
         else buffer_.append_char(c);
     }

@@ -32,6 +32,15 @@ public:
     void roll_each(int sides, std::span<int> dice) {
         for (int& die : dice) die = roll_die(sides);
     }
+    // As `count` roll_die(sides) whose numbers nobody reads: the console's
+    // generator steps past them at once.
+    void skip_dice(int count, int sides) {
+        if (generator_ != nullptr) {
+            generator_->skip(static_cast<std::uint64_t>(count));
+            return;
+        }
+        for (int i = 0; i < count; ++i) source_die(sides);
+    }
     // The percent_table lookups on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }

@@ -43,7 +43,7 @@ void store(std::uint8_t* to, Word w) {
 
 // Copies a text of 1 to 32 characters that holds no zero and no line end,
 // in a few word moves that may overlap; false, copying nothing, otherwise.
-inline bool copy_plain(std::uint8_t* to, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline bool copy_plain(std::uint8_t* to, const char* from, std::size_t n) {
     if (n >= 8) {
         const auto a = load<std::uint64_t>(from), d = load<std::uint64_t>(from + n - 8);
         if (n <= 16) {
@@ -113,7 +113,7 @@ public:
     // switches the output mode.
     void begin();
     // understands PARAGRAPH_END
-    void append_char(char c) {
+    [[gnu::always_inline]] void append_char(char c) {
         if (c != '\n' && c != '\0' && c != PARAGRAPH_END && append_ptr_ + 1 < LIMIT) {
             block_[append_ptr_++] = static_cast<std::uint8_t>(c);
             ++append_col_;
@@ -124,7 +124,7 @@ public:
     // The text up to its first zero byte, as far as the capture limit takes
     // it; the column follows the last line begun. A short text of one line
     // that fits is copied here, in a few moves.
-    void append_text(std::string_view text) {
+    [[gnu::always_inline]] void append_text(std::string_view text) {
         const std::size_t n = text.size();
         if (n - 1 < PLAIN_TEXT && append_ptr_ + n < LIMIT &&
             detail::copy_plain(block_.get() + append_ptr_, text.data(), n)) {

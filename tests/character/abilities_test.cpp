@@ -7,6 +7,8 @@
 
 #include "character/abilities.h"
 #include "character/class_race.h"
+#include "character/seeded_characters.h"
+#include "console/draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 
@@ -207,6 +209,68 @@ TEST(ExceptionalStrength, CappedBySexAndRace) {
         EXPECT_EQ(c.exceptional_strength, k.kept) << k.race << " " << k.sex;
         EXPECT_EQ(c.strength_bracket, k.bracket) << k.race << " " << k.sex;
     }
+}
+
+// --- Rolling until the scores pass ---------------------------------------------------
+
+// The console's generator reached through the virtual functions, as a source
+// other than the generator is: every die drawn one by one.
+class ThroughTheSource final : public console::Draws {
+public:
+    explicit ThroughTheSource(console::Random& random) : random_(random) {}
+    int source_below(int n) override { return random_.below(n); }
+    int source_die(int n) override { return random_.below(n) + 1; }
+
+private:
+    console::Random& random_;
+};
+
+// A set is given up at its first failing score, its other dice skipped: for
+// every class, combination, race and sex the same scores as rolling every
+// die and judging each whole set, and the generator left where that leaves
+// it, so every later draw is the same too.
+TEST(RollPassingScores, GivingUpAtTheFirstFailingScoreChangesNothing) {
+    int compared = 0;
+    for (const test::ClassList& list : test::every_class_list()) {
+        for (int race = 0; race < character::RACE_COUNT; ++race) {
+            for (int sex : {MALE, FEMALE}) {
+                Character start;
+                start.multi_classed = list.multi ? 1 : 0;
+                start.class_choice = static_cast<std::int16_t>(list.choice);
+                character::set_classes(start);
+                start.race = static_cast<std::int16_t>(race);
+                start.sex = static_cast<std::int16_t>(sex);
+                const auto seed = static_cast<std::uint16_t>(1000 + compared);
+
+                console::Random reference;
+                reference.seed(seed);
+                ThroughTheSource every_die(reference);
+                Character whole = start;
+                Scores expected{};
+                bool passed = false;
+                for (int tries = 0; tries < 20000 && !passed; ++tries) {
+                    for (int a = 0; a < character::ABILITY_COUNT; ++a) {
+                        expected[static_cast<std::size_t>(a)] = static_cast<std::int16_t>(character::roll_ability(every_die));
+                    }
+                    whole.abilities = expected;
+                    passed = character::check_abilities(whole) != 0;
+                }
+                if (!passed) continue;  // no set passes for this race and class
+
+                test::TestSession ts("/tmp", seed);
+                ts.con().random.seed(seed);
+                console::ConsoleDraws generator(ts.con());
+                Character c = start;
+                SCOPED_TRACE(testing::Message() << "choice " << list.choice << (list.multi ? " multi" : "") << ", race "
+                                                << race << ", sex " << sex);
+                EXPECT_EQ(character::roll_passing_scores(c, generator), expected);
+                EXPECT_EQ(c.abilities, whole.abilities);
+                EXPECT_EQ(ts.con().random.state(), reference.state());
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
 }
 
 // --- The rolling and assignment screen ---------------------------------------------------

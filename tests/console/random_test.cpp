@@ -100,4 +100,30 @@ TEST(RandomSerial, TheJudgesRejectATruncatedCongruentialGenerator) {
     }
 }
 
+// The generator steps past skipped draws as drawing them would.
+TEST(RandomSkip, LeavesTheStateWhereTheDrawsWould) {
+    for (std::uint64_t count : {0u, 1u, 2u, 3u, 7u, 20u, 64u, 1000u}) {
+        console::Random drawn, skipped;
+        drawn.seed(77);
+        skipped.seed(77);
+        for (std::uint64_t i = 0; i < count; ++i) drawn.draw();
+        skipped.skip(count);
+        EXPECT_EQ(skipped.state(), drawn.state()) << count;
+        EXPECT_EQ(skipped.draw(), drawn.draw()) << count;
+    }
+    // The whole period of 2^64 steps comes back to the start.
+    console::Random r;
+    r.seed(5);
+    const std::uint64_t start = r.state();
+    r.skip(~std::uint64_t{0});
+    r.draw();
+    EXPECT_EQ(r.state(), start);
+    r.skip(1u << 30);
+    r.skip(3u << 30);
+    console::Random once;
+    once.seed(5);
+    once.skip(std::uint64_t{1} << 32);
+    EXPECT_EQ(r.state(), once.state());
+}
+
 }  // namespace
