@@ -19,52 +19,65 @@ namespace {
 constexpr int MAGIC_USER_SPELL_LEVELS = data::ILLUSIONIST_BLOCKS;
 constexpr int ILLUSIONIST_SPELL_LEVELS = static_cast<int>(data::spellbook_level_start.size()) - data::ILLUSIONIST_BLOCKS;
 
-// The SPECIAL block's lines as they are composed, each started by "\n ".
+// The SPECIAL block's lines as they are composed, each started by "\n ":
+// into a text for the list of them, or straight onto the sheet (the
+// console). Both take texts and pieces alike.
 struct SpecialText {
     std::string text;
     void out_text(std::string_view t) { text += t; }
+    template <typename... Pieces>
+    void out(const Pieces&... pieces) {
+        (put(pieces), ...);
+    }
+    void put(std::string_view t) { text += t; }
+    void put(long n) { text += console::ShortText().number(n).view(); }
 };
 
 // One ability: a line of its own, indented by one space.
-void ability_line(SpecialText& con, std::string_view text) {
+template <typename Sink>
+void ability_line(Sink& con, std::string_view text) {
     con.out_text("\n ");
     con.out_text(text);
 }
 
-void class_texts(SpecialText& con, int cls) {
+template <typename Sink>
+void class_texts(Sink& con, int cls) {
     const data::TextRange range = data::class_ability_range(cls);
     for (int i = range.first; i < range.end; ++i) {
         ability_line(con, data::class_ability_text[static_cast<std::size_t>(i)]);
     }
 }
 
-void race_row(SpecialText& con, int row) {
+template <typename Sink>
+void race_row(Sink& con, int row) {
     const auto r = static_cast<std::size_t>(row);
     for (int i = data::race_ability_start[r]; i < data::race_ability_start[r + 1]; ++i) {
         ability_line(con, data::race_ability_text[static_cast<std::size_t>(i)]);
     }
 }
 
-void monk_lines(SpecialText& con, int level) {
-    con.out_text(console::format("\n +%d DAMAGE WITH WEAPONS", std::max(level / 2, 1)));
+template <typename Sink>
+void monk_lines(Sink& con, int level) {
+    con.out("\n +", std::max(level / 2, 1), " DAMAGE WITH WEAPONS");
     if (level == 1) {
-        con.out_text(console::format("\n ONLY SURPRISED %d%s%% OF THE TIME", 33, ".3"));
+        con.out("\n ONLY SURPRISED ", 33, ".3% OF THE TIME");
     } else {
-        con.out_text(console::format("\n ONLY SURPRISED %d%s%% OF THE TIME", 36 - 2 * level, ""));
+        con.out("\n ONLY SURPRISED ", 36 - 2 * level, "% OF THE TIME");
     }
     for (int j = 0; j < static_cast<int>(data::monk_ability_text.size()); ++j) {
         if (level < j + data::MONK_FIRST_ABILITY_LEVEL) break;
         // The mind-spell resistance starts with its number on a line of its own.
-        if (j == 6) con.out_text(console::format("\n %d", 5 * (level + 1)));
+        if (j == 6) con.out("\n ", 5 * (level + 1));
         con.out_text(data::monk_ability_text[static_cast<std::size_t>(j)]);
-        if (j == 1) con.out_text(console::format("%d%%", 2 * level + 62));
-        if (j == 3) con.out_text(console::format("%d TURNS", 2 * level));
-        if (j == 4) con.out_text(console::format("%d DAMAGE ON OWN BODY", level - 6));
+        if (j == 1) con.out(2 * level + 62, "%");
+        if (j == 3) con.out(2 * level, " TURNS");
+        if (j == 4) con.out(level - 6, " DAMAGE ON OWN BODY");
     }
 }
 
-void cavalier_lines(SpecialText& con, const Character& c, int level) {
-    con.out_text(console::format("\n %d%% UNLIKELY TO BE THROWN FROM SADDLE", level + 84));
+template <typename Sink>
+void cavalier_lines(Sink& con, const Character& c, int level) {
+    con.out("\n ", level + 84, "% UNLIKELY TO BE THROWN FROM SADDLE");
     if (c.alignment >= 0 && c.alignment < LAWFUL_NEUTRAL) {
         ability_line(con, "PROTECTION FROM FEAR 10' RADIUS");
         ability_line(con, "ABLE TO FUNCTION AT NEG. HIT POINTS");
@@ -80,7 +93,8 @@ void cavalier_lines(SpecialText& con, const Character& c, int level) {
 }
 
 // The lines a class earns by level.
-void level_lines(SpecialText& con, const Character& c, int cls, int level) {
+template <typename Sink>
+void level_lines(Sink& con, const Character& c, int cls, int level) {
     switch (cls) {
     case CLERIC:
         ability_line(con, c.alignment >= LAWFUL_EVIL ? "CONTROL UNDEAD" : "TURN UNDEAD");
@@ -98,20 +112,20 @@ void level_lines(SpecialText& con, const Character& c, int cls, int level) {
         }
         break;
     case PALADIN:
-        con.out_text(console::format("\n CURE %d DISEASES/WEEK", (level - 1) / 5 + 1));
-        con.out_text(console::format("\n LAY ON HANDS FOR %d HP", 2 * level));
-        if (level >= 3) con.out_text(console::format("\n TURN UNDEAD AS LVL %d CLERIC", level - 2));
+        con.out("\n CURE ", (level - 1) / 5 + 1, " DISEASES/WEEK");
+        con.out("\n LAY ON HANDS FOR ", 2 * level, " HP");
+        if (level >= 3) con.out("\n TURN UNDEAD AS LVL ", level - 2, " CLERIC");
         if (level >= 4) ability_line(con, "SPECIAL WARHORSE");
         if (level >= 9) ability_line(con, "CLERICAL SPELLS");
         break;
     case RANGER:
-        con.out_text(console::format("\n +%d DAMAGE VS. GIANT CLASS", level));
+        con.out("\n +", level, " DAMAGE VS. GIANT CLASS");
         if (level >= 8) ability_line(con, "DRUIDIC SPELLS");
         if (level >= 9) ability_line(con, "MAGIC-USER SPELLS");
         break;
     case THIEF:
     case ASSASSIN:
-        con.out_text(console::format("\n %d X DAMAGE WITH BACKSTAB", std::min((level - 1) / 4 + 2, 5)));
+        con.out("\n ", std::min((level - 1) / 4 + 2, 5), " X DAMAGE WITH BACKSTAB");
         if (cls == THIEF && level >= 10) ability_line(con, "ABILITY TO USE SCROLLS");
         break;
     case MONK:
@@ -129,22 +143,23 @@ void level_lines(SpecialText& con, const Character& c, int cls, int level) {
     }
 }
 
-void class_abilities(SpecialText& con, const Character& c, int cls, int level) {
+template <typename Sink>
+void class_abilities(Sink& con, const Character& c, int cls, int level) {
     // A cleric who shares the character with other classes is free of the
     // cleric's weapon rule (the other class's weapons may be edged).
     if (!(cls == CLERIC && c.multi_classed)) class_texts(con, cls);
     level_lines(con, c, cls, level);
 }
 
-void race_abilities(SpecialText& con, const Character& c) {
+template <typename Sink>
+void race_abilities(Sink& con, const Character& c) {
     if (c.race < 0 || c.race >= HUMAN) return;
     int row = c.race;
     if (c.race == ELF && c.classes[0] == CAVALIER && c.subrace == DARK_ELF) row = data::DARK_ELF_CAVALIER_ROW;
     race_row(con, row);
 
     if (c.race == DWARF || c.race == GNOME || c.race == HALFLING) {
-        con.out_text(console::format("\n +%d ON SAVING THROWS VS. RODS, STAVES, WANDS, ",
-                                     (2 * c.abilities[CONSTITUTION]) / 7));
+        con.out("\n +", (2 * c.abilities[CONSTITUTION]) / 7, " ON SAVING THROWS VS. RODS, STAVES, WANDS, ");
         con.out_text(c.race == GNOME ? "AND SPELLS" : "SPELLS, AND POISONS");
     }
     if (c.race == HALFLING) {
@@ -154,10 +169,8 @@ void race_abilities(SpecialText& con, const Character& c) {
     }
 }
 
-}  // namespace
-
-std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt) {
-    SpecialText con;
+template <typename Sink>
+void write_special(Sink& con, const Character& c, bool use_vornhalt) {
     const int count = class_count(c);
     for (int i = 0; i < count; ++i) {
         const int cls = c.classes[static_cast<std::size_t>(i)];
@@ -168,7 +181,13 @@ std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt
     // Under the supplement a paladin is a cavalier too, at the paladin's level.
     if (supplement_paladin(c, use_vornhalt)) class_abilities(con, c, CAVALIER, c.levels[0]);
     race_abilities(con, c);
+}
 
+}  // namespace
+
+std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt) {
+    SpecialText con;
+    write_special(con, c, use_vornhalt);
     std::vector<std::string> lines;
     constexpr std::string_view start = "\n ";
     for (std::size_t pos = 0; pos < con.text.size();) {
@@ -183,10 +202,7 @@ void compose_special(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     con.out_char(console::PARAGRAPH_END);
     con.out_text("SPECIAL:");
-    for (const std::string& line : special_abilities(c, s.use_vornhalt)) {
-        con.out_text("\n ");
-        con.out_text(line);
-    }
+    write_special(con, c, s.use_vornhalt);
 }
 
 std::vector<SpellList> spells_per_day(const Character& c) {
@@ -226,7 +242,7 @@ void compose_spells(run::Session& s, const Character& c) {
         con.out_text("\n ");
         con.out_text(name_at(data::spell_list_names, l.list));
         con.out_text(" SPELLS:");
-        for (int n : l.slots) con.out_text(console::format(" %d", n));
+        for (int n : l.slots) con.out(" ", n);
     }
 }
 
@@ -260,7 +276,7 @@ void compose_spellbook(run::Session& s, const Character& c) {
     con.out_text("SPELLBOOK:");
     for (const SpellbookLevel& page : book) {
         con.out_char(console::PARAGRAPH_END);
-        con.out_text(console::format(" LEVEL %d:", page.level));
+        con.out(" LEVEL ", page.level, ":");
         for (std::size_t k = 0; k < page.spells.size(); ++k) {
             if (k > 0) con.out_text(", ");
             con.out_text(name_at(data::spell_names, page.spells[k]));
