@@ -91,7 +91,7 @@ Result composed(run::Session& s, const std::function<void()>& compose) {
     s.con.buffer_begin();
     compose();
     s.con.buffer_finish();
-    return {s.buffer.text(), true};
+    return {s.buffer.view(), true};
 }
 
 // The names results are known by: the --name for a single result, else the
@@ -176,7 +176,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
             if (refusal) throw Usage{*refusal};
             s.con.name_text = result_name(o, "CHARACTER", index);
             character::compose_sheet(s, hero);
-            Result r{s.buffer.text(), true};
+            Result r{s.buffer.view(), true};
             if (values != nullptr) fill_character(*values, hero, s.con.name_text, s.use_vornhalt);
             return r;
         };
@@ -189,9 +189,11 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        auto compose = [&s, e, expression = o.operands[0], rolls = dice::Rolls{}](long, Fields* values) mutable {
+        auto compose = [&s, e, expression = o.operands[0], rolls = dice::Rolls{}, text = std::string()](
+                           long, Fields* values) mutable {
             dice::roll_into(s.con, *e, rolls);
-            Result r{dice::rolls_text(*e, rolls), false};
+            dice::rolls_text_into(text, *e, rolls);
+            Result r{text, false};
             if (values != nullptr) fill_roll(*values, expression, *e, rolls);
             return r;
         };
@@ -250,7 +252,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, co
         auto compose = [&s, &t, &draws, &records, letters, typed = o.operands[0]](long, Fields* values) {
             records.clear();
             const bool generated = treasure::compose_letters(s, t, letters, draws);
-            Result r{generated ? s.buffer.text() : "NO TREASURE GENERATED\n", generated};
+            Result r{generated ? s.buffer.view() : "NO TREASURE GENERATED\n", generated};
             if (values != nullptr) fill_hoard(*values, typed, records);
             return r;
         };

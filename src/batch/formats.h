@@ -18,7 +18,7 @@ namespace batch {
 // empty hoard is only reported). Its values for JSON go straight into the
 // sink's object (Sink::begin_result).
 struct Result {
-    std::string text;
+    std::string_view text;  // good until the next result is composed
     bool keepable = true;
 };
 

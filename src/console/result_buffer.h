@@ -104,6 +104,10 @@ public:
 
     // The text up to its first zero byte.
     std::string text() const;
+    // The same, where it stands: good until the area changes.
+    std::string_view view() const {
+        return {reinterpret_cast<const char*>(block_.get()), text_length()};
+    }
     // Replaces the whole area with `text` (cut to 4095 characters) and zeros.
     void set_text(std::string_view text);
     // Offset of the first zero byte in the text area (TEXT_SIZE if none).

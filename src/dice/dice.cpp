@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/short_text.h"
 #include "run/session.h"
 
 namespace dice {
@@ -125,11 +126,25 @@ Rolls roll(console::Console& con, const DiceExpression& e) {
     return r;
 }
 
+void rolls_text_into(std::string& text, const DiceExpression& e, const Rolls& r) {
+    text.clear();
+    const auto line = [&text](std::int32_t n) {
+        text += console::ShortText().number(n).view();
+        text += '\n';
+    };
+    if (e.repeat == 0) {
+        line(r.total);
+        return;
+    }
+    for (std::int32_t one : r.rolls) line(one);
+    text += "\nTOTAL - ";
+    line(r.total);
+}
+
 std::string rolls_text(const DiceExpression& e, const Rolls& r) {
-    if (e.repeat == 0) return roll_line(r.total) + "\n";
     std::string text;
-    for (std::int32_t one : r.rolls) text += roll_line(one) + "\n";
-    return text + "\n" + total_line(r.total) + "\n";
+    rolls_text_into(text, e, r);
+    return text;
 }
 
 std::string roll_text(console::Console& con, const DiceExpression& e) { return rolls_text(e, roll(con, e)); }

@@ -44,6 +44,8 @@ void roll_into(console::Console& con, const DiceExpression& e, Rolls& r);
 // Rolls as the dialog shows them, with no paging: the single roll, or each
 // roll on its line, an empty line and the TOTAL line. Every line ends in LF.
 std::string rolls_text(const DiceExpression& e, const Rolls& r);
+// The same into `text`, whose room is kept from one result to the next.
+void rolls_text_into(std::string& text, const DiceExpression& e, const Rolls& r);
 
 // roll, then rolls_text.
 std::string roll_text(console::Console& con, const DiceExpression& e);
