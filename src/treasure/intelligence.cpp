@@ -209,15 +209,13 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
             kept->alignment = data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name;
             kept->communication = data::weapon_communication[static_cast<std::size_t>(iq.communication)];
         }
-        console::format_into(con.input_text, " (%s), %s", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name,
-                             data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
-        con.out_text(con.input_text);
+        con.out(" (", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name, "), ",
+                data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
 
         if (iq.communication >= data::COMMUNICATION_SPEECH) {
             int languages = d.percent_index(data::weapon_languages) + 1;
             if (kept != nullptr) kept->languages = languages;
-            console::format_into(con.input_text, ", LANGUAGES:%d", languages);
-            con.out_text(con.input_text);
+            con.out(", LANGUAGES:", languages);
             m.ego += (languages + 1) / 2;
         }
 
@@ -228,9 +226,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
 
         if (m.purpose_picks > 0) {
             int purpose = special_purpose(d.percent_index(data::special_purpose_bounds), m.alignment);
-            console::format_into(con.input_text, ", SPECIAL PURPOSE: %s, PURPOSE POWER: ",
-                                 data::special_purposes[static_cast<std::size_t>(purpose)]);
-            con.out_text(con.input_text);
+            con.out(", SPECIAL PURPOSE: ", data::special_purposes[static_cast<std::size_t>(purpose)], ", PURPOSE POWER: ");
             int power = console::percent_lookup_rows(data::purpose_powers, data::named_bound, d.random_below(100));
             con.out_text(data::purpose_powers[static_cast<std::size_t>(power)].name);
             if (kept != nullptr) {
@@ -247,8 +243,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
             kept->intelligence = iq.intelligence;
             kept->ego = m.ego;
         }
-        console::format_into(con.input_text, ", IQ:%d, EGO:%d", static_cast<int>(iq.intelligence), m.ego);
-        con.out_text(con.input_text);
+        con.out(", IQ:", iq.intelligence, ", EGO:", m.ego);
     }
     con.out_char(console::PARAGRAPH_END);
 }

@@ -96,7 +96,9 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Dr
             if (line.record() != nullptr) line.record()->bonus = bonus;
         } else if (item.charges != data::CHARGES_NONE) {
             const int n = d.roll_die(data::charge_die(item.charges));
-            line.add(console::format(" (%d CHARGE%s)", n, n != 1 ? "S" : ""));
+            console::ShortText charges(" (");
+            charges.number(n) << " CHARGE" << (n != 1 ? "S)" : ")");
+            line.add(charges);
             if (line.record() != nullptr) line.record()->charges = n;
         }
         con.out_char('\n');

@@ -38,7 +38,7 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
             if (row - first == data::MISC_JAVELINS_OF_LIGHTNING) javelins = d.roll_die(4) + 1;
             if (row - first == data::MISC_JAVELINS_OF_PIERCING) javelins = d.roll_die(7) + 1;
             if (javelins > 0) {
-                line.add(console::format("%d ", javelins));
+                line.add(console::ShortText().number(javelins) << ' ');
                 if (line.record() != nullptr) line.record()->quantity = javelins;
             }
         }
@@ -118,7 +118,7 @@ void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& 
         if (entry >= 0) {
             const data::QuantityDice& dice = data::misc_weapon_counts[static_cast<std::size_t>(entry)];
             const std::int32_t quantity = d.roll_dice(dice.count, dice.sides, 0);
-            line.add(console::format("%ld ", static_cast<long>(quantity)));
+            line.add(console::ShortText().number(quantity) << ' ');
             if (line.record() != nullptr) line.record()->quantity = static_cast<int>(quantity);
         } else if (row >= data::WEAPON_FIRST_CROSSBOW && row <= data::WEAPON_LAST_CROSSBOW) {
             line.add(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");

@@ -138,10 +138,7 @@ void print_value_total(run::Session& s, TreasureRequest& t) {
         (jewellery ? t.records->jewellery : t.records->gems) = t.item_count;
         (jewellery ? t.records->jewellery_gp : t.records->gems_gp) = t.total_value;
     }
-    console::format_into(s.con.input_text, "%d %s %ld GP", static_cast<int>(t.item_count),
-                         TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0],
-                         static_cast<long>(t.total_value));
-    s.con.out_text(s.con.input_text);
+    s.con.out(t.item_count, " ", TOTAL_WORDS[t.valuable_kind == VALUABLE_JEWELLERY ? 1 : 0], " ", t.total_value, " GP");
 }
 
 void show_brief_total(run::Session& s, TreasureRequest& t) {

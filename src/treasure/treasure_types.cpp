@@ -127,8 +127,7 @@ std::int32_t shown_coin_total(int column, std::int32_t total, console::Draws& d)
 
 void generate_maps(run::Session& s, TreasureRequest& t) {
     if (t.records != nullptr) t.records->maps = t.item_count;
-    console::format_into(s.con.input_text, "%d MAP", static_cast<int>(t.item_count));
-    s.con.out_text(s.con.input_text);
+    s.con.out(t.item_count, " MAP");
     if (t.item_count != 1) s.con.out_char('S');
 }
 
@@ -148,8 +147,7 @@ bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws
         if (total == 0) continue;
         total = shown_coin_total(column, total, d);
         if (t.records != nullptr) t.records->coins[index_of(column)] = total;
-        console::format_into(con.input_text, "%ld %cP\n", static_cast<long>(total), COIN_LETTERS[index_of(column)]);
-        con.out_text(con.input_text);
+        con.out(total, " ", COIN_LETTERS[index_of(column)], "P\n");
         generated = true;
     }
     if (h.coin_totals[data::COLUMN_GEMS] != 0) {
