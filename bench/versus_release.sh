@@ -33,12 +33,10 @@ cmake --build "$build" -j6 >/dev/null
 before="$work/build/talewright"
 after="$build/talewright"
 
-echo "Batch, 100,000 results to /dev/null, best of 5 (release $RELEASE | this tree | ratio)"
-# One program after the other, never both at once.
-BENCH_RAW=1 "$here/bench/batch.sh" "$before" >"$work/before.tsv"
-BENCH_RAW=1 "$here/bench/batch.sh" "$after" >"$work/after.tsv"
-paste "$work/before.tsv" "$work/after.tsv" | awk -F'\t' '{
-  printf "%-20s %10d/s %7.1f MB/s | %10d/s %7.1f MB/s | %5.2fx\n", $1, $2, $3, $5, $6, $5 / $2
+echo "Batch, 100,000 results to /dev/null, best of ${BENCH_RUNS:-5} (release $RELEASE | this tree | ratio)"
+# One program after the other, never both at once, taking turns run by run.
+BENCH_RAW=1 "$here/bench/batch.sh" "$before" "$after" | awk -F'\t' '{
+  printf "%-20s %10d/s %7.1f MB/s | %10d/s %7.1f MB/s | %5.2fx\n", $1, $2, $3, $4, $5, $4 / $2
 }'
 
 # Wall time on a shared machine varies from run to run; instructions do not.
