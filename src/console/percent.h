@@ -4,6 +4,7 @@
 // index) and bound/value pairs (the result is the value).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,6 +36,26 @@ constexpr int percent_lookup_rows(const Rows& rows, Bound bound, int r) {
         ++index;
     }
     return index - 1;  // unreachable for a table ending in 100
+}
+
+// The entry each draw 0-99 takes, laid out once for a table that is read
+// thousands of times a run: its lookup is then one load, with no branch on
+// the draw to guess wrong.
+using PercentEntries = std::array<std::uint8_t, 100>;
+
+constexpr PercentEntries percent_entries(std::span<const std::int8_t> bounds) {
+    PercentEntries entries{};
+    for (int r = 0; r < 100; ++r) entries[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(percent_lookup(bounds, r));
+    return entries;
+}
+
+template <typename Rows, typename Bound>
+constexpr PercentEntries percent_entries(const Rows& rows, Bound bound) {
+    PercentEntries entries{};
+    for (int r = 0; r < 100; ++r) {
+        entries[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(percent_lookup_rows(rows, bound, r));
+    }
+    return entries;
 }
 
 // Compile-time checks for rule tables: bounds never fall and end at 100.

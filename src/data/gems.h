@@ -12,6 +12,7 @@ namespace data {
 // Percentile bounds of the six value bands. A gem of band b starts at
 // gem_base_values[b + GEM_BAND_BASE_OFFSET].
 inline constexpr std::array<std::int8_t, 6> gem_bands = {25, 50, 70, 90, 99, 100};
+inline constexpr auto gem_band_entries = console::percent_entries(gem_bands);
 inline constexpr int GEM_BAND_BASE_OFFSET = 2;
 
 // Gold-piece values a gem can step up or down through.

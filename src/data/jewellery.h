@@ -46,6 +46,10 @@ inline constexpr std::array<JewelleryKind, 35> jewellery_kinds = {{
 
 static_assert(console::rows_rise_to_100(jewellery_materials, [](const JewelleryMaterial& m) { return m.bound; }));
 static_assert(console::rows_rise_to_100(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; }));
+inline constexpr auto jewellery_material_entries =
+    console::percent_entries(jewellery_materials, [](const JewelleryMaterial& m) { return m.bound; });
+inline constexpr auto jewellery_kind_entries =
+    console::percent_entries(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; });
 
 constexpr bool materials_have_dice() {
     for (const auto& m : jewellery_materials) {

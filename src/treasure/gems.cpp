@@ -20,8 +20,10 @@ namespace {
 // Up and down steps a gem may take through the base values.
 constexpr int MAX_STEPS_UP = 7;
 constexpr int MAX_STEPS_DOWN = 5;
+// The d10 rolls after which a gem takes another die (a step, or its
+// variation): bit n for roll n.
+constexpr unsigned GOES_ON = (1u << 1) | (1u << 3) | (1u << 9) | (1u << 10);
 
-constexpr auto bound_of = [](const auto& row) { return row.bound; };
 
 // One itemised piece, "<first> <second> - <value> GP", and its record
 // ("<first> <second>" and the value) when the request keeps records.
@@ -56,7 +58,7 @@ void finish_detailed_list(run::Session& s, TreasureRequest& t) {
 
 GemRoll roll_gem(Draws& draws) {
     GemRoll gem;
-    gem.band = console::percent_lookup(data::gem_bands, draws.random_below(100));
+    gem.band = data::gem_band_entries[static_cast<std::size_t>(draws.random_below(100))];
     int index = gem.band + data::GEM_BAND_BASE_OFFSET;
     int steps = 0;
     bool up = false;
@@ -64,9 +66,25 @@ GemRoll roll_gem(Draws& draws) {
     // Every pass starts from the base value of the index reached, so a gem
     // that stepped is varied from its new base. A gem moves one way only.
     for (;;) {
-        std::int32_t value = data::gem_base_values[static_cast<std::size_t>(index)];
-        switch (draws.roll_die(10)) {
-        case 1:
+        const std::int32_t value = data::gem_base_values[static_cast<std::size_t>(index)];
+        const int r = draws.roll_die(10);
+        // Six rolls in ten end the gem with no other die, on one test: 2
+        // doubles its value, 4 to 8 keep it.
+        const unsigned roll_bit = r >= 0 && r < 32 ? 1u << static_cast<unsigned>(r) : 0u;
+        if ((roll_bit & GOES_ON) == 0) {
+            gem.value = value * (r == 2 ? 2 : 1);
+            return gem;
+        }
+        if (r == 3) {
+            gem.value = value + (value / 10) * draws.roll_die(6);
+            return gem;
+        }
+        if (r == 9) {
+            if (up) continue;
+            gem.value = value - (value / 10) * draws.roll_die(4);
+            return gem;
+        }
+        if (r == 1) {
             if (!down && steps < MAX_STEPS_UP) {
                 if (index < data::GEM_TOP_INDEX) {
                     ++index;
@@ -75,28 +93,14 @@ GemRoll roll_gem(Draws& draws) {
                 up = true;
             }
             continue;
-        case 2:
-            gem.value = value * 2;
-            return gem;
-        case 3:
-            gem.value = value + (value / 10) * draws.roll_die(6);
-            return gem;
-        case 9:
-            if (up) continue;
-            gem.value = value - (value / 10) * draws.roll_die(4);
-            return gem;
-        case 10:
-            if (!up && steps < MAX_STEPS_DOWN) {
-                if (index > 0) {
-                    --index;
-                    ++steps;
-                }
-                down = true;
+        }
+        // 10
+        if (!up && steps < MAX_STEPS_DOWN) {
+            if (index > 0) {
+                --index;
+                ++steps;
             }
-            continue;
-        default:  // 4 to 8
-            gem.value = value;
-            return gem;
+            down = true;
         }
     }
 }
@@ -107,7 +111,7 @@ int gem_name_band(int band, int size) {
 
 JewelleryRoll roll_jewellery(Draws& draws) {
     JewelleryRoll piece;
-    piece.material = console::percent_lookup_rows(data::jewellery_materials, bound_of, draws.random_below(100));
+    piece.material = data::jewellery_material_entries[static_cast<std::size_t>(draws.random_below(100))];
     const auto& m = data::jewellery_materials[static_cast<std::size_t>(piece.material)];
     piece.value = static_cast<std::int32_t>(m.multiplier * data::JEWELLERY_MULTIPLIER_SCALE) *
                   draws.roll_dice(m.dice_count, m.die_size, 0);
@@ -115,7 +119,7 @@ JewelleryRoll roll_jewellery(Draws& draws) {
 }
 
 int roll_jewellery_kind(Draws& draws) {
-    return console::percent_lookup_rows(data::jewellery_kinds, bound_of, draws.random_below(100));
+    return data::jewellery_kind_entries[static_cast<std::size_t>(draws.random_below(100))];
 }
 
 void list_gems(run::Session& s, TreasureRequest& t) {
