@@ -37,13 +37,19 @@ void ResultBuffer::set_text(std::string_view text) {
 void ResultBuffer::begin() {
     used_ = std::max(used_, append_ptr_);  // a capture that was never finished
     append_ptr_ = 0;
-    append_col_ = 0;
     capture_full_ = false;
+}
+
+int ResultBuffer::append_col() const {
+    const std::uint8_t* start = block_.get();
+    const void* line_end = ::memrchr(start, '\n', append_ptr_);
+    const std::size_t line_start =
+        line_end == nullptr ? 0 : static_cast<std::size_t>(static_cast<const std::uint8_t*>(line_end) - start) + 1;
+    return static_cast<int>(append_ptr_ - line_start);
 }
 
 void ResultBuffer::store(char c) {
     if (capture_full_) return;
-    if (c == '\n') append_col_ = 0; else ++append_col_;
     block_[append_ptr_++] = static_cast<std::uint8_t>(c);
     if (append_ptr_ >= LIMIT) capture_full_ = true;
 }
@@ -51,55 +57,31 @@ void ResultBuffer::store(char c) {
 void ResultBuffer::append_any_char(char c) {
     if (capture_full_) return;
     if (c == PARAGRAPH_END) {
-        if (append_col_ != 0) store('\n');
+        if (append_ptr_ > 0 && block_[append_ptr_ - 1] != '\n') store('\n');
         store('\n');
-        append_col_ = 0;
         return;
     }
     store(c);
 }
 
-namespace {
-constexpr std::size_t SHORT_TEXT = 24;
-}  // namespace
-
 void ResultBuffer::append_any_text(std::string_view text) {
     if (capture_full_) return;
     std::size_t n = std::min(text.size(), LIMIT - append_ptr_);
     if (n == 0) return;  // an empty view may have no data at all
-    if (n <= SHORT_TEXT) {
-        // Most texts are a word or a number: one pass copies them, stops at
-        // a zero and follows the column, cheaper than three library calls.
-        std::uint8_t* to = block_.get() + append_ptr_;
-        int column = append_col_;
-        std::size_t i = 0;
-        for (; i < n && text[i] != '\0'; ++i) {
-            to[i] = static_cast<std::uint8_t>(text[i]);
-            column = text[i] == '\n' ? 0 : column + 1;
-        }
-        append_col_ = static_cast<std::int16_t>(column);
-        append_ptr_ += i;
-        if (append_ptr_ >= LIMIT) capture_full_ = true;
-        return;
-    }
     if (const void* zero = std::memchr(text.data(), 0, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
     }
-    if (n == 0) return;
     std::memcpy(block_.get() + append_ptr_, text.data(), n);
-    const void* line_end = ::memrchr(text.data(), '\n', n);
-    append_col_ = static_cast<std::int16_t>(
-        line_end == nullptr ? append_col_ + static_cast<int>(n)
-                            : static_cast<int>(text.data() + n - static_cast<const char*>(line_end) - 1));
     append_ptr_ += n;
     if (append_ptr_ >= LIMIT) capture_full_ = true;
 }
 
 void ResultBuffer::pad_to(int column) {
-    if (capture_full_ || append_col_ >= column) return;
-    const std::size_t n = std::min(static_cast<std::size_t>(column - append_col_), LIMIT - append_ptr_);
+    if (capture_full_) return;
+    const int at = append_col();
+    if (at >= column) return;
+    const std::size_t n = std::min(static_cast<std::size_t>(column - at), LIMIT - append_ptr_);
     std::memset(block_.get() + append_ptr_, ' ', n);
-    append_col_ = static_cast<std::int16_t>(append_col_ + static_cast<int>(n));
     append_ptr_ += n;
     if (append_ptr_ >= LIMIT) capture_full_ = true;
 }

@@ -19,14 +19,13 @@ inline constexpr char PARAGRAPH_END = static_cast<char>(0xFE);
 
 namespace detail {
 
-// Whether any byte of a word is a zero or a line end: the two bytes that
-// end a text or a line, found eight (or four) at a time.
+// Whether any byte of a word is zero: the byte that ends a text, found
+// eight (or four) at a time.
 template <typename Word>
-constexpr bool stops_text(Word w) {
+constexpr bool has_zero(Word w) {
     constexpr Word ones = static_cast<Word>(~Word{0}) / 0xFF;
     constexpr Word highs = ones * 0x80;
-    const Word line_ends = w ^ (ones * static_cast<Word>('\n'));
-    return ((((w - ones) & ~w) | ((line_ends - ones) & ~line_ends)) & highs) != 0;
+    return ((w - ones) & ~w & highs) != 0;
 }
 
 template <typename Word>
@@ -41,19 +40,20 @@ void store(std::uint8_t* to, Word w) {
     std::memcpy(to, &w, sizeof w);
 }
 
-// Copies a text of 1 to 32 characters that holds no zero and no line end,
-// in a few word moves that may overlap; false, copying nothing, otherwise.
-[[gnu::always_inline]] inline bool copy_plain(std::uint8_t* to, const char* from, std::size_t n) {
+// Copies a text of 1 to 32 characters that holds no zero, in a few word
+// moves that may overlap; false, copying nothing, otherwise. For a quoted
+// text the compiler knows the bytes, and the test folds away.
+[[gnu::always_inline]] inline bool copy_unbroken(std::uint8_t* to, const char* from, std::size_t n) {
     if (n >= 8) {
         const auto a = load<std::uint64_t>(from), d = load<std::uint64_t>(from + n - 8);
         if (n <= 16) {
-            if (stops_text(a) || stops_text(d)) return false;
+            if (has_zero(a) || has_zero(d)) return false;
             store(to, a);
             store(to + n - 8, d);
             return true;
         }
         const auto b = load<std::uint64_t>(from + 8), c = load<std::uint64_t>(from + n - 16);
-        if (stops_text(a) || stops_text(b) || stops_text(c) || stops_text(d)) return false;
+        if (has_zero(a) || has_zero(b) || has_zero(c) || has_zero(d)) return false;
         store(to, a);
         store(to + 8, b);
         store(to + n - 16, c);
@@ -62,13 +62,13 @@ void store(std::uint8_t* to, Word w) {
     }
     if (n >= 4) {
         const auto a = load<std::uint32_t>(from), d = load<std::uint32_t>(from + n - 4);
-        if (stops_text(a) || stops_text(d)) return false;
+        if (has_zero(a) || has_zero(d)) return false;
         store(to, a);
         store(to + n - 4, d);
         return true;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (from[i] == '\0' || from[i] == '\n') return false;
+        if (from[i] == '\0') return false;
     }
     std::memcpy(to, from, n);
     return true;
@@ -118,9 +118,8 @@ public:
     void begin();
     // understands PARAGRAPH_END
     [[gnu::always_inline]] void append_char(char c) {
-        if (c != '\n' && c != '\0' && c != PARAGRAPH_END && append_ptr_ + 1 < LIMIT) {
+        if (c != PARAGRAPH_END && append_ptr_ + 1 < LIMIT) {
             block_[append_ptr_++] = static_cast<std::uint8_t>(c);
-            ++append_col_;
             return;
         }
         append_any_char(c);
@@ -130,10 +129,9 @@ public:
     // that fits is copied here, in a few moves.
     [[gnu::always_inline]] void append_text(std::string_view text) {
         const std::size_t n = text.size();
-        if (n - 1 < PLAIN_TEXT && append_ptr_ + n < LIMIT &&
-            detail::copy_plain(block_.get() + append_ptr_, text.data(), n)) {
+        if (n - 1 < SHORT_TEXT && append_ptr_ + n < LIMIT &&
+            detail::copy_unbroken(block_.get() + append_ptr_, text.data(), n)) {
             append_ptr_ += n;
-            append_col_ = static_cast<std::int16_t>(append_col_ + static_cast<int>(n));
             return;
         }
         append_any_text(text);
@@ -144,7 +142,6 @@ public:
             char* at = reinterpret_cast<char*>(block_.get() + append_ptr_);
             const auto n = static_cast<std::size_t>(std::to_chars(at, at + MAX_DIGITS, value).ptr - at);
             append_ptr_ += n;
-            append_col_ = static_cast<std::int16_t>(append_col_ + static_cast<int>(n));
             return;
         }
         char digits[MAX_DIGITS];
@@ -154,11 +151,13 @@ public:
     void finish();
 
     std::size_t append_pos() const { return append_ptr_; }
-    int append_col() const { return append_col_; }
+    // The column the next character takes: how far the last line begun has
+    // come, counted when asked, so that composing never follows it.
+    int append_col() const;
     bool capture_full() const { return capture_full_; }
 
 private:
-    static constexpr std::size_t PLAIN_TEXT = 32;  // the longest text copied inline
+    static constexpr std::size_t SHORT_TEXT = 32;  // the longest text copied inline
     static constexpr std::size_t MAX_DIGITS = 20;  // a long's sign and digits
     void store(char c);
     void append_any_char(char c);
@@ -168,7 +167,6 @@ private:
     // Bytes from here to the end of the text area are known to be zero.
     std::size_t used_ = 0;
     std::size_t append_ptr_ = 0;
-    std::int16_t append_col_ = 0;
     bool capture_full_ = false;
 };
 
