@@ -250,10 +250,10 @@ void equipment_block(run::Session& s, const Character& c) {
     block(con);
     con.out_text("EQUIPMENT:");
     bool first = true;
-    for (const std::string& item : equipment_list(c)) {
+    for (const EquipmentItem& item : equipment_items(c)) {
         if (!first) con.out_text(", ");
         first = false;
-        con.out_text(item);
+        con.out(item.name, item.with);
     }
 }
 
@@ -304,18 +304,27 @@ int turn_undead_row(const Character& c) {
     return row > data::TURN_LAST_ROW ? data::TURN_LAST_ROW : row;
 }
 
+Equipment equipment_items(const Character& c) {
+    Equipment items;
+    items.add(name_at(data::weapon_names, c.weapon_in_hand), ammunition(c.weapon_in_hand));
+    if (c.second_weapon != NONE) items.add(name_at(data::weapon_names, c.second_weapon), ammunition(c.second_weapon));
+    items.add(name_at(data::armour_names, c.armour));
+    if (c.spell_components != 0) items.add("SPELL COMPONENTS");
+    if (c.thieves_tools != 0) items.add("THIEVES PICKS & TOOLS");
+    if (c.holy_symbol != 0) items.add(c.holy_symbol >= 5 ? "HOLY SYMBOL(SILVER)" : "HOLY SYMBOL(WOODEN)");
+    if (c.carries_spellbook != 0) items.add("SPELLBOOK");
+    if (c.horse_and_saddle != 0) items.add("HORSE, SADDLE");
+    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
+        items.add(name_at(data::equipment_names, c.equipment[i]));
+    }
+    return items;
+}
+
 std::vector<std::string> equipment_list(const Character& c) {
     std::vector<std::string> items;
-    items.push_back(weapon_and_ammunition(c.weapon_in_hand));
-    if (c.second_weapon != NONE) items.push_back(weapon_and_ammunition(c.second_weapon));
-    items.emplace_back(name_at(data::armour_names, c.armour));
-    if (c.spell_components != 0) items.emplace_back("SPELL COMPONENTS");
-    if (c.thieves_tools != 0) items.emplace_back("THIEVES PICKS & TOOLS");
-    if (c.holy_symbol != 0) items.emplace_back(c.holy_symbol >= 5 ? "HOLY SYMBOL(SILVER)" : "HOLY SYMBOL(WOODEN)");
-    if (c.carries_spellbook != 0) items.emplace_back("SPELLBOOK");
-    if (c.horse_and_saddle != 0) items.emplace_back("HORSE, SADDLE");
-    for (std::size_t i = 0; i < c.equipment.size() && c.equipment[i] != NONE; ++i) {
-        items.emplace_back(name_at(data::equipment_names, c.equipment[i]));
+    for (const EquipmentItem& item : equipment_items(c)) {
+        items.emplace_back(item.name);
+        items.back() += item.with;
     }
     return items;
 }
@@ -349,11 +358,18 @@ console::ShortText signed_value(int v) {
     return text;
 }
 
+std::string_view ammunition(int weapon) {
+    switch (weapon) {
+    case data::W_SLING: return ", 12 SLING STONES";
+    case data::W_BOW: return ", QUIVER, 20 ARROWS";
+    case data::W_CROSSBOW: return ", CASE, 20 QUARRELS";
+    default: return {};
+    }
+}
+
 std::string weapon_and_ammunition(int weapon) {
     std::string text(name_at(data::weapon_names, weapon));
-    if (weapon == data::W_SLING) text += ", 12 SLING STONES";
-    if (weapon == data::W_BOW) text += ", QUIVER, 20 ARROWS";
-    if (weapon == data::W_CROSSBOW) text += ", CASE, 20 QUARRELS";
+    text += ammunition(weapon);
     return text;
 }
 

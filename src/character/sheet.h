@@ -2,6 +2,7 @@
 // result buffer, then offered like every result.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,25 @@ bool has_thief_skills(const Character& c);
 // The row of data::turn_undead_table the character turns by, -1 none.
 int turn_undead_row(const Character& c);
 
+// One item of the EQUIPMENT line: its name, and what goes with it (a sling,
+// bow or crossbow's ammunition; else nothing).
+struct EquipmentItem {
+    std::string_view name;
+    std::string_view with;
+};
 // The EQUIPMENT line's items in order (a bow with its quiver and arrows is
-// one item, a horse with its saddle another).
+// one item, a horse with its saddle another), named where they stand.
+struct Equipment {
+    // The weapon in hand, a second weapon, the armour, five lines of their
+    // own, and every piece of equipment.
+    std::array<EquipmentItem, 8 + MAX_EQUIPMENT> items{};
+    std::size_t count = 0;
+    void add(std::string_view name, std::string_view with = {}) { items[count++] = {name, with}; }
+    const EquipmentItem* begin() const { return items.data(); }
+    const EquipmentItem* end() const { return items.data() + count; }
+};
+Equipment equipment_items(const Character& c);
+// The same as texts.
 std::vector<std::string> equipment_list(const Character& c);
 
 // The sheet's pieces of formatting.
@@ -47,6 +65,9 @@ console::ShortText score_box(int score);
 console::ShortText score_box_percentile(int score, int percentile);
 // A plus sign before 0 and above: +0, +2, -1.
 console::ShortText signed_value(int v);
+// The ammunition that goes with a sling, bow or crossbow, after a comma;
+// nothing for any other weapon.
+std::string_view ammunition(int weapon);
 // The weapon's name, and for a sling, bow or crossbow its ammunition.
 std::string weapon_and_ammunition(int weapon);
 

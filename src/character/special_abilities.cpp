@@ -246,9 +246,13 @@ void compose_spells(run::Session& s, const Character& c) {
     }
 }
 
-std::vector<SpellbookLevel> spellbook_levels(const Character& c) {
-    std::vector<SpellbookLevel> book;
-    if (c.spellbook_kind < 0) return book;
+namespace {
+
+// Calls `f` with the level and spell index of every spell in the book, page
+// by page in level order.
+template <typename F>
+void for_each_book_spell(const Character& c, F f) {
+    if (c.spellbook_kind < 0) return;
     // Magic-user and ranger books hold magic-user spells, illusionist books
     // illusionist spells.
     const bool illusionist = c.spellbook_kind % 2 != 0;
@@ -259,29 +263,40 @@ std::vector<SpellbookLevel> spellbook_levels(const Character& c) {
         const int start = data::spellbook_level_start[block];
         const int end = start + data::spellbook_level_size[block];
         const auto& slots = c.spellbook[static_cast<std::size_t>(level - 1)];
-        SpellbookLevel page{level, {}};
         for (int j = 0; j < SPELLBOOK_SLOTS && start + j < end; ++j) {
-            if (slots[static_cast<std::size_t>(j)] != -1) page.spells.push_back(start + j);
+            if (slots[static_cast<std::size_t>(j)] != -1) f(level, start + j);
         }
-        if (!page.spells.empty()) book.push_back(std::move(page));
     }
+}
+
+}  // namespace
+
+std::vector<SpellbookLevel> spellbook_levels(const Character& c) {
+    std::vector<SpellbookLevel> book;
+    for_each_book_spell(c, [&book](int level, int spell) {
+        if (book.empty() || book.back().level != level) book.push_back({level, {}});
+        book.back().spells.push_back(spell);
+    });
     return book;
 }
 
 void compose_spellbook(run::Session& s, const Character& c) {
-    const std::vector<SpellbookLevel> book = spellbook_levels(c);
-    if (book.empty()) return;
     console::Console& con = s.con;
-    con.out_char(console::PARAGRAPH_END);
-    con.out_text("SPELLBOOK:");
-    for (const SpellbookLevel& page : book) {
-        con.out_char(console::PARAGRAPH_END);
-        con.out(" LEVEL ", page.level, ":");
-        for (std::size_t k = 0; k < page.spells.size(); ++k) {
-            if (k > 0) con.out_text(", ");
-            con.out_text(name_at(data::spell_names, page.spells[k]));
+    int page = 0;
+    for_each_book_spell(c, [&con, &page](int level, int spell) {
+        if (page == 0) {
+            con.out_char(console::PARAGRAPH_END);
+            con.out_text("SPELLBOOK:");
         }
-    }
+        if (level != page) {
+            con.out_char(console::PARAGRAPH_END);
+            con.out(" LEVEL ", level, ":");
+            page = level;
+        } else {
+            con.out_text(", ");
+        }
+        con.out_text(name_at(data::spell_names, spell));
+    });
 }
 
 }  // namespace character

@@ -445,6 +445,24 @@ TEST(SheetEquipment, AFullListOfSeventeen) {
     EXPECT_EQ(line.substr(line.size() - 22), "HIELD, SHIELD, GRAPNEL") << "entry 16 is the last one";
 }
 
+// Everything a character can carry at once: every line of its own and a
+// full list, the same in the sheet and in the list of texts.
+TEST(SheetEquipment, EveryItemAtOnce) {
+    const auto laden = with(test::single(CLERIC, 9), [](Character& c) {
+        c.weapon_in_hand = 13;
+        c.second_weapon = 18;
+        c.armour = 6;
+        c.spell_components = c.thieves_tools = c.carries_spellbook = c.horse_and_saddle = 1;
+        c.holy_symbol = 5;
+        for (std::size_t i = 0; i < c.equipment.size(); ++i) c.equipment[i] = static_cast<std::int16_t>(i);
+    });
+    EXPECT_EQ(character::equipment_items(laden).count, 8u + character::MAX_EQUIPMENT);
+    std::string joined = "EQUIPMENT:";
+    for (const std::string& item : character::equipment_list(laden)) joined += (joined.size() > 10 ? ", " : "") + item;
+    EXPECT_EQ(line_of(sheet_of(laden), "EQUIPMENT:"), joined);
+    EXPECT_NE(joined.find("CROSSBOW, CASE, 20 QUARRELS, CHAIN MAIL"), std::string::npos) << joined;
+}
+
 TEST(SheetMoney, ThreeLinesInTwoColumns) {
     const std::string sheet = sheet_of(with(test::single(FIGHTER, 1), [](Character& c) {
         c.money = {37, 837, 450, 12, 29};
