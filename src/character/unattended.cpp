@@ -76,10 +76,12 @@ int race_of_subrace(int subrace) { return subrace < data::ELF_SUBRACES ? HALFLIN
 int classes_admitting(const Choices& choices, bool use_vornhalt, int race) {
     int set = 0;
     const int offered = class_set(choices.multi_classed, use_vornhalt);
+    // One trial character for all: set_classes gives each its classes anew,
+    // and nothing else of it changes.
+    Character trial;
+    trial.multi_classed = choices.multi_classed ? 1 : 0;
     for (int k = 0; k < 31; ++k) {
         if (!(offered & (1 << k))) continue;
-        Character trial;
-        trial.multi_classed = choices.multi_classed ? 1 : 0;
         trial.class_choice = static_cast<std::int16_t>(k);
         set_classes(trial);
         if (race != NONE && !(open_races(trial, use_vornhalt) & (1 << race))) continue;
