@@ -116,7 +116,7 @@ public:
     // Capture. buffer_begin/finish are called through the console, which also
     // switches the output mode.
     void begin();
-    // understands PARAGRAPH_END
+    // One character; PARAGRAPH_END ends the paragraph.
     [[gnu::always_inline]] void append_char(char c) {
         if (c != PARAGRAPH_END && append_ptr_ + 1 < LIMIT) {
             block_[append_ptr_++] = static_cast<std::uint8_t>(c);
@@ -125,8 +125,7 @@ public:
         append_any_char(c);
     }
     // The text up to its first zero byte, as far as the capture limit takes
-    // it; the column follows the last line begun. A short text of one line
-    // that fits is copied here, in a few moves.
+    // it. A short text that fits is copied here, in a few moves.
     [[gnu::always_inline]] void append_text(std::string_view text) {
         const std::size_t n = text.size();
         if (n - 1 < SHORT_TEXT && append_ptr_ + n < LIMIT &&
@@ -145,7 +144,8 @@ public:
             return;
         }
         char digits[MAX_DIGITS];
-        append_any_text(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + MAX_DIGITS, value).ptr - digits)));
+        const char* end = std::to_chars(digits, digits + MAX_DIGITS, value).ptr;
+        append_any_text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
     void pad_to(int column);
     void finish();
