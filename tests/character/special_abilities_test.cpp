@@ -274,4 +274,29 @@ TEST(SpecialSaveLine, FollowsConstitution) {
     }
 }
 
+// The sheet writes the block straight from the rules, the list of lines is
+// cut out of the same text: for every class at every level, every race and
+// both sexes, with and without the supplement, the two say the same.
+TEST(SpecialLines, TheSheetAndTheListAgree) {
+    for (bool vornhalt : {false, true}) {
+        for (int cls = 0; cls < CLASS_COUNT; ++cls) {
+            for (int level = 1; level <= 20; ++level) {
+                for (int race = 0; race < RACE_COUNT; ++race) {
+                    for (int sex : {MALE, FEMALE}) {
+                        const Character c = with(test::single(cls, level), [&](Character& r) {
+                            r.race = static_cast<std::int16_t>(race);
+                            r.sex = static_cast<std::int16_t>(sex);
+                            r.alignment = static_cast<std::int16_t>(level % 2 == 0 ? LAWFUL_GOOD : CHAOTIC_EVIL);
+                        });
+                        std::string listed = "SPECIAL:";
+                        for (const std::string& line : special_abilities(c, vornhalt)) listed += "\n " + line;
+                        ASSERT_EQ(special_of(c, vornhalt), listed)
+                            << "class " << cls << ", level " << level << ", race " << race << ", sex " << sex;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
