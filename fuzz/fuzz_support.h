@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -241,9 +243,70 @@ inline std::string sandbox_state(const std::filesystem::path& dir) {
     return out;
 }
 
-// What a sandbox held when it was last laid out.
-struct LaidOut {
-    std::string state;
+// What a sandbox held when it was last laid out, and whether anything in it
+// has changed since. While the kernel's file watches can be had, a watch on
+// each of its two directories tells, at the cost of one read that finds
+// nothing: every change an input can make creates, removes, renames, writes
+// or changes the attributes of an entry of one of them, or of one of them
+// (a subdirectory the input made is itself a new entry), and a watched
+// event is queued whenever one does. Without the watches, the sandbox is
+// read entry by entry and compared with what it held.
+class LaidOut {
+public:
+    // `watch` false: always compare entry by entry.
+    explicit LaidOut(bool watch = true) : watch_(watch) {}
+    ~LaidOut() { stop_watching(); }
+    LaidOut(const LaidOut&) = delete;
+    LaidOut& operator=(const LaidOut&) = delete;
+
+    // Whether `dir` is as it was when `laid_out(dir)` was last called.
+    bool unchanged(const std::filesystem::path& dir) {
+        if (!laid_) return false;
+        if (fd_ < 0) return sandbox_state(dir) == state_;
+        // The descriptor is non-blocking: nothing to read means no event.
+        alignas(struct inotify_event) char events[4096];
+        const ssize_t n = ::read(fd_, events, sizeof events);
+        return n < 0 && errno == EAGAIN;
+    }
+
+    // `dir` has just been laid out afresh.
+    void laid_out(const std::filesystem::path& dir) {
+        laid_ = true;
+        if (watch_ && start_watching(dir)) return;
+        stop_watching();
+        state_ = sandbox_state(dir);
+    }
+
+    // Whether changes are seen through the watches.
+    bool watching() const { return fd_ >= 0; }
+
+private:
+    // Everything that changes an entry; opening, reading and closing
+    // without writing change nothing.
+    static constexpr std::uint32_t CHANGES = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                            IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
+
+    bool start_watching(const std::filesystem::path& dir) {
+        if (fd_ < 0) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0) return false;
+        // What the old directories reported as they were removed (and the
+        // watches on them ending) is no change to the new ones.
+        alignas(struct inotify_event) char events[4096];
+        while (::read(fd_, events, sizeof events) > 0) {
+        }
+        return ::inotify_add_watch(fd_, dir.c_str(), CHANGES) >= 0 &&
+               ::inotify_add_watch(fd_, (dir / "DATA").c_str(), CHANGES) >= 0;
+    }
+
+    void stop_watching() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    bool watch_;
+    bool laid_ = false;
+    int fd_ = -1;
+    std::string state_;
 };
 
 // A directory for the file dialogs to work in, emptied and laid out afresh
@@ -251,9 +314,10 @@ struct LaidOut {
 // a subdirectory to change to, stand-ins for the format program in both
 // places it may be found, a treasure file to edit and one of the wrong size.
 // With `laid`, a sandbox that is entry for entry as it was laid out (no
-// input wrote, removed or changed anything) is left as it is.
-inline void prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nullptr) {
-    if (laid != nullptr && !laid->state.empty() && sandbox_state(dir) == laid->state) return;
+// input wrote, removed or changed anything) is left as it is. Returns
+// whether it was laid out afresh.
+inline bool prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nullptr) {
+    if (laid != nullptr && laid->unchanged(dir)) return false;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir / "DATA");
@@ -263,7 +327,8 @@ inline void prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nu
     text.resize(4096, '\0');
     std::ofstream(dir / "SAVED.TRS", std::ios::binary) << text;
     std::ofstream(dir / "SHORT.TRS", std::ios::binary) << "TOO SHORT\n";
-    if (laid != nullptr) laid->state = sandbox_state(dir);
+    if (laid != nullptr) laid->laid_out(dir);
+    return true;
 }
 
 // The sandbox of one fuzzing process under the system's temporary

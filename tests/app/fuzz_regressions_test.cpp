@@ -34,7 +34,9 @@ TEST(FuzzRegressions, BatchInputsReplayCleanly) {
 
 // The dialogs fuzzer lays its sandbox out again only when an input changed
 // it; any change an input can make must be seen, or the next input would
-// start from what the last one left.
+// start from what the last one left. It is seen through the kernel's file
+// watches where they can be had, else by reading the sandbox entry by entry:
+// both ways are held to the same changes.
 TEST(FuzzSandbox, IsLaidOutAgainAfterEveryKindOfChange) {
     namespace fs = std::filesystem;
     struct Change {
@@ -43,35 +45,57 @@ TEST(FuzzSandbox, IsLaidOutAgainAfterEveryKindOfChange) {
     };
     const Change changes[] = {
         {"nothing", [](const fs::path&) {}},
+        {"a file only read", [](const fs::path& d) {
+             std::ifstream in(d / "SAVED.TRS");
+             std::string line;
+             std::getline(in, line);
+         }},
         {"a new file", [](const fs::path& d) { std::ofstream(d / "NEW.CHR") << "x"; }},
         {"a new file in the subdirectory", [](const fs::path& d) { std::ofstream(d / "DATA" / "NEW.TRS") << "x"; }},
         {"a file removed", [](const fs::path& d) { fs::remove(d / "SHORT.TRS"); }},
         {"a file renamed", [](const fs::path& d) { fs::rename(d / "SHORT.TRS", d / "OTHER.TRS"); }},
         {"a file written", [](const fs::path& d) { std::ofstream(d / "SAVED.TRS", std::ios::app) << "more"; }},
+        {"a file in the subdirectory written",
+         [](const fs::path& d) { std::ofstream(d / "DATA" / "FORMAT.EXE", std::ios::app) << "more"; }},
         {"a file made read-only", [](const fs::path& d) {
              fs::permissions(d / "SAVED.TRS", fs::perms::owner_write, fs::perm_options::remove);
+         }},
+        {"the sandbox made read-only", [](const fs::path& d) {
+             fs::permissions(d, fs::perms::owner_write, fs::perm_options::remove);
          }},
         {"the subdirectory removed", [](const fs::path& d) { fs::remove_all(d / "DATA"); }},
         {"a new subdirectory", [](const fs::path& d) { fs::create_directory(d / "SUB"); }},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.what);
-        test::TempDir dir;
-        const fs::path sandbox = fs::path(dir.path()) / "sandbox";
-        fuzz::LaidOut laid;
-        fuzz::prepare_sandbox(sandbox, &laid);
-        const std::string fresh = fuzz::sandbox_state(sandbox);
-        EXPECT_EQ(fresh, laid.state);
-        EXPECT_NE(fresh.find("/DATA/FORMAT.EXE "), std::string::npos);
-        c.make(sandbox);
-        const bool changed = fuzz::sandbox_state(sandbox) != fresh;
-        EXPECT_EQ(changed, std::string_view(c.what) != "nothing");
-        fuzz::prepare_sandbox(sandbox, &laid);
-        EXPECT_TRUE(fs::exists(sandbox / "SHORT.TRS"));
-        EXPECT_FALSE(fs::exists(sandbox / "NEW.CHR") || fs::exists(sandbox / "DATA" / "NEW.TRS") ||
-                     fs::exists(sandbox / "OTHER.TRS") || fs::exists(sandbox / "SUB"));
-        EXPECT_EQ(fs::file_size(sandbox / "SAVED.TRS"), 4096u);
-        EXPECT_EQ(fs::status(sandbox / "SAVED.TRS").permissions() & fs::perms::owner_write, fs::perms::owner_write);
+    for (const bool watch : {true, false}) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + (watch ? ", watched" : ", compared"));
+            test::TempDir dir;
+            const fs::path sandbox = fs::path(dir.path()) / "sandbox";
+            fuzz::LaidOut laid(watch);
+            EXPECT_TRUE(fuzz::prepare_sandbox(sandbox, &laid));
+            EXPECT_EQ(laid.watching(), watch) << "the kernel's file watches could not be had";
+            const std::string fresh = fuzz::sandbox_state(sandbox);
+            EXPECT_NE(fresh.find("/DATA/FORMAT.EXE "), std::string::npos);
+            EXPECT_FALSE(fuzz::prepare_sandbox(sandbox, &laid)) << "laid out again with nothing changed";
+            c.make(sandbox);
+            const bool changed = fuzz::sandbox_state(sandbox) != fresh;
+            const bool only_looked = std::string_view(c.what) == "nothing" || std::string_view(c.what) == "a file only read";
+            EXPECT_EQ(changed, !only_looked);
+            EXPECT_EQ(fuzz::prepare_sandbox(sandbox, &laid), changed);
+            EXPECT_TRUE(fs::exists(sandbox / "SHORT.TRS"));
+            EXPECT_FALSE(fs::exists(sandbox / "NEW.CHR") || fs::exists(sandbox / "DATA" / "NEW.TRS") ||
+                         fs::exists(sandbox / "OTHER.TRS") || fs::exists(sandbox / "SUB"));
+            EXPECT_EQ(fs::file_size(sandbox / "SAVED.TRS"), 4096u);
+            EXPECT_EQ(fs::file_size(sandbox / "DATA" / "FORMAT.EXE"), 8u);
+            EXPECT_EQ(fs::status(sandbox / "SAVED.TRS").permissions() & fs::perms::owner_write, fs::perms::owner_write);
+            EXPECT_EQ(fs::status(sandbox).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+            EXPECT_EQ(fuzz::sandbox_state(sandbox).size(), fresh.size());
+            // Laid out again, it is watched again: the next change is seen too.
+            std::ofstream(sandbox / "DATA" / "LATER.CHR") << "x";
+            EXPECT_TRUE(fuzz::prepare_sandbox(sandbox, &laid));
+            EXPECT_FALSE(fs::exists(sandbox / "DATA" / "LATER.CHR"));
+            EXPECT_FALSE(fuzz::prepare_sandbox(sandbox, &laid));
+        }
     }
 }
 
