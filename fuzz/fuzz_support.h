@@ -9,9 +9,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,10 +35,15 @@
 
 // The targets' own checks are left out of the fuzzer's coverage: their
 // comparisons guide it nowhere and only cost time.
+// A check that reads only the target's own copies of what it looks at
+// (copied whole, which the address sanitizer checks as any read) goes
+// without the sanitizers' checks on each read too.
 #if defined(__clang__)
 #define FUZZ_CHECK __attribute__((no_sanitize("coverage")))
+#define FUZZ_CHECK_UNSANITIZED __attribute__((no_sanitize("coverage", "address", "undefined")))
 #else
 #define FUZZ_CHECK
+#define FUZZ_CHECK_UNSANITIZED
 #endif
 
 namespace fuzz {
@@ -180,16 +187,36 @@ private:
         // Only what changed since the last look can be wrong now.
         if (!whole || screen.generation() == checked_generation_) return;
         checked_generation_ = screen.generation();
-        // The cells lie row after row.
-        const platform::Cell* cells = &screen.cell(1, 1);
-        for (int i = 0; i < platform::Screen::COLUMNS * platform::Screen::LINES; ++i) {
-            std::uint8_t a = cells[i].attr;
-            if (a != 0x07 && a != 0x70) {
-                fail("cell " + std::to_string(i % platform::Screen::COLUMNS + 1) + "," +
-                     std::to_string(i / platform::Screen::COLUMNS + 1) + " has attribute " + std::to_string(a));
-            }
+        // The cells lie row after row. They are copied in one piece, which
+        // the address sanitizer checks as a whole as it would each read, and
+        // the copy is looked at without a check per cell.
+        std::memcpy(copy_.data(), &screen.cell(1, 1), sizeof copy_);
+        const int i = first_odd_attribute(copy_);
+        if (i < CELLS) {
+            fail("cell " + std::to_string(i % platform::Screen::COLUMNS + 1) + "," +
+                 std::to_string(i / platform::Screen::COLUMNS + 1) + " has attribute " +
+                 std::to_string(copy_[static_cast<std::size_t>(i)].attr));
         }
     }
+
+    static constexpr int CELLS = platform::Screen::COLUMNS * platform::Screen::LINES;
+    using CellRows = std::array<platform::Cell, CELLS>;
+
+    // The first cell in neither attribute, CELLS if none.
+    FUZZ_CHECK_UNSANITIZED static int first_odd_attribute(const CellRows& cells) {
+        // Every cell at once, then where, only when one is odd.
+        bool odd = false;
+        for (const platform::Cell& c : cells) odd |= (c.attr != 0x07) & (c.attr != 0x70);
+        if (!odd) return CELLS;
+        int i = 0;
+        while (i < CELLS && (cells[static_cast<std::size_t>(i)].attr == 0x07 ||
+                             cells[static_cast<std::size_t>(i)].attr == 0x70)) {
+            ++i;
+        }
+        return i;
+    }
+
+    CellRows copy_{};
 
     std::uint64_t checked_generation_ = ~std::uint64_t{0};
     int waits_since_whole_ = 0;

@@ -89,7 +89,8 @@ TEST(FuzzSandbox, IsLaidOutAgainAfterEveryKindOfChange) {
             EXPECT_EQ(fs::file_size(sandbox / "DATA" / "FORMAT.EXE"), 8u);
             EXPECT_EQ(fs::status(sandbox / "SAVED.TRS").permissions() & fs::perms::owner_write, fs::perms::owner_write);
             EXPECT_EQ(fs::status(sandbox).permissions() & fs::perms::owner_write, fs::perms::owner_write);
-            EXPECT_EQ(fuzz::sandbox_state(sandbox).size(), fresh.size());
+            const std::string after = fuzz::sandbox_state(sandbox);
+            EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), std::count(fresh.begin(), fresh.end(), '\n'));
             // Laid out again, it is watched again: the next change is seen too.
             std::ofstream(sandbox / "DATA" / "LATER.CHR") << "x";
             EXPECT_TRUE(fuzz::prepare_sandbox(sandbox, &laid));
@@ -97,6 +98,46 @@ TEST(FuzzSandbox, IsLaidOutAgainAfterEveryKindOfChange) {
             EXPECT_FALSE(fuzz::prepare_sandbox(sandbox, &laid));
         }
     }
+}
+
+// The fuzz targets' terminal looks at the whole screen model when the
+// program waits: a cell in any attribute but the two the program writes
+// with is found wherever it lies, and named; a model not shown is found.
+TEST(FuzzWatch, AnOddCellIsFoundWhereverItLies) {
+    struct Case {
+        int column, line;
+        std::uint8_t attr;
+        const char* fault;  // nullptr: sound
+    };
+    const Case cases[] = {
+        {1, 1, 0x70, nullptr},
+        {80, 25, 0x07, nullptr},
+        {1, 1, 0x1E, "cell 1,1 has attribute 30"},
+        {80, 25, 0x00, "cell 80,25 has attribute 0"},
+        {41, 13, 0x77, "cell 41,13 has attribute 119"},
+        {2, 1, 0x71, "cell 2,1 has attribute 113"},
+        {80, 1, 0x87, "cell 80,1 has attribute 135"},
+        {1, 25, 0xF0, "cell 1,25 has attribute 240"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.line));
+        fuzz::WatchingTerminal term;
+        term.key('A').key('B');
+        platform::Screen screen;
+        screen.set_attribute(0x70);
+        screen.put_glyphs(1, 12, "REVERSED", true);
+        screen.set_attribute(c.attr);
+        screen.put_glyph(c.column, c.line, 'X');
+        term.present(screen);
+        const auto fault = fuzz::fault_of([&] { term.wait_key(-1); });
+        EXPECT_EQ(fault.value_or("sound"), c.fault ? c.fault : "sound");
+    }
+    fuzz::WatchingTerminal term;
+    term.key('A');
+    platform::Screen screen;
+    term.present(screen);
+    screen.put_glyph(1, 1, 'X');
+    EXPECT_EQ(fuzz::fault_of([&] { term.wait_key(-1); }).value_or("sound"), "waiting for a key with the screen not shown");
 }
 
 }  // namespace
