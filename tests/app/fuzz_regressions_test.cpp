@@ -25,6 +25,49 @@ TEST(FuzzRegressions, DialogInputsReplayCleanly) {
     });
 }
 
+// The fuzzer runs input after input in one process, building each run where
+// the last one was and keeping the sandbox when no input changed it. Every
+// kept input must meet there what it meets in a run of its own: the same
+// screen, cursor and attributes at every key, whatever inputs came before
+// (those that save and delete files among them), in either order.
+TEST(FuzzRegressions, DialogInputsRunAfterOthersAsOnTheirOwn) {
+    const auto inputs = fuzz::kept_inputs("dialogs");
+    ASSERT_FALSE(inputs.empty());
+    auto recorder = [](std::string& out) {
+        return [&out](const platform::Screen& s) {
+            for (int l = 1; l <= platform::Screen::LINES; ++l) {
+                for (int c = 1; c <= platform::Screen::COLUMNS; ++c) {
+                    out += static_cast<char>(s.cell(c, l).ch);
+                    out += static_cast<char>(s.cell(c, l).attr);
+                }
+            }
+            out += std::to_string(s.cursor_column()) + "," + std::to_string(s.cursor_line()) +
+                   (s.cursor_visible() ? "+" : "-") + "\n";
+        };
+    };
+    // One sandbox for both, as the dialogs show its path.
+    test::TempDir dir;
+    const std::filesystem::path sandbox = std::filesystem::path(dir.path()) / "sandbox";
+    std::vector<std::string> alone;
+    for (const auto& k : inputs) {
+        std::string screens;
+        EXPECT_FALSE(fuzz::dialogs_target(k.data(), k.bytes.size(), sandbox, recorder(screens)).has_value());
+        alone.push_back(screens);
+    }
+    fuzz::DialogsFuzzer fuzzer(sandbox);
+    std::vector<std::size_t> order(inputs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<std::size_t> reversed(order.rbegin(), order.rend());
+    order.insert(order.end(), reversed.begin(), reversed.end());
+    for (std::size_t i : order) {
+        SCOPED_TRACE(inputs[i].path.filename().string());
+        std::string screens;
+        EXPECT_FALSE(fuzzer.run(inputs[i].data(), inputs[i].bytes.size(), recorder(screens)).has_value());
+        EXPECT_FALSE(alone[i].empty());
+        EXPECT_TRUE(screens == alone[i]) << "the run differs from the input's run on its own";
+    }
+}
+
 TEST(FuzzRegressions, BatchInputsReplayCleanly) {
     test::TempDir dir;
     test::expect_kept_inputs_sound("batch", [&](const fuzz::KeptInput& k) {
