@@ -27,7 +27,7 @@ constexpr std::size_t MAX_KEYS = 4000;
 constexpr int CHECK_EVERY = 8;
 
 struct Run {
-    // `sandbox` is the sandbox's full path.
+    // `full_path` is the sandbox's full path.
     explicit Run(const std::string& full_path) : sandbox(full_path), s(term, printer, full_path) {}
 
     std::string sandbox;
@@ -104,7 +104,8 @@ public:
                                    std::function<void(const platform::Screen&)> watch = {}) {
         ByteReader in(data, size);
         auto fault = fault_of([&] {
-            if (prepare_sandbox(directory_, &laid_)) full_path_ = std::filesystem::canonical(directory_).string();
+            if (prepare_sandbox(directory_, &laid_)) full_path_.clear();
+            if (full_path_.empty()) full_path_ = std::filesystem::canonical(directory_).string();
             dialogs_detail::Run& run = run_.emplace(full_path_);
             run.watch = std::move(watch);
             run.body(in);
