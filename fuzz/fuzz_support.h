@@ -229,7 +229,8 @@ private:
 // inode and change time (which any write, rename or change of mode moves).
 // Read with the directory system calls into a buffer on the stack: the
 // library's directory streams take 32 KB from the heap each, which the
-// sanitizer's quarantine then holds, and this runs before every input.
+// sanitizer's quarantine then holds, and without file watches this runs before
+// every input.
 inline void describe_entries(int parent, const std::string& path, const char* name, std::vector<std::string>& out) {
     struct stat st {};
     if (::fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
