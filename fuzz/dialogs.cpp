@@ -6,8 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::ProcessSandbox sandbox("dialogs");
-    static fuzz::LaidOut laid;
-    if (auto fault = fuzz::dialogs_target(data, size, sandbox.path(), {}, &laid)) {
+    static fuzz::DialogsFuzzer fuzzer(sandbox.path());
+    if (auto fault = fuzzer.run(data, size)) {
         std::fprintf(stderr, "dialogs: %s\n", fault->c_str());
         std::abort();
     }

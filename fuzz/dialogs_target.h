@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -26,8 +27,8 @@ constexpr std::size_t MAX_KEYS = 4000;
 constexpr int CHECK_EVERY = 8;
 
 struct Run {
-    explicit Run(const std::filesystem::path& directory)
-        : sandbox(std::filesystem::canonical(directory).string()), s(term, printer, sandbox) {}
+    // `full_path` is the sandbox's full path.
+    explicit Run(const std::string& full_path) : sandbox(full_path), s(term, printer, full_path) {}
 
     std::string sandbox;
     WatchingTerminal term;
@@ -76,19 +77,50 @@ struct Run {
 }  // namespace dialogs_detail
 
 // `directory` is a directory the target may empty and fill.
-// `watch`, when given, sees the screen whenever the program waits for a key;
-// `laid`, when given, lets a sandbox that no input changed stay as it is.
+// `watch`, when given, sees the screen whenever the program waits for a key.
 inline std::optional<std::string> dialogs_target(const std::uint8_t* data, std::size_t size,
                                                  const std::filesystem::path& directory,
-                                                 std::function<void(const platform::Screen&)> watch = {},
-                                                 LaidOut* laid = nullptr) {
+                                                 std::function<void(const platform::Screen&)> watch = {}) {
     ByteReader in(data, size);
     return fault_of([&] {
-        prepare_sandbox(directory, laid);
-        auto run = std::make_unique<dialogs_detail::Run>(directory);
+        prepare_sandbox(directory);
+        auto run = std::make_unique<dialogs_detail::Run>(std::filesystem::canonical(directory).string());
         run->watch = std::move(watch);
         run->body(in);
     });
 }
+
+// The same target as the fuzzer runs it, input after input in one process.
+// Each input still meets a fresh run in a sandbox as it was laid out: the
+// sandbox is laid out again only when an input changed it, and its full
+// path found again only then (nothing an input does moves the directories
+// above it); the run is built in the same place each time, so that its
+// pages stay at hand instead of coming fresh from the allocator.
+class DialogsFuzzer {
+public:
+    explicit DialogsFuzzer(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+    std::optional<std::string> run(const std::uint8_t* data, std::size_t size,
+                                   std::function<void(const platform::Screen&)> watch = {}) {
+        ByteReader in(data, size);
+        auto fault = fault_of([&] {
+            if (prepare_sandbox(directory_, &laid_)) full_path_.clear();
+            if (full_path_.empty()) full_path_ = std::filesystem::canonical(directory_).string();
+            dialogs_detail::Run& run = run_.emplace(full_path_);
+            run.watch = std::move(watch);
+            run.body(in);
+        });
+        // Gone before the input ends, as a run of its own would be: what the
+        // input allocated it has freed.
+        run_.reset();
+        return fault;
+    }
+
+private:
+    std::filesystem::path directory_;
+    LaidOut laid_;
+    std::string full_path_;
+    std::optional<dialogs_detail::Run> run_;
+};
 
 }  // namespace fuzz

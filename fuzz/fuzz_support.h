@@ -9,8 +9,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -31,10 +35,15 @@
 
 // The targets' own checks are left out of the fuzzer's coverage: their
 // comparisons guide it nowhere and only cost time.
+// A check that reads only the target's own copies of what it looks at
+// (copied whole, which the address sanitizer checks as any read) goes
+// without the sanitizers' checks on each read too.
 #if defined(__clang__)
 #define FUZZ_CHECK __attribute__((no_sanitize("coverage")))
+#define FUZZ_CHECK_UNSANITIZED __attribute__((no_sanitize("coverage", "address", "undefined")))
 #else
 #define FUZZ_CHECK
+#define FUZZ_CHECK_UNSANITIZED
 #endif
 
 namespace fuzz {
@@ -178,16 +187,36 @@ private:
         // Only what changed since the last look can be wrong now.
         if (!whole || screen.generation() == checked_generation_) return;
         checked_generation_ = screen.generation();
-        // The cells lie row after row.
-        const platform::Cell* cells = &screen.cell(1, 1);
-        for (int i = 0; i < platform::Screen::COLUMNS * platform::Screen::LINES; ++i) {
-            std::uint8_t a = cells[i].attr;
-            if (a != 0x07 && a != 0x70) {
-                fail("cell " + std::to_string(i % platform::Screen::COLUMNS + 1) + "," +
-                     std::to_string(i / platform::Screen::COLUMNS + 1) + " has attribute " + std::to_string(a));
-            }
+        // The cells lie row after row. They are copied in one piece, which
+        // the address sanitizer checks as a whole as it would each read, and
+        // the copy is looked at without a check per cell.
+        std::memcpy(copy_.data(), &screen.cell(1, 1), sizeof copy_);
+        const int i = first_odd_attribute(copy_);
+        if (i < CELLS) {
+            fail("cell " + std::to_string(i % platform::Screen::COLUMNS + 1) + "," +
+                 std::to_string(i / platform::Screen::COLUMNS + 1) + " has attribute " +
+                 std::to_string(copy_[static_cast<std::size_t>(i)].attr));
         }
     }
+
+    static constexpr int CELLS = platform::Screen::COLUMNS * platform::Screen::LINES;
+    using CellRows = std::array<platform::Cell, CELLS>;
+
+    // The first cell in neither attribute, CELLS if none.
+    FUZZ_CHECK_UNSANITIZED static int first_odd_attribute(const CellRows& cells) {
+        // Every cell at once, then where, only when one is odd.
+        bool odd = false;
+        for (const platform::Cell& c : cells) odd |= (c.attr != 0x07) & (c.attr != 0x70);
+        if (!odd) return CELLS;
+        int i = 0;
+        while (i < CELLS && (cells[static_cast<std::size_t>(i)].attr == 0x07 ||
+                             cells[static_cast<std::size_t>(i)].attr == 0x70)) {
+            ++i;
+        }
+        return i;
+    }
+
+    CellRows copy_{};
 
     std::uint64_t checked_generation_ = ~std::uint64_t{0};
     int waits_since_whole_ = 0;
@@ -200,7 +229,8 @@ private:
 // inode and change time (which any write, rename or change of mode moves).
 // Read with the directory system calls into a buffer on the stack: the
 // library's directory streams take 32 KB from the heap each, which the
-// sanitizer's quarantine then holds, and this runs before every input.
+// sanitizer's quarantine then holds, and without file watches this runs before
+// every input.
 inline void describe_entries(int parent, const std::string& path, const char* name, std::vector<std::string>& out) {
     struct stat st {};
     if (::fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
@@ -241,9 +271,70 @@ inline std::string sandbox_state(const std::filesystem::path& dir) {
     return out;
 }
 
-// What a sandbox held when it was last laid out.
-struct LaidOut {
-    std::string state;
+// What a sandbox held when it was last laid out, and whether anything in it
+// has changed since. While the kernel's file watches can be had, a watch on
+// each of its two directories tells, at the cost of one read that finds
+// nothing: every change an input can make creates, removes, renames, writes
+// or changes the attributes of an entry of one of them, or of one of them
+// (a subdirectory the input made is itself a new entry), and a watched
+// event is queued whenever one does. Without the watches, the sandbox is
+// read entry by entry and compared with what it held.
+class LaidOut {
+public:
+    // `watch` false: always compare entry by entry.
+    explicit LaidOut(bool watch = true) : watch_(watch) {}
+    ~LaidOut() { stop_watching(); }
+    LaidOut(const LaidOut&) = delete;
+    LaidOut& operator=(const LaidOut&) = delete;
+
+    // Whether `dir` is as it was when `laid_out(dir)` was last called.
+    bool unchanged(const std::filesystem::path& dir) {
+        if (!laid_) return false;
+        if (fd_ < 0) return sandbox_state(dir) == state_;
+        // The descriptor is non-blocking: nothing to read means no event.
+        alignas(struct inotify_event) char events[4096];
+        const ssize_t n = ::read(fd_, events, sizeof events);
+        return n < 0 && errno == EAGAIN;
+    }
+
+    // `dir` has just been laid out afresh.
+    void laid_out(const std::filesystem::path& dir) {
+        laid_ = true;
+        if (watch_ && start_watching(dir)) return;
+        stop_watching();
+        state_ = sandbox_state(dir);
+    }
+
+    // Whether changes are seen through the watches.
+    bool watching() const { return fd_ >= 0; }
+
+private:
+    // Everything that changes an entry; opening, reading and closing
+    // without writing change nothing.
+    static constexpr std::uint32_t CHANGES = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                            IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
+
+    bool start_watching(const std::filesystem::path& dir) {
+        if (fd_ < 0) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0) return false;
+        // What the old directories reported as they were removed (and the
+        // watches on them ending) is no change to the new ones.
+        alignas(struct inotify_event) char events[4096];
+        while (::read(fd_, events, sizeof events) > 0) {
+        }
+        return ::inotify_add_watch(fd_, dir.c_str(), CHANGES) >= 0 &&
+               ::inotify_add_watch(fd_, (dir / "DATA").c_str(), CHANGES) >= 0;
+    }
+
+    void stop_watching() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    bool watch_;
+    bool laid_ = false;
+    int fd_ = -1;
+    std::string state_;
 };
 
 // A directory for the file dialogs to work in, emptied and laid out afresh
@@ -251,9 +342,10 @@ struct LaidOut {
 // a subdirectory to change to, stand-ins for the format program in both
 // places it may be found, a treasure file to edit and one of the wrong size.
 // With `laid`, a sandbox that is entry for entry as it was laid out (no
-// input wrote, removed or changed anything) is left as it is.
-inline void prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nullptr) {
-    if (laid != nullptr && !laid->state.empty() && sandbox_state(dir) == laid->state) return;
+// input wrote, removed or changed anything) is left as it is. Returns
+// whether it was laid out afresh.
+inline bool prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nullptr) {
+    if (laid != nullptr && laid->unchanged(dir)) return false;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir / "DATA");
@@ -263,7 +355,8 @@ inline void prepare_sandbox(const std::filesystem::path& dir, LaidOut* laid = nu
     text.resize(4096, '\0');
     std::ofstream(dir / "SAVED.TRS", std::ios::binary) << text;
     std::ofstream(dir / "SHORT.TRS", std::ios::binary) << "TOO SHORT\n";
-    if (laid != nullptr) laid->state = sandbox_state(dir);
+    if (laid != nullptr) laid->laid_out(dir);
+    return true;
 }
 
 // The sandbox of one fuzzing process under the system's temporary

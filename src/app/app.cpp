@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,14 +33,9 @@ struct Placed {
     const char* text;
 };
 
-void write_at(console::Console& con, int column, int line, const std::string& text) {
+void write_at(console::Console& con, int column, int line, std::string_view text) {
     con.goto_xy(column, line);
     con.out_text(text);
-}
-
-std::string centred(const std::string& text, std::size_t width) {
-    std::size_t left = (width - text.size()) / 2;
-    return std::string(left, ' ') + text + std::string(width - text.size() - left, ' ');
 }
 
 }  // namespace
@@ -81,22 +79,28 @@ void title_screen(run::Session& s) {
     for (const auto& l : lines) write_at(con, l.column, l.line, l.text);
 
     constexpr int box_column = 27, box_width = 27, inner = box_width - 2;
-    write_at(con, box_column, 9,
-             std::string(1, static_cast<char>(BOX_TOP_LEFT)) + std::string(inner, static_cast<char>(BOX_HORIZONTAL)) +
-                 static_cast<char>(BOX_TOP_RIGHT));
+    // One line of the box at a time: its ends and what lies between.
+    std::array<char, box_width> row{};
+    auto box_line = [&](int line, char left, char fill, char right, std::string_view middle) {
+        row.front() = left;
+        row.back() = right;
+        std::fill(row.begin() + 1, row.end() - 1, fill);
+        const std::size_t before = (inner - middle.size()) / 2;  // centred, the odd space after
+        std::copy(middle.begin(), middle.end(), row.begin() + 1 + static_cast<std::ptrdiff_t>(before));
+        write_at(con, box_column, line, std::string_view(row.data(), row.size()));
+    };
+    box_line(9, static_cast<char>(BOX_TOP_LEFT), static_cast<char>(BOX_HORIZONTAL), static_cast<char>(BOX_TOP_RIGHT), {});
     static constexpr Placed title[] = {
         {0, 11, "TALEWRIGHT #2"}, {0, 13, "CHARACTERS"}, {0, 15, "TREASURE"}, {0, 17, "AND DICE"}};
     for (int line = 10; line <= 18; ++line) {
-        std::string middle(inner, ' ');
+        std::string_view middle;
         for (const auto& t : title) {
-            if (t.line == line) middle = centred(t.text, inner);
+            if (t.line == line) middle = t.text;
         }
-        write_at(con, box_column, line,
-                 std::string(1, static_cast<char>(BOX_VERTICAL)) + middle + static_cast<char>(BOX_VERTICAL));
+        box_line(line, static_cast<char>(BOX_VERTICAL), ' ', static_cast<char>(BOX_VERTICAL), middle);
     }
-    write_at(con, box_column, 19,
-             std::string(1, static_cast<char>(BOX_BOTTOM_LEFT)) + std::string(inner, static_cast<char>(BOX_HORIZONTAL)) +
-                 static_cast<char>(BOX_BOTTOM_RIGHT));
+    box_line(19, static_cast<char>(BOX_BOTTOM_LEFT), static_cast<char>(BOX_HORIZONTAL), static_cast<char>(BOX_BOTTOM_RIGHT),
+             {});
 
     // One wait for a key or the time limit, without stirring the generator.
     con.key_pressed_within(TITLE_SECONDS * 1000);

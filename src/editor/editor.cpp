@@ -165,9 +165,7 @@ void Editor::put_row_glyph(int col, int row, char ch) {
     con_.screen().put_glyph(col + 1, row + 1, static_cast<std::uint8_t>(ch));
 }
 
-void Editor::blank_row(int row) {
-    for (int col = 0; col < SCREEN_COLUMNS; ++col) put_row_glyph(col, row, ' ');
-}
+void Editor::blank_row(int row) { con_.screen().put_glyphs(1, row + 1, {}, true); }
 
 void Editor::load_cursor_line() {
     scan_ptr = curline_ptr;
@@ -213,10 +211,8 @@ void Editor::redraw_text(int col) {
 }
 
 void Editor::draw_row(int row) {
-    // Cell by cell: a stored control byte is a glyph, never a cursor move.
-    int col = 0;
-    for (char ch : line_buf) put_row_glyph(col++, row, ch);
-    for (; col < SCREEN_COLUMNS; ++col) put_row_glyph(col, row, ' ');
+    // As glyphs: a stored control byte is a glyph, never a cursor move.
+    con_.screen().put_glyphs(1, row + 1, line_buf, true);
 }
 
 void Editor::place_cursor() {
@@ -516,7 +512,7 @@ void Editor::show_edit_line() {
     con_.cursor_hide();
     // At most 80 characters fit on the row; the rest shows after write-back.
     const int shown = std::min(cur_len, SCREEN_COLUMNS);
-    for (int col = 0; col < shown; ++col) put_row_glyph(col, cur_row, edit_line[static_cast<std::size_t>(col)]);
+    con_.screen().put_glyphs(1, cur_row + 1, std::string_view(edit_line.data(), static_cast<std::size_t>(shown)));
     // One blank covers the character a deletion freed.
     if (cur_len < SCREEN_COLUMNS) put_row_glyph(cur_len, cur_row, ' ');
     place_cursor();

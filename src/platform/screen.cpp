@@ -1,14 +1,11 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
-Screen::Screen() { cells_.fill(Cell{}); }
-
-Cell& Screen::at(int column, int line) {
-    return cells_[static_cast<std::size_t>((line - 1) * COLUMNS + (column - 1))];
-}
+Screen::Screen() = default;
 
 std::string Screen::line_text(int line) const { return text_at(1, line, COLUMNS); }
 
@@ -20,15 +17,29 @@ std::string Screen::text_at(int column, int line, int length) const {
     return out;
 }
 
+// A few cells one by one, then the cells already blank copied onwards,
+// doubling each time: a whole screen in a handful of copies.
+void Screen::blank(std::size_t first, std::size_t count) {
+    Cell* cells = cells_.data() + first;
+    const Cell blank_cell{' ', attribute_};
+    std::size_t done = std::min<std::size_t>(count, 16);
+    for (std::size_t i = 0; i < done; ++i) cells[i] = blank_cell;
+    while (done < count) {
+        const std::size_t n = std::min(done, count - done);
+        std::memcpy(cells + done, cells, n * sizeof(Cell));
+        done += n;
+    }
+}
+
 void Screen::clear() {
-    cells_.fill(Cell{' ', attribute_});
+    blank(0, cells_.size());
     column_ = 1;
     line_ = 1;
     ++generation_;
 }
 
 void Screen::clear_to_end_of_line() {
-    for (int c = column_; c <= COLUMNS; ++c) at(c, line_) = Cell{' ', attribute_};
+    blank(static_cast<std::size_t>((line_ - 1) * COLUMNS + (column_ - 1)), static_cast<std::size_t>(COLUMNS - column_ + 1));
     ++generation_;
 }
 
@@ -40,10 +51,10 @@ void Screen::set_cursor(int column, int line) {
 
 void Screen::scroll_up_one() {
     std::copy(cells_.begin() + COLUMNS, cells_.end(), cells_.begin());
-    std::fill(cells_.end() - COLUMNS, cells_.end(), Cell{' ', attribute_});
+    blank(cells_.size() - COLUMNS, COLUMNS);
 }
 
-void Screen::write_char(std::uint8_t ch) {
+void Screen::write_control(std::uint8_t ch) {
     switch (ch) {
     case 0x07:
         ++bells_;
@@ -52,29 +63,33 @@ void Screen::write_char(std::uint8_t ch) {
         if (column_ > 1) --column_;
         break;
     case 0x0A:
-        if (line_ == LINES) scroll_up_one(); else ++line_;
+        line_feed();
         break;
     case 0x0D:
         column_ = 1;
         break;
     default:
-        at(column_, line_) = Cell{ch, attribute_};
-        if (++column_ > COLUMNS) {
-            column_ = 1;
-            if (line_ == LINES) scroll_up_one(); else ++line_;
-        }
         break;
     }
     ++generation_;
+}
+
+void Screen::line_feed() {
+    if (line_ == LINES) scroll_up_one(); else ++line_;
 }
 
 void Screen::write_text(const std::string& text) {
     for (char c : text) write_char(static_cast<std::uint8_t>(c));
 }
 
-void Screen::put_glyph(int column, int line, std::uint8_t ch) {
+void Screen::put_glyphs(int column, int line, std::string_view glyphs, bool blank_to_end) {
     if (column < 1 || column > COLUMNS || line < 1 || line > LINES) return;
-    at(column, line) = Cell{ch, attribute_};
+    const std::size_t room = static_cast<std::size_t>(COLUMNS - column + 1);
+    const std::size_t n = std::min(glyphs.size(), room);
+    if (n == 0 && !blank_to_end) return;
+    Cell* cells = &at(column, line);
+    for (std::size_t i = 0; i < n; ++i) cells[i] = Cell{static_cast<std::uint8_t>(glyphs[i]), attribute_};
+    if (blank_to_end && n < room) blank(static_cast<std::size_t>(cells + n - cells_.data()), room - n);
     ++generation_;
 }
 

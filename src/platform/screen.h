@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -49,10 +50,29 @@ public:
     int cursor_line() const { return line_; }
 
     // Teletype output: BEL, BS, LF and CR act, every other byte is a glyph.
-    void write_char(std::uint8_t ch);
+    void write_char(std::uint8_t ch) {
+        if (ch == 0x07 || ch == 0x08 || ch == 0x0A || ch == 0x0D) {
+            write_control(ch);
+            return;
+        }
+        cells_[static_cast<std::size_t>((line_ - 1) * COLUMNS + (column_ - 1))] = Cell{ch, attribute_};
+        if (++column_ > COLUMNS) {
+            column_ = 1;
+            line_feed();
+        }
+        ++generation_;
+    }
     void write_text(const std::string& text);
     // Puts a glyph into a cell without moving the cursor or acting on controls.
-    void put_glyph(int column, int line, std::uint8_t ch);
+    void put_glyph(int column, int line, std::uint8_t ch) {
+        if (column < 1 || column > COLUMNS || line < 1 || line > LINES) return;
+        at(column, line) = Cell{ch, attribute_};
+        ++generation_;
+    }
+    // The same for each byte of `glyphs` in the cells from `column` on, as
+    // far as column 80; then, with `blank_to_end`, blanks to column 80 too.
+    // A run that starts off the screen puts nothing.
+    void put_glyphs(int column, int line, std::string_view glyphs, bool blank_to_end = false);
 
     std::uint8_t attribute() const { return attribute_; }
     void set_attribute(std::uint8_t attr) { attribute_ = attr; }
@@ -64,7 +84,14 @@ public:
     std::uint64_t generation() const { return generation_; }
 
 private:
-    Cell& at(int column, int line);
+    // Unchecked: column 1..80, line 1..25.
+    Cell& at(int column, int line) {
+        return cells_[static_cast<std::size_t>((line - 1) * COLUMNS + (column - 1))];
+    }
+    // `count` cells from `first` (row after row) blank in the current attribute.
+    void blank(std::size_t first, std::size_t count);
+    void write_control(std::uint8_t ch);  // BEL, BS, LF or CR
+    void line_feed();                     // down a line, scrolling at the last
     void scroll_up_one();
 
     std::array<Cell, COLUMNS * LINES> cells_{};

@@ -82,6 +82,125 @@ TEST(ScreenCells, PutGlyphNeverMovesTheCursorOrActsOnControls) {
     EXPECT_EQ(s.text_at(1, 1, 2), "\n\r");
 }
 
+// A screen with every cell different, to see which cells a write reaches.
+Screen patterned() {
+    Screen s;
+    for (int line = 1; line <= Screen::LINES; ++line) {
+        s.set_attribute(static_cast<std::uint8_t>(line));
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            s.put_glyph(column, line, static_cast<std::uint8_t>(column + line));
+        }
+    }
+    s.set_cursor(7, 9);
+    return s;
+}
+
+void expect_same_cells(const Screen& got, const Screen& want) {
+    for (int line = 1; line <= Screen::LINES; ++line) {
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            ASSERT_EQ(got.cell(column, line), want.cell(column, line)) << "column " << column << ", line " << line;
+        }
+    }
+    EXPECT_EQ(got.cursor_column(), want.cursor_column());
+    EXPECT_EQ(got.cursor_line(), want.cursor_line());
+}
+
+// A run of glyphs is the glyphs put one by one, then blanks to column 80
+// when asked, in the current attribute; the cursor stays. A run that starts
+// off the screen puts nothing.
+TEST(ScreenCells, PutGlyphsIsEachGlyphPutInTurn) {
+    struct Case {
+        int column, line;
+        std::string glyphs;
+        bool blank_to_end;
+    };
+    const Case cases[] = {
+        {1, 3, "HELLO", false},
+        {1, 3, "HELLO", true},
+        {76, 25, "A\n\r\x1b\0BCDEF", false},  // controls are glyphs, cut at column 80
+        {76, 25, std::string("A\0B", 3), true},
+        {80, 1, "XY", true},
+        {1, 20, "", true},                     // a whole row blanked
+        {1, 20, std::string(79, 'Q'), true},
+        {1, 20, std::string(90, 'Q'), true},
+        {40, 12, "", false},
+        {0, 5, "OUT", true},                   // outside: nothing
+        {81, 5, "OUT", true},
+        {5, 26, "OUT", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glyphs + " at " + std::to_string(c.column) + "," + std::to_string(c.line) +
+                     (c.blank_to_end ? " blanking" : ""));
+        Screen got = patterned();
+        Screen want = patterned();
+        got.set_attribute(0x70);
+        want.set_attribute(0x70);
+        const auto before = got.generation();
+        got.put_glyphs(c.column, c.line, c.glyphs, c.blank_to_end);
+        const bool inside = c.column >= 1 && c.column <= Screen::COLUMNS && c.line >= 1 && c.line <= Screen::LINES;
+        int column = c.column;
+        if (inside) {
+            for (char g : c.glyphs) want.put_glyph(column++, c.line, static_cast<std::uint8_t>(g));
+            if (c.blank_to_end) {
+                for (; column <= Screen::COLUMNS; ++column) want.put_glyph(column, c.line, ' ');
+            }
+        }
+        expect_same_cells(got, want);
+        EXPECT_EQ(got.generation() != before, inside && (c.blank_to_end || !c.glyphs.empty()));
+    }
+}
+
+// Clearing, clearing to the line's end and scrolling blank exactly their
+// cells, in the current attribute.
+TEST(ScreenCells, BlanksReachTheirCellsInTheCurrentAttribute) {
+    for (int from : {1, 2, 17, 40, 79, 80}) {
+        SCOPED_TRACE("clear to end of line from column " + std::to_string(from));
+        Screen got = patterned();
+        Screen want = patterned();
+        got.set_attribute(0x70);
+        want.set_attribute(0x70);
+        got.set_cursor(from, 6);
+        want.set_cursor(from, 6);
+        got.clear_to_end_of_line();
+        for (int column = from; column <= Screen::COLUMNS; ++column) want.put_glyph(column, 6, ' ');
+        expect_same_cells(got, want);
+    }
+    {
+        SCOPED_TRACE("clear");
+        Screen got = patterned();
+        Screen want;
+        got.set_attribute(0x70);
+        want.set_attribute(0x70);
+        got.clear();
+        for (int line = 1; line <= Screen::LINES; ++line) {
+            for (int column = 1; column <= Screen::COLUMNS; ++column) want.put_glyph(column, line, ' ');
+        }
+        expect_same_cells(got, want);
+    }
+    {
+        SCOPED_TRACE("scroll");
+        Screen got = patterned();
+        const Screen before = patterned();
+        got.set_attribute(0x70);
+        got.set_cursor(1, 25);
+        got.write_char('\n');
+        for (int line = 1; line < Screen::LINES; ++line) {
+            for (int column = 1; column <= Screen::COLUMNS; ++column) {
+                ASSERT_EQ(got.cell(column, line), before.cell(column, line + 1)) << column << "," << line;
+            }
+        }
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            ASSERT_EQ(got.cell(column, 25), (platform::Cell{' ', 0x70})) << column;
+        }
+    }
+    const Screen fresh;
+    for (int line = 1; line <= Screen::LINES; ++line) {
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+            ASSERT_EQ(fresh.cell(column, line), (platform::Cell{' ', 0x07})) << column << "," << line;
+        }
+    }
+}
+
 TEST(Cp437, ControlGlyphsAndReverseMap) {
     EXPECT_EQ(platform::CP437_UNICODE[0x18], U'\u2191');
     EXPECT_EQ(platform::CP437_UNICODE[0x1B], U'\u2190');
