@@ -1,9 +1,9 @@
 #include "dice/dice.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
-#include "console/short_text.h"
 #include "run/session.h"
 
 namespace dice {
@@ -129,8 +129,10 @@ Rolls roll(console::Console& con, const DiceExpression& e) {
 void rolls_text_into(std::string& text, const DiceExpression& e, const Rolls& r) {
     text.clear();
     const auto line = [&text](std::int32_t n) {
-        text += console::ShortText().number(n).view();
-        text += '\n';
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits - 1, n).ptr;
+        *end++ = '\n';
+        text.append(digits, end);
     };
     if (e.repeat == 0) {
         line(r.total);
