@@ -20,10 +20,10 @@ now() { date +%s%N; }
 # nanoseconds.
 best=()
 best_of() {
-  local count=$1 k t start
-  shift
+  local count=$1 tries=$2 k t start
+  shift 2
   best=()
-  for _ in $(seq "$runs"); do
+  for _ in $(seq "$tries"); do
     for k in "${!programs[@]}"; do
       start=$(now)
       "${programs[$k]}" "$@" --count "$count" --seed 1 >/dev/null
@@ -35,14 +35,16 @@ best_of() {
 
 # The start-up (loading the program, one result) is timed apart and taken
 # off, so that a kind whose 100,000 results take milliseconds is measured by
-# its results, not by the program's loading.
+# its results, not by the program's loading. It is short and its time wavers
+# by a millisecond, as much as some kinds' whole work: it is the best of
+# three times as many runs.
 for job in "roll 3D6" "hoard A" "hoard A,H,V" "character" "gems 10 --detailed" "magic potions 100"; do
   if [ -n "${BENCH_RAW:-}" ]; then line="$job"; else line=$(printf '%-20s' "$job"); fi
   # shellcheck disable=SC2086
-  best_of $n $job
+  best_of $n "$runs" $job
   many=("${best[@]}")
   # shellcheck disable=SC2086
-  best_of 1 $job
+  best_of 1 $((runs * 3)) $job
   one=("${best[@]}")
   for k in "${!programs[@]}"; do
     # shellcheck disable=SC2086
