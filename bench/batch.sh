@@ -16,7 +16,8 @@ export LC_ALL=C.UTF-8  # the UTF-8 output a terminal user gets
 
 now() { date +%s%N; }
 
-# best[k]: the best wall time of program k for the job with --count $1, in
+# best[k]: the best wall time of program k over $2 runs of the job with --count
+# $1, in
 # nanoseconds.
 best=()
 best_of() {
@@ -28,7 +29,7 @@ best_of() {
       start=$(now)
       "${programs[$k]}" "$@" --count "$count" --seed 1 >/dev/null
       t=$(( $(now) - start ))
-      if [ -z "${best[$k]:-}" ] || [ "$t" -lt "${best[$k]}" ]; then best[$k]=$t; fi
+      if [ -z "${best[$k]:-}" ] || [ "$t" -lt "${best[$k]}" ]; then best[k]=$t; fi
     done
   done
 }
