@@ -16,9 +16,8 @@ export LC_ALL=C.UTF-8  # the UTF-8 output a terminal user gets
 
 now() { date +%s%N; }
 
-# best[k]: the best wall time of program k over $2 runs of the job with --count
-# $1, in
-# nanoseconds.
+# best[k]: program k's best wall time in nanoseconds, over $2 runs of the job
+# with --count $1.
 best=()
 best_of() {
   local count=$1 tries=$2 k t start
