@@ -28,7 +28,19 @@ char* cp437_to_utf8(std::string_view bytes, char* out) {
             p += 8;
             out += 8;
         }
-        // The last few bytes of an ASCII text one at a time.
+        // The last few bytes of an ASCII text: the word that ends with them,
+        // over bytes already copied, when the text has one and it is all
+        // ASCII (the bytes it takes again then stand just before `out`, as
+        // they were copied); else one at a time.
+        if (p != end && end - p < 8 && p - bytes.data() >= 8 - (end - p)) {
+            std::uint64_t word;
+            std::memcpy(&word, end - 8, sizeof word);
+            if (all_below_7f(word)) {
+                std::memcpy(out - (p - (end - 8)), end - 8, sizeof word);
+                out += end - p;
+                break;
+            }
+        }
         while (p != end && static_cast<std::uint8_t>(*p) < 0x7F) *out++ = *p++;
         if (p == end) break;
         const Utf8Glyph& g = CP437_UTF8[static_cast<std::uint8_t>(*p++)];

@@ -247,6 +247,23 @@ TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
             ASSERT_EQ(platform::cp437_to_utf8(in), expected) << "byte " << b << " at " << at;
         }
     }
+    // Texts of every short length, with one byte of every kind near their
+    // end or nowhere, and a glyph at their start: the last few bytes, taken
+    // as the word that ends the text, come out as one by one.
+    for (std::size_t length = 1; length <= 24; ++length) {
+        for (const char lead : {'x', '\xCD'}) {
+            for (int b : {0x79, 0x7F, 0x80, 0xCD, 0xFF}) {
+                for (std::size_t at = 0; at < length; ++at) {
+                    std::string in(length, 'x');
+                    in[0] = lead;
+                    in[at] = static_cast<char>(b);
+                    std::string expected;
+                    for (char c : in) expected += glyph_utf8(static_cast<std::uint8_t>(c));
+                    ASSERT_EQ(platform::cp437_to_utf8(in), expected) << "length " << length << ", byte " << b << " at " << at;
+                }
+            }
+        }
+    }
     std::string all;
     std::string expected;
     for (int b = 255; b >= 0; --b) {
