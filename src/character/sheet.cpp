@@ -367,11 +367,6 @@ std::string_view ammunition(int weapon) {
     }
 }
 
-std::string weapon_and_ammunition(int weapon) {
-    std::string text(name_at(data::weapon_names, weapon));
-    text += ammunition(weapon);
-    return text;
-}
 
 void compose_sheet(run::Session& s, const Character& c) {
     console::Console& con = s.con;

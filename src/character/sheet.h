@@ -68,7 +68,5 @@ console::ShortText signed_value(int v);
 // The ammunition that goes with a sling, bow or crossbow, after a comma;
 // nothing for any other weapon.
 std::string_view ammunition(int weapon);
-// The weapon's name, and for a sling, bow or crossbow its ammunition.
-std::string weapon_and_ammunition(int weapon);
 
 }  // namespace character

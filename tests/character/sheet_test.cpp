@@ -66,12 +66,19 @@ TEST(SheetFormat, SignedValues) {
     EXPECT_EQ(signed_value(35), "+35");
 }
 
+// The weapon in hand is the first item of the equipment, with its
+// ammunition for a sling, bow or crossbow.
 TEST(SheetFormat, WeaponsWithTheirAmmunition) {
-    EXPECT_EQ(weapon_and_ammunition(8), "SLING, 12 SLING STONES");
-    EXPECT_EQ(weapon_and_ammunition(13), "BOW, QUIVER, 20 ARROWS");
-    EXPECT_EQ(weapon_and_ammunition(18), "CROSSBOW, CASE, 20 QUARRELS");
-    EXPECT_EQ(weapon_and_ammunition(6), "DARTS");
-    EXPECT_EQ(weapon_and_ammunition(10), "LONGSWORD");
+    const auto first_item = [](int weapon) {
+        return character::equipment_list(with(test::single(FIGHTER, 1), [&](Character& c) {
+            c.weapon_in_hand = static_cast<std::int16_t>(weapon);
+        })).front();
+    };
+    EXPECT_EQ(first_item(8), "SLING, 12 SLING STONES");
+    EXPECT_EQ(first_item(13), "BOW, QUIVER, 20 ARROWS");
+    EXPECT_EQ(first_item(18), "CROSSBOW, CASE, 20 QUARRELS");
+    EXPECT_EQ(first_item(6), "DARTS");
+    EXPECT_EQ(first_item(10), "LONGSWORD");
 }
 
 // --- The identity block ----------------------------------------------------------------
