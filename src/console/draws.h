@@ -17,17 +17,41 @@ namespace console {
 
 class Console;
 
+// bonus plus `count` of source's roll_die(sides), summed in 32 bits.
+template <typename Source>
+std::int32_t sum_dice(Source& source, int count, int sides, int bonus) {
+    std::int32_t sum = bonus;
+    for (int i = 0; i < count; ++i) sum += source.roll_die(sides);
+    return sum;
+}
+
+// The draws of a Draws on its console's generator, straight from a generator
+// held by value in the caller's loop (see Draws::in_registers).
+class GeneratorDraws {
+public:
+    explicit GeneratorDraws(Random& generator) : generator_(generator) {}
+    int random_below(int n) { return generator_.below(n); }
+    int roll_die(int n) { return generator_.below(n) + 1; }
+    int roll_die_if(bool take, int n) {
+        // Most calls draw nothing; guessing so costs least.
+        if (__builtin_expect(take, 0)) return generator_.below(n) + 1;
+        return 0;
+    }
+    std::int32_t roll_dice(int count, int sides, int bonus) { return sum_dice(*this, count, sides, bonus); }
+
+private:
+    Random& generator_;
+};
+
 class Draws {
 public:
     virtual ~Draws() = default;
     int random_below(int n) { return generator_ != nullptr ? generator_->below(n) : source_below(n); }  // 0 to n - 1
     int roll_die(int n) { return generator_ != nullptr ? generator_->below(n) + 1 : source_die(n); }    // 1 to n
+    // roll_die(n) when `take`; nothing is drawn otherwise, and that gives 0.
+    int roll_die_if(bool take, int n) { return take ? roll_die(n) : 0; }
     // bonus plus `count` roll_die(sides), summed in 32 bits.
-    std::int32_t roll_dice(int count, int sides, int bonus) {
-        std::int32_t sum = bonus;
-        for (int i = 0; i < count; ++i) sum += roll_die(sides);
-        return sum;
-    }
+    std::int32_t roll_dice(int count, int sides, int bonus) { return sum_dice(*this, count, sides, bonus); }
     // roll_die(sides) into each of `dice`, in order.
     void roll_each(int sides, std::span<int> dice) {
         for (int& die : dice) die = roll_die(sides);
@@ -41,6 +65,12 @@ public:
         }
         for (int i = 0; i < count; ++i) source_die(sides);
     }
+    // f(source) for a tight loop of draws: the source draws just what this
+    // would. The console's generator is copied where the compiler can keep
+    // it in registers, and the copy is put back when f returns; any other
+    // source is handed on as it is. f takes either kind (auto&).
+    template <typename F>
+    decltype(auto) in_registers(F&& f);
     // The percent_table lookups on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
@@ -58,6 +88,18 @@ private:
 
     Random* generator_ = nullptr;
 };
+
+template <typename F>
+decltype(auto) Draws::in_registers(F&& f) {
+    if (generator_ == nullptr) return f(*this);
+    struct PutBack {
+        Random& to;
+        Random copy;
+        ~PutBack() { to = copy; }
+    } kept{*generator_, *generator_};
+    GeneratorDraws local(kept.copy);
+    return f(local);
+}
 
 // The console's generator, draw for draw the same as calling the console.
 class ConsoleDraws final : public Draws {

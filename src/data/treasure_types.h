@@ -160,6 +160,7 @@ inline constexpr int MAP_CHANCE = 10;
 
 // The category (0-7) of a random item.
 inline constexpr auto random_magic_categories = std::to_array<std::int8_t>({20, 35, 40, 45, 60, 75, 86, 100});
+inline constexpr auto random_magic_category_entries = console::percent_entries(random_magic_categories);
 
 // Categories 0-8 (8 maps) whose items are followed by a paragraph break; the
 // others' items each end with one already.

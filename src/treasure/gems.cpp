@@ -20,10 +20,6 @@ namespace {
 // Up and down steps a gem may take through the base values.
 constexpr int MAX_STEPS_UP = 7;
 constexpr int MAX_STEPS_DOWN = 5;
-// The d10 rolls after which a gem takes another die (a step, or its
-// variation): bit n for roll n.
-constexpr unsigned GOES_ON = (1u << 1) | (1u << 3) | (1u << 9) | (1u << 10);
-
 
 // One itemised piece, "<first> <second> - <value> GP", and its record
 // ("<first> <second>" and the value) when the request keeps records.
@@ -56,7 +52,30 @@ void finish_detailed_list(run::Session& s, TreasureRequest& t) {
 
 }  // namespace
 
-GemRoll roll_gem(Draws& draws) {
+namespace {
+
+// The d10 rolls after which a gem takes another d10: 1 steps up, 10 down.
+constexpr unsigned STEPS = (1u << 1) | (1u << 10);
+
+// How a d10 that ends a gem changes its value: times `times`, and `tenths`
+// times a die of `die` sides of tenths. 2 doubles, a 3 raises by d6 tenths,
+// a 9 lowers by d4 tenths, and 4 to 8 keep the value. Looked up, not
+// branched on, since the roll cannot be guessed.
+struct GemEnd {
+    std::int8_t times;
+    std::int8_t tenths;
+    std::int8_t die;
+};
+constexpr std::array<GemEnd, 11> gem_ends = {{
+    {1, 0, 1}, {1, 0, 1}, {2, 0, 1}, {1, 1, 6}, {1, 0, 1}, {1, 0, 1},
+    {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, -1, 4}, {1, 0, 1},
+}};
+
+// A gem from `draws` (a Draws, or the generator in registers). The steps are
+// the rare way; on every other roll the gem ends, its value found without a
+// branch on the roll, and the die of a 3 or 9 drawn only for those.
+template <typename Source>
+GemRoll gem_from(Source& draws) {
     GemRoll gem;
     gem.band = data::gem_band_entries[static_cast<std::size_t>(draws.random_below(100))];
     int index = gem.band + data::GEM_BAND_BASE_OFFSET;
@@ -68,48 +87,35 @@ GemRoll roll_gem(Draws& draws) {
     for (;;) {
         const std::int32_t value = data::gem_base_values[static_cast<std::size_t>(index)];
         const int r = draws.roll_die(10);
-        // Six rolls in ten end the gem with no other die, on one test: 2
-        // doubles its value, 4 to 8 keep it.
-        const unsigned roll_bit = r >= 0 && r < 32 ? 1u << static_cast<unsigned>(r) : 0u;
-        if ((roll_bit & GOES_ON) == 0) {
-            gem.value = value * (r == 2 ? 2 : 1);
-            return gem;
-        }
-        if (r == 3) {
-            gem.value = value + (value / 10) * draws.roll_die(6);
-            return gem;
-        }
-        if (r == 9) {
-            if (up) continue;
-            gem.value = value - (value / 10) * draws.roll_die(4);
-            return gem;
-        }
-        if (r == 1) {
-            if (!down && steps < MAX_STEPS_UP) {
-                if (index < data::GEM_TOP_INDEX) {
-                    ++index;
+        const bool nine = r == 9;
+        // A 9 after a step up rolls again.
+        if ((((STEPS >> static_cast<unsigned>(r & 31)) & 1u) | static_cast<unsigned>(nine & up)) != 0) {
+            if (r == 1) {
+                if (!down && steps < MAX_STEPS_UP) {
+                    if (index < data::GEM_TOP_INDEX) {
+                        ++index;
+                        ++steps;
+                    }
+                    up = true;
+                }
+            } else if (r == 10 && !up && steps < MAX_STEPS_DOWN) {
+                if (index > 0) {
+                    --index;
                     ++steps;
                 }
-                up = true;
+                down = true;
             }
             continue;
         }
-        // 10
-        if (!up && steps < MAX_STEPS_DOWN) {
-            if (index > 0) {
-                --index;
-                ++steps;
-            }
-            down = true;
-        }
+        const GemEnd& end = gem_ends[static_cast<std::size_t>(r)];
+        const std::int32_t tenths = (value / 10) * draws.roll_die_if(end.tenths != 0, end.die);
+        gem.value = value * end.times + end.tenths * tenths;
+        return gem;
     }
 }
 
-int gem_name_band(int band, int size) {
-    return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
-}
-
-JewelleryRoll roll_jewellery(Draws& draws) {
+template <typename Source>
+JewelleryRoll jewellery_from(Source& draws) {
     JewelleryRoll piece;
     piece.material = data::jewellery_material_entries[static_cast<std::size_t>(draws.random_below(100))];
     const auto& m = data::jewellery_materials[static_cast<std::size_t>(piece.material)];
@@ -117,6 +123,16 @@ JewelleryRoll roll_jewellery(Draws& draws) {
                   draws.roll_dice(m.dice_count, m.die_size, 0);
     return piece;
 }
+
+}  // namespace
+
+GemRoll roll_gem(Draws& draws) { return gem_from(draws); }
+
+int gem_name_band(int band, int size) {
+    return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
+}
+
+JewelleryRoll roll_jewellery(Draws& draws) { return jewellery_from(draws); }
 
 int roll_jewellery_kind(Draws& draws) {
     return data::jewellery_kind_entries[static_cast<std::size_t>(draws.random_below(100))];
@@ -128,6 +144,15 @@ void list_gems(run::Session& s, TreasureRequest& t) {
 }
 
 void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
+    if (t.detailed != 1) {
+        // Only the total is wanted: the gems go by in one tight loop.
+        t.total_value += draws.in_registers([&](auto& source) {
+            std::int32_t total = 0;
+            for (; t.remaining > 0; --t.remaining) total += gem_from(source).value;
+            return total;
+        });
+        return;
+    }
     for (; t.remaining > 0; --t.remaining) {
         GemRoll gem = roll_gem(draws);
         if (t.detailed == 1) {
@@ -156,6 +181,14 @@ void list_jewellery(run::Session& s, TreasureRequest& t) {
 }
 
 void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
+    if (t.detailed != 1) {
+        t.total_value += draws.in_registers([&](auto& source) {
+            std::int32_t total = 0;
+            for (; t.remaining > 0; --t.remaining) total += jewellery_from(source).value;
+            return total;
+        });
+        return;
+    }
     for (; t.remaining > 0; --t.remaining) {
         JewelleryRoll piece = roll_jewellery(draws);
         t.total_value += piece.value;

@@ -28,7 +28,10 @@ void add_magic(Hoard& h, int category, int count) {
     counter = static_cast<std::int16_t>(counter + count);
 }
 
-void roll_magic(const data::TreasureMagic& m, Hoard& h, console::Draws& d) {
+// The magic of one letter whose chance came up; `d` is a Draws or the
+// generator in registers.
+template <typename Source>
+void roll_magic(const data::TreasureMagic& m, Hoard& h, Source& d) {
     switch (m.kind) {
     case data::MAGIC_RANDOM:
         // The named extra items come first; a second only ever with a first.
@@ -42,7 +45,7 @@ void roll_magic(const data::TreasureMagic& m, Hoard& h, console::Draws& d) {
                 continue;
             }
             int category = 0;
-            do category = d.percent_index(data::random_magic_categories);
+            do category = data::random_magic_category_entries[static_cast<std::size_t>(d.random_below(100))];
             while (!in_set(m.set, category));
             add_magic(h, category, 1);
         }
@@ -60,6 +63,23 @@ void roll_magic(const data::TreasureMagic& m, Hoard& h, console::Draws& d) {
     default:  // none
         break;
     }
+}
+
+template <typename Source>
+void roll_letter(int letter, Hoard& h, Source& d) {
+    for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
+        const data::TreasureAmount& a = data::treasure_amount(column, letter);
+        if (a.chance == 0) continue;
+        const bool multiplied = (a.chance & data::MULTIPLIED) != 0;
+        const int chance = a.chance & ~data::MULTIPLIED;
+        if (d.random_below(100) >= chance) continue;
+        std::int32_t amount = d.roll_dice(a.dice, a.die_size, a.bonus);
+        if (multiplied) amount *= column == data::COLUMN_PP ? data::PP_MULTIPLIER : data::COIN_MULTIPLIER;
+        h.coin_totals[index_of(column)] += amount;
+    }
+    const data::TreasureMagic& m = data::treasure_magic(letter);
+    if (m.kind == data::MAGIC_NONE) return;
+    if (d.random_below(100) < m.chance) roll_magic(m, h, d);
 }
 
 void print_valuables(run::Session& s, TreasureRequest& t, std::int32_t number, std::int16_t kind, console::Draws& d) {
@@ -104,19 +124,7 @@ bool parse_treasure_letters(std::string_view answer, TreasureLetters& out) {
 }
 
 void roll_treasure_type(int letter, Hoard& h, console::Draws& d) {
-    for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
-        const data::TreasureAmount& a = data::treasure_amount(column, letter);
-        if (a.chance == 0) continue;
-        const bool multiplied = (a.chance & data::MULTIPLIED) != 0;
-        const int chance = a.chance & ~data::MULTIPLIED;
-        if (d.random_below(100) >= chance) continue;
-        std::int32_t amount = d.roll_dice(a.dice, a.die_size, a.bonus);
-        if (multiplied) amount *= column == data::COLUMN_PP ? data::PP_MULTIPLIER : data::COIN_MULTIPLIER;
-        h.coin_totals[index_of(column)] += amount;
-    }
-    const data::TreasureMagic& m = data::treasure_magic(letter);
-    if (m.kind == data::MAGIC_NONE) return;
-    if (d.random_below(100) < m.chance) roll_magic(m, h, d);
+    d.in_registers([&](auto& source) { roll_letter(letter, h, source); });
 }
 
 std::int32_t shown_coin_total(int column, std::int32_t total, console::Draws& d) {
@@ -176,7 +184,9 @@ bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters&
     t.detailed = 0;
     s.con.buffer_begin();
     Hoard h;
-    for (int i = 0; i < letters.count; ++i) roll_treasure_type(letters.rows[index_of(i)], h, d);
+    d.in_registers([&](auto& source) {
+        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, source);
+    });
     const bool generated = compose_hoard(s, t, h, d);
     s.con.buffer_finish();
     return generated;

@@ -9,6 +9,7 @@
 #include "character/class_race.h"
 #include "character/seeded_characters.h"
 #include "console/draws.h"
+#include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 
@@ -213,17 +214,6 @@ TEST(ExceptionalStrength, CappedBySexAndRace) {
 
 // --- Rolling until the scores pass ---------------------------------------------------
 
-// The console's generator reached through the virtual functions, as a source
-// other than the generator is: every die drawn one by one.
-class ThroughTheSource final : public console::Draws {
-public:
-    explicit ThroughTheSource(console::Random& random) : random_(random) {}
-    int source_below(int n) override { return random_.below(n); }
-    int source_die(int n) override { return random_.below(n) + 1; }
-
-private:
-    console::Random& random_;
-};
 
 // A set is given up at its first failing score, its other dice skipped: for
 // every class, combination, race and sex the same scores as rolling every
@@ -244,7 +234,7 @@ TEST(RollPassingScores, GivingUpAtTheFirstFailingScoreChangesNothing) {
 
                 console::Random reference;
                 reference.seed(seed);
-                ThroughTheSource every_die(reference);
+                test::ThroughTheSource every_die(reference);
                 Character whole = start;
                 Scores expected{};
                 bool passed = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/gems.h"
+#include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
@@ -153,6 +154,32 @@ TEST_F(Listing, BriefGemsDrawNoNamesAndPrintNothing) {
     EXPECT_EQ(t.remaining, 0);
     EXPECT_EQ(ts.s().buffer.text(), "UNTOUCHED");
     for (int line = 1; line <= 25; ++line) EXPECT_EQ(ts.line(line), "") << line;
+}
+
+// A brief list rolls its stones on a copy of the generator kept in
+// registers: the same totals as drawing every number through the source, and
+// the generator left where that leaves it, for lists long and short.
+TEST_F(Listing, BriefListsDrawWhatTheSourceWouldDraw) {
+    for (int kind : {0, 1}) {
+        for (int count : {1, 2, 7, 40, 100}) {
+            for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+                console::Random fast, slow;
+                fast.seed(seed);
+                slow.seed(seed);
+                test::OnTheGenerator on_the_generator(fast);
+                test::ThroughTheSource through_the_source(slow);
+                t.valuable_kind = static_cast<std::int16_t>(kind);
+                request(count, 0);
+                treasure::list_valuables(ts.s(), t, on_the_generator);
+                const std::int32_t total = t.total_value;
+                EXPECT_EQ(t.remaining, 0);
+                request(count, 0);
+                treasure::list_valuables(ts.s(), t, through_the_source);
+                EXPECT_EQ(total, t.total_value) << kind << " " << count << " " << seed;
+                EXPECT_EQ(fast.state(), slow.state()) << kind << " " << count << " " << seed;
+            }
+        }
+    }
 }
 
 TEST_F(Listing, DetailedJewelleryRollsMaterialValueThenKind) {

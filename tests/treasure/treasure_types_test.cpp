@@ -16,6 +16,7 @@
 #include "console/keys.h"
 #include "data/treasure_types.h"
 #include "support/frequency.h"
+#include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/magic_category.h"
@@ -287,6 +288,27 @@ Composed compose(Hoard h, const std::vector<Draw>& script, treasure::TreasureReq
     ts.con().buffer_finish();
     EXPECT_EQ(draws.left(), 0u);
     return {generated, ts.s().buffer.text()};
+}
+
+// Every letter is rolled on a copy of the generator kept in registers: the
+// same coins and magic as drawing every number through the source, and the
+// generator left where that leaves it.
+TEST(TreasureTypeRoll, EveryLetterDrawsWhatTheSourceWouldDraw) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            console::Random fast, slow;
+            fast.seed(seed);
+            slow.seed(seed);
+            test::OnTheGenerator on_the_generator(fast);
+            test::ThroughTheSource through_the_source(slow);
+            Hoard a, b;
+            treasure::roll_treasure_type(row(letter), a, on_the_generator);
+            treasure::roll_treasure_type(row(letter), b, through_the_source);
+            ASSERT_EQ(a.coin_totals, b.coin_totals) << letter << " " << seed;
+            ASSERT_EQ(a.magic_counts, b.magic_counts) << letter << " " << seed;
+            ASSERT_EQ(fast.state(), slow.state()) << letter << " " << seed;
+        }
+    }
 }
 
 TEST(ComposeHoard, CoinsThenGemsThenJewelleryThenCategoriesInOrder) {
