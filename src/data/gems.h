@@ -21,14 +21,14 @@ inline constexpr std::array<std::int32_t, 15> gem_base_values = {
 };
 inline constexpr int GEM_TOP_INDEX = static_cast<int>(gem_base_values.size()) - 1;
 
-inline constexpr std::array<const char*, 6> gem_sizes = {
+inline constexpr std::array<std::string_view, 6> gem_sizes = {
     "VERY SMALL", "SMALL", "MEDIUM", "LARGE", "VERY LARGE", "HUGE",
 };
 
 // The names, as six contiguous name bands from the cheapest stones to the
 // dearest. A name may stand in two bands when the stone comes in a cheap and a
 // dear colour.
-inline constexpr std::array<const char*, 55> gem_names = {
+inline constexpr std::array<std::string_view, 55> gem_names = {
     // band 0: ornamental stones
     "AZURITE", "BANDED AGATE", "BLUE QUARTZ", "EYE AGATE", "HEMATITE", "LAPIS LAZULI", "MALACHITE",
     "OBSIDIAN", "TIGER EYE AGATE", "TURQUOISE",

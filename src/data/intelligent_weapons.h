@@ -37,7 +37,7 @@ static_assert(weapon_iq_table.size() == 6);
 inline constexpr int WEAPON_IQ_FIRST_ROLL = 75;
 
 // Communication 2 and above is speech: such a weapon knows languages.
-inline constexpr auto weapon_communication = std::to_array<const char*>({
+inline constexpr auto weapon_communication = std::to_array<std::string_view>({
     "SEMI-EMPATHY", "EMPATHY", "SPEECH", "SPEECH", "SPEECH", "SPEECH & TELEPATHY",
 });
 static_assert(weapon_communication.size() == 6);
@@ -46,7 +46,7 @@ inline constexpr int COMMUNICATION_SPEECH_EGO_1 = 4;  // ego +1
 inline constexpr int COMMUNICATION_TELEPATHY = 5;     // ego +5 and one extraordinary power
 
 struct NamedBound {
-    const char* name;
+    std::string_view name;
     std::int8_t bound;
 };
 
@@ -133,7 +133,7 @@ inline constexpr int EXTRAORDINARY_PURPOSE = 99;          // a special purpose, 
 
 // The first nine purposes are rolled; the last four stand in for rows 6 and 7
 // by the weapon's alignment.
-inline constexpr auto special_purposes = std::to_array<const char*>({
+inline constexpr auto special_purposes = std::to_array<std::string_view>({
     "DEFEAT DIAMETRICALLY OPPOSED ALIGNMENT",
     "SLAY CLERICS",
     "SLAY FIGHTERS",

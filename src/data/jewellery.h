@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "console/percent.h"
 
@@ -15,7 +16,7 @@ struct JewelleryMaterial {
     std::int8_t dice_count;
     std::int8_t die_size;
     std::uint8_t multiplier;  // 10 or 100; times 10 when used
-    const char* name;
+    std::string_view name;
 };
 
 inline constexpr std::array<JewelleryMaterial, 7> jewellery_materials = {{
@@ -31,7 +32,7 @@ inline constexpr int JEWELLERY_MULTIPLIER_SCALE = 10;
 
 struct JewelleryKind {
     std::int8_t bound;  // cumulative percentile bound
-    const char* name;
+    std::string_view name;
 };
 
 inline constexpr std::array<JewelleryKind, 35> jewellery_kinds = {{

@@ -73,7 +73,9 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
 // Shields and bucklers come in no size.
 constexpr bool armour_is_sized(int row) { return !(row >= 19 && row <= 25) && !(row >= 29 && row <= 31); }
 // Elfin chain mail is sized by the second part of armour_sizes.
-constexpr int armour_size_start(int row) { return row >= 33 && row <= 37 ? 4 : 0; }
+constexpr std::size_t armour_size_part(int row) { return row >= 33 && row <= 37 ? 1 : 0; }
+inline constexpr auto armour_size_starts = std::array{0, 4};
+constexpr int armour_size_start(int row) { return armour_size_starts[armour_size_part(row)]; }
 
 // The referee's guide's shares of armour sizes, and the supplement's of elfin chain mail.
 inline constexpr auto armour_sizes = std::to_array<WordBound>({
@@ -82,6 +84,11 @@ inline constexpr auto armour_sizes = std::to_array<WordBound>({
     // elfin chain mail
     {"GNOME/HALFLING", 10}, {"DWARF/HALFLING", 15}, {"ELF/HALF-ELF", 80}, {"NORMAL MAN", 95}, {"LARGE MAN", 100},
 });
+
+// Armour: [0] the referee's guide's part, [1] the supplement's; sizes by
+// armour_size_part.
+inline constexpr auto armour_lookup = part_lookup(armour_table, std::array{0, ARMOUR_SUPPLEMENT_START});
+inline constexpr auto armour_size_lookup = part_lookup(armour_sizes, armour_size_starts);
 
 // --- Compile-time checks ------------------------------------------------------
 

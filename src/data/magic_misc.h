@@ -330,6 +330,10 @@ inline constexpr auto misc_variant_words = std::to_array<WordBound>({
 // The variant table of `row`, or NO_VARIANT.
 constexpr int misc_variant_of(int row) { return index_in(misc_variant_rows, row); }
 
+// Miscellaneous magic by group; variant words by variant.
+inline constexpr auto misc_magic_lookup = part_lookup(misc_magic_table, misc_magic_group_starts);
+inline constexpr auto misc_variant_lookup = part_lookup(misc_variant_words, misc_variant_starts);
+
 // --- Compile-time checks ------------------------------------------------------
 
 static_assert(misc_magic_table.size() == 225);

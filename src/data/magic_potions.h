@@ -11,7 +11,7 @@
 
 namespace data {
 
-inline constexpr auto potion_prefixes = std::to_array<const char*>({
+inline constexpr auto potion_prefixes = std::to_array<std::string_view>({
     "POTION OF ", "OIL OF ", "PHILTER OF ", "ELIXIR OF ",
 });
 
@@ -120,6 +120,11 @@ inline constexpr auto potion_variant_words = std::to_array<WordBound>({
     // 7: sharpness
     {"+1", 2}, {"+2", 5}, {"+3", 11}, {"+4", 16}, {"+5", 19}, {"+6", 20},
 });
+
+// Potions: [0] the referee's guide's part, [1] the supplement's; variant
+// words by variant.
+inline constexpr auto potion_lookup = part_lookup(potion_table, std::array{0, POTION_SUPPLEMENT_START});
+inline constexpr auto potion_variant_lookup = part_lookup(potion_variant_words, potion_variant_starts);
 
 // --- Compile-time checks ------------------------------------------------------
 

@@ -82,6 +82,11 @@ inline constexpr auto ring_variant_words = std::to_array<WordBound>({
     {ring_table[15].name, 75}, {ring_table[16].name, 90}, {ring_table[20].name, 100},
 });
 
+// Rings: [0] the referee's guide's part, [1] the supplement's; variant words
+// by variant.
+inline constexpr auto ring_lookup = part_lookup(ring_table, std::array{0, RING_SUPPLEMENT_START});
+inline constexpr auto ring_variant_lookup = part_lookup(ring_variant_words, ring_variant_starts);
+
 // --- Compile-time checks ------------------------------------------------------
 
 static_assert(ring_table.size() == 37);

@@ -108,6 +108,8 @@ inline constexpr std::array<std::array<std::int8_t, SCROLL_LEVELS>, 8> scroll_sp
 // The highest level (from 0) a class's scroll holds.
 constexpr int scroll_top_level(int scroll_class) { return scroll_class == SCROLL_MAGIC_USER ? 8 : 6; }
 
+inline constexpr auto scroll_lookup = part_lookup(scroll_table, std::array{0});
+
 // --- Compile-time checks ------------------------------------------------------
 
 static_assert(scroll_table.size() == 25);

@@ -101,7 +101,7 @@ inline constexpr auto sword_table = std::to_array<ItemBound>({
     {"OF WOUNDING", 100},       // 58
 });
 
-inline constexpr auto sword_kinds = std::to_array<const char*>({
+inline constexpr auto sword_kinds = std::to_array<std::string_view>({
     "LONGSWORD", "BROADSWORD", "SHORTSWORD", "BASTARD SWORD", "TWO-HANDED SWORD", "FALCHION",
 });
 inline constexpr int SWORD_KIND_BROADSWORD = 1;
@@ -114,6 +114,11 @@ inline constexpr auto sword_kind_bounds = std::to_array<std::int8_t>({
     70, 90, 95, 99, 100,
     65, 85, 90, 94, 95, 100,
 });
+
+// Swords: [0] the referee's guide's part, [1] the supplement's common
+// swords, [2] its rare ones.
+inline constexpr auto sword_lookup =
+    part_lookup(sword_table, std::array{0, SWORD_SUPPLEMENT_COMMON_START, SWORD_SUPPLEMENT_RARE_START});
 
 // --- Compile-time checks ------------------------------------------------------
 

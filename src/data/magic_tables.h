@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace data {
 
@@ -16,20 +17,20 @@ inline constexpr std::int8_t NO_VARIANT = -1;
 
 // An item with its bound and the variant table it carries (or NO_VARIANT).
 struct ItemRow {
-    const char* name;
+    std::string_view name;
     std::int8_t bound;
     std::int8_t variant;
 };
 
 // An item with its bound alone.
 struct ItemBound {
-    const char* name;
+    std::string_view name;
     std::int8_t bound;
 };
 
 // A variant word with its bound.
 struct WordBound {
-    const char* word;
+    std::string_view word;
     std::int8_t bound;
 };
 
@@ -43,10 +44,19 @@ constexpr int first_row_from(const Rows& rows, int start, int r) {
     return static_cast<int>(rows.size()) - 1;  // unreachable for a part ending at the die's size
 }
 
-// The word of that row, for tables of words.
-template <typename Words>
-constexpr const char* word_from(const Words& words, int start, int r) {
-    return words[static_cast<std::size_t>(first_row_from(words, start, r))].word;
+// Every lookup of a table, laid out once: lookup[k][r] is the row that draw
+// r (0-99) takes from starts[k] on. A generator's lookup is then one load,
+// with no branch on the draw to guess wrong.
+template <typename Rows, typename Starts>
+constexpr auto part_lookup(const Rows& rows, const Starts& starts) {
+    using Row = std::conditional_t<(std::tuple_size_v<Rows> <= 256), std::uint8_t, std::uint16_t>;
+    std::array<std::array<Row, 100>, std::tuple_size_v<Starts>> lookup{};
+    for (std::size_t k = 0; k < lookup.size(); ++k) {
+        for (int r = 0; r < 100; ++r) {
+            lookup[k][static_cast<std::size_t>(r)] = static_cast<Row>(first_row_from(rows, static_cast<int>(starts[k]), r));
+        }
+    }
+    return lookup;
 }
 
 // --- Compile-time checks ------------------------------------------------------

@@ -20,7 +20,7 @@ enum ChargeCode : std::int8_t {
 };
 
 struct WandRow {
-    const char* name;
+    std::string_view name;
     std::int8_t bound;
     std::int8_t charges;  // ChargeCode
 };
@@ -29,7 +29,7 @@ inline constexpr int WAND_SUPPLEMENT_RODS_START = 30;
 inline constexpr int WAND_SUPPLEMENT_WANDS_START = 55;
 inline constexpr int WAND_STAFF_OF_THE_SPEAR = 49;
 
-inline constexpr auto wand_prefixes = std::to_array<const char*>({"ROD OF ", "STAFF OF ", "WAND OF "});
+inline constexpr auto wand_prefixes = std::to_array<std::string_view>({"ROD OF ", "STAFF OF ", "WAND OF "});
 
 // The prefix of each row, as an index into wand_prefixes.
 constexpr int wand_prefix_of(int row) {
@@ -142,6 +142,12 @@ inline constexpr auto spear_bonuses = std::to_array<WordBound>({
     {"1", 6}, {"2", 10}, {"3", 13}, {"4", 16}, {"5", 19}, {"3", 20},
 });
 inline constexpr int SPEAR_BONUS_DIE = 20;
+
+// Rods, staves and wands: [0] the referee's guide's part, [1] the
+// supplement's rods and staves, [2] its wands.
+inline constexpr auto wand_lookup =
+    part_lookup(wand_table, std::array{0, WAND_SUPPLEMENT_RODS_START, WAND_SUPPLEMENT_WANDS_START});
+inline constexpr auto spear_bonus_lookup = part_lookup(spear_bonuses, std::array{0});
 
 // --- Compile-time checks ------------------------------------------------------
 

@@ -141,6 +141,11 @@ inline constexpr auto misc_weapon_suffixes = std::to_array<WordBound>({
 // The suffix table of `row`, or NO_VARIANT.
 constexpr int weapon_suffix_of(int row) { return index_in(misc_weapon_suffix_rows, row); }
 
+// Miscellaneous weapons: [0] the referee's guide's part, [1] the
+// supplement's; suffix words by suffix.
+inline constexpr auto misc_weapon_lookup = part_lookup(misc_weapon_table, std::array{0, WEAPON_SUPPLEMENT_START});
+inline constexpr auto misc_weapon_suffix_lookup = part_lookup(misc_weapon_suffixes, misc_weapon_suffix_starts);
+
 // --- Compile-time checks ------------------------------------------------------
 
 static_assert(misc_weapon_table.size() == 75);

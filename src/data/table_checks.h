@@ -35,8 +35,8 @@ constexpr bool starts_follow_sizes(const Starts& starts, const Sizes& sizes, int
 }
 
 // Every text of a list, in index order.
-template <std::size_t N>
-constexpr bool texts_are(const std::array<const char*, N>& texts, const std::array<std::string_view, N>& expected) {
+template <typename Text, std::size_t N>
+constexpr bool texts_are(const std::array<Text, N>& texts, const std::array<std::string_view, N>& expected) {
     for (std::size_t i = 0; i < N; ++i) {
         if (std::string_view(texts[i]) != expected[i]) return false;
     }

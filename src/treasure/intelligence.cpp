@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "data/intelligent_weapons.h"
 #include "data/magic_swords.h"
@@ -121,10 +123,9 @@ void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d, Wea
         int row = console::percent_lookup_rows(data::primary_abilities, data::named_bound, r);
         if (m.abilities.contains(row)) continue;
         m.abilities.add(row);
-        const std::string power = console::format("%s' RADIUS", data::primary_abilities[static_cast<std::size_t>(row)].name);
-        con.out_text(", ");
-        con.out_text(power);
-        if (kept != nullptr) kept->powers.push_back(power);
+        const std::string_view ability = data::primary_abilities[static_cast<std::size_t>(row)].name;
+        con.out(", ", ability, "' RADIUS");
+        if (kept != nullptr) kept->powers.push_back(std::string(ability).append("' RADIUS"));
         m.ego += 1;
         if (twice && !second) {
             second = true;

@@ -1,5 +1,7 @@
 // Potions, rings, and rods, staves and wands.
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "data/magic_potions.h"
 #include "data/magic_rings.h"
@@ -17,9 +19,9 @@ constexpr int POTION_SUPPLEMENT_ROLL = 65;  // with the supplement, 65-99 take i
 constexpr int RING_SUPPLEMENT_ROLL = 67;    // with the supplement, 67-99 take its rings
 constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods and staves, the rest wands
 
-template <typename Words, typename Starts>
-void print_variant(ItemText& line, const Words& words, const Starts& starts, int variant, int r) {
-    const char* word = data::word_from(words, starts[static_cast<std::size_t>(variant)], r);
+template <typename Words, typename Lookup>
+void print_variant(ItemText& line, const Words& words, const Lookup& lookup, int variant, int r) {
+    const std::string_view word = words[lookup[static_cast<std::size_t>(variant)][static_cast<std::size_t>(r)]].word;
     line.add(" (");
     line.add(word);
     line.add(")");
@@ -35,17 +37,17 @@ void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
         int row = 0;
         int variant = data::NO_VARIANT;
         if (s.use_vornhalt && r1 >= POTION_SUPPLEMENT_ROLL) {
-            row = data::first_row_from(data::potion_table, data::POTION_SUPPLEMENT_START, d.random_below(100));
+            row = data::potion_lookup[1][static_cast<std::size_t>(d.random_below(100))];
             if (row == data::POTION_SHARPNESS_ROW) variant = data::POTION_SHARPNESS_VARIANT;
         } else {
-            row = data::first_row_from(data::potion_table, 0, d.random_below(100));
+            row = data::potion_lookup[0][static_cast<std::size_t>(d.random_below(100))];
             variant = data::potion_table[static_cast<std::size_t>(row)].variant;
         }
         ItemText line(con, t);
         line.add(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]);
         line.add_row(data::potion_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
-            print_variant(line, data::potion_variant_words, data::potion_variant_starts, variant,
+            print_variant(line, data::potion_variant_words, data::potion_variant_lookup, variant,
                           d.random_below(data::POTION_VARIANT_DIE));
         }
         con.out_char('\n');
@@ -61,15 +63,15 @@ void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
         int row = 0;
         int variant = data::NO_VARIANT;
         if (s.use_vornhalt && r1 >= RING_SUPPLEMENT_ROLL) {
-            row = data::first_row_from(data::ring_table, data::RING_SUPPLEMENT_START, d.random_below(100));
+            row = data::ring_lookup[1][static_cast<std::size_t>(d.random_below(100))];
             if (row == data::RING_CLUMSINESS_ROW) variant = data::RING_CLUMSINESS_VARIANT;
         } else {
-            row = data::first_row_from(data::ring_table, 0, d.random_below(100));
+            row = data::ring_lookup[0][static_cast<std::size_t>(d.random_below(100))];
             variant = data::ring_table[static_cast<std::size_t>(row)].variant;
         }
         line.add_row(data::ring_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
-            print_variant(line, data::ring_variant_words, data::ring_variant_starts, variant, d.random_below(100));
+            print_variant(line, data::ring_variant_words, data::ring_variant_lookup, variant, d.random_below(100));
         }
         con.out_char('\n');
     }
@@ -80,20 +82,19 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Dr
     for (; t.item_count > 0; --t.item_count) {
         // Rolled whether or not the supplement is in use.
         const int r1 = d.random_below(100);
-        int start = 0;
-        if (s.use_vornhalt) {
-            start = r1 < WAND_SUPPLEMENT_RODS_ROLL ? data::WAND_SUPPLEMENT_RODS_START : data::WAND_SUPPLEMENT_WANDS_START;
-        }
-        const int row = data::first_row_from(data::wand_table, start, d.random_below(100));
+        std::size_t part = 0;
+        if (s.use_vornhalt) part = r1 < WAND_SUPPLEMENT_RODS_ROLL ? 1 : 2;
+        const int row = data::wand_lookup[part][static_cast<std::size_t>(d.random_below(100))];
         const data::WandRow& item = data::wand_table[static_cast<std::size_t>(row)];
         ItemText line(con, t);
         line.add(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]);
         line.add_row(item.name);
         if (item.charges == data::CHARGES_SPEAR_BONUS) {
             const int r3 = d.random_below(data::SPEAR_BONUS_DIE);
-            const std::string bonus = std::string("+") + data::word_from(data::spear_bonuses, 0, r3);
+            const std::string_view bonus = data::spear_bonuses[data::spear_bonus_lookup[0][static_cast<std::size_t>(r3)]].word;
+            line.add("+");
             line.add(bonus);
-            if (line.record() != nullptr) line.record()->bonus = bonus;
+            if (line.record() != nullptr) line.record()->bonus = std::string("+").append(bonus);
         } else if (item.charges != data::CHARGES_NONE) {
             const int n = d.roll_die(data::charge_die(item.charges));
             console::ShortText charges(" (");

@@ -51,8 +51,8 @@ std::vector<Part> item_parts() {
     for (auto [first, last] : {std::pair{0, 29}, std::pair{30, 54}, std::pair{55, 82}}) {
         Part p{"wand_table rows " + std::to_string(first) + "-" + std::to_string(last), {}};
         for (int row = first; row <= last; ++row) {
-            p.names.push_back(std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]) +
-                              data::wand_table[static_cast<std::size_t>(row)].name);
+            p.names.push_back(std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))])
+                                  .append(data::wand_table[static_cast<std::size_t>(row)].name));
         }
         parts.push_back(p);
     }
@@ -90,7 +90,7 @@ TEST(MagicData, VariantWordsAndSpellNamesAreUpperCaseAndUncursed) {
     for (const auto& w : data::armour_sizes) words.emplace_back(w.word);
     for (const char* w : data::scroll_protections) words.emplace_back(w);
     for (const char* w : data::scroll_spell_names) words.emplace_back(w);
-    for (const char* w : data::sword_kinds) words.emplace_back(w);
+    for (std::string_view w : data::sword_kinds) words.emplace_back(w);
     for (std::string_view w : words) {
         EXPECT_TRUE(upper_case(w)) << w;
         EXPECT_EQ(w.find('*'), std::string_view::npos) << w;

@@ -12,7 +12,7 @@ namespace {
 std::set<std::string> names_of_band(int band) {
     const auto& b = data::gem_name_bands[static_cast<std::size_t>(band)];
     std::set<std::string> names;
-    for (int i = b.first; i < b.first + b.rows; ++i) names.insert(data::gem_names[static_cast<std::size_t>(i)]);
+    for (int i = b.first; i < b.first + b.rows; ++i) names.insert(std::string(data::gem_names[static_cast<std::size_t>(i)]));
     return names;
 }
 
@@ -45,8 +45,8 @@ TEST(GemData, NamesAreUpperCaseAndDistinctWithinABand) {
         EXPECT_EQ(names_of_band(b).size(), static_cast<std::size_t>(band.rows)) << "a name twice in band " << b;
         for (const auto& name : names_of_band(b)) ++bands_holding[name];
     }
-    for (const char* name : data::gem_names) {
-        std::string n = name;
+    for (std::string_view name : data::gem_names) {
+        const std::string n(name);
         EXPECT_FALSE(n.empty());
         for (char c : n) EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ') << n;
         EXPECT_LE(bands_holding[n], 2) << n;
@@ -73,7 +73,7 @@ TEST(JewelleryData, MaterialsRollTheirDice) {
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto& m = data::jewellery_materials[i];
-        EXPECT_STREQ(m.name, rows[i].name);
+        EXPECT_EQ(m.name, rows[i].name);
         EXPECT_EQ(m.bound, rows[i].bound) << rows[i].name;
         EXPECT_EQ(m.dice_count, rows[i].dice) << rows[i].name;
         EXPECT_EQ(m.die_size, rows[i].sides) << rows[i].name;
@@ -91,7 +91,7 @@ TEST(JewelleryData, KindsKeepTheirListedOrderAndBounds) {
         {29, "ORB", 84},  {30, "RING", 93},   {34, "TIARA", 100},
     };
     for (const auto& s : spots) {
-        EXPECT_STREQ(data::jewellery_kinds[s.row].name, s.name);
+        EXPECT_EQ(data::jewellery_kinds[s.row].name, s.name);
         EXPECT_EQ(data::jewellery_kinds[s.row].bound, s.bound) << s.name;
     }
 }

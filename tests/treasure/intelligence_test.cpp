@@ -251,7 +251,7 @@ TEST(Intelligence, SeededWeaponsAddUpTheirEgo) {
         std::size_t at = 0;
         while ((at = text.find("' RADIUS", at)) != std::string::npos) ++ego, ++at;
         for (const auto& p : data::extraordinary_powers) {
-            if (text.find(std::string(", ") + p.name) != std::string::npos) ego += 2;
+            if (text.find(std::string(", ").append(p.name)) != std::string::npos) ego += 2;
         }
         if (text.find("SPECIAL PURPOSE") != std::string::npos) ego += 5;
         std::size_t lang = text.find("LANGUAGES:");

@@ -118,8 +118,8 @@ TEST(SmallCategories, EachItemOnItsOwnLineCountingDown) {
 std::vector<test::RowShare> potion_rows(double standard, double supplement) {
     std::vector<test::RowShare> rows;
     auto text = [](std::size_t row) {
-        return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(static_cast<int>(row)))]) +
-               data::potion_table[row].name;
+        return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(static_cast<int>(row)))])
+            .append(data::potion_table[row].name);
     };
     test::add_part(rows, data::potion_table, 0, 34, standard, text);
     test::add_part(rows, data::potion_table, 35, 53, supplement, text);
@@ -136,7 +136,7 @@ TEST(SmallCategoryShares, PotionsWithTheSupplementTakeItsPartAThirdOfTheTime) {
 
 std::vector<test::RowShare> ring_rows(double standard, double supplement) {
     std::vector<test::RowShare> rows;
-    auto text = [](std::size_t row) { return std::string("RING OF ") + data::ring_table[row].name; };
+    auto text = [](std::size_t row) { return std::string("RING OF ").append(data::ring_table[row].name); };
     test::add_part(rows, data::ring_table, 0, 23, standard, text);
     test::add_part(rows, data::ring_table, 24, 36, supplement, text);
     return rows;
@@ -150,8 +150,8 @@ TEST(SmallCategoryShares, RingsByTheSwitch) {
 std::vector<test::RowShare> wand_rows(std::size_t first, std::size_t last, double weight) {
     std::vector<test::RowShare> rows;
     auto text = [](std::size_t row) {
-        return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(static_cast<int>(row)))]) +
-               data::wand_table[row].name;
+        return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(static_cast<int>(row)))])
+            .append(data::wand_table[row].name);
     };
     test::add_part(rows, data::wand_table, first, last, weight, text);
     return rows;

@@ -117,7 +117,7 @@ void add_part(std::vector<RowShare>& out, const Rows& rows, std::size_t first, s
               Text text_of) {
     int previous = 0;
     for (std::size_t i = first; i <= last; ++i) {
-        out.push_back({text_of(i), weight * (rows[i].bound - previous)});
+        out.push_back({std::string(text_of(i)), weight * (rows[i].bound - previous)});
         previous = rows[i].bound;
     }
 }

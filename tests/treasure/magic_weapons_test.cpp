@@ -187,7 +187,7 @@ std::vector<test::RowShare> armour_rows(double standard, double supplement) {
 TEST(LargeCategoryShares, ArmourByTheSwitch) {
     // Names the two parts share are told apart by neither; no name is shared.
     std::set<std::string> names;
-    for (const auto& row : data::armour_table) EXPECT_TRUE(names.insert(row.name).second) << row.name;
+    for (const auto& row : data::armour_table) EXPECT_TRUE(names.insert(std::string(row.name)).second) << row.name;
     test::expect_row_shares(ARMOUR, OFF, armour_rows(1.0, 0.0), 40, without_size);
     test::expect_row_shares(ARMOUR, ON, armour_rows(0.5, 0.5), 40, without_size);
 }

@@ -184,7 +184,7 @@ const NameBand GEM_NAME_BANDS[6] = {{0, 10}, {10, 13}, {23, 12}, {35, 6}, {41, 9
 // alike; a name standing in two bands gathers both shares.
 std::vector<std::string> gem_name_rows() {
     std::vector<std::string> names;
-    for (const char* n : data::gem_names) {
+    for (std::string_view n : data::gem_names) {
         if (std::find(names.begin(), names.end(), n) == names.end()) names.emplace_back(n);
     }
     return names;
@@ -332,7 +332,7 @@ std::string without_count(const std::string& line) {
     return digits > 0 && digits != std::string::npos && line[digits] == ' ' ? line.substr(digits + 1) : line;
 }
 std::string without_sword_kind(const std::string& line) {
-    for (const char* kind : data::sword_kinds) {
+    for (std::string_view kind : data::sword_kinds) {
         const std::string k = std::string(kind) + " ";
         if (line.starts_with(k)) return line.substr(k.size());
     }
@@ -527,7 +527,7 @@ ItemAudit variant_audit(const Rows& rows, VariantOf variant_of, const Words& wor
                 }
                 int word_previous = 0;
                 for (std::size_t w = static_cast<std::size_t>(starts[static_cast<std::size_t>(v)]);; ++w) {
-                    const std::size_t k = key_index("VARIANT " + std::to_string(v) + ": " + words[w].word);
+                    const std::size_t k = key_index("VARIANT " + std::to_string(v) + ": " + std::string(words[w].word));
                     if (percent.size() <= k) percent.resize(k + 1, 0.0);
                     percent[k] += share * (words[w].bound - word_previous) / die;
                     word_previous = words[w].bound;
@@ -911,8 +911,8 @@ std::vector<AuditCase> audit_cases() {
     add_item_case(cases, "potions",
                   item_audit(data::potion_table,
                              [](int row) {
-                                 return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
-                                        data::potion_table[static_cast<std::size_t>(row)].name;
+                                 return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))])
+                                     .append(data::potion_table[static_cast<std::size_t>(row)].name);
                              },
                              {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}}),
                   0, treasure::generate_potions, 60, 11);
@@ -921,7 +921,7 @@ std::vector<AuditCase> audit_cases() {
     // Rings: with the supplement, 33 % from its part (first roll 67-99).
     add_item_case(cases, "rings",
                   item_audit(data::ring_table,
-                             [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; },
+                             [](int row) { return std::string("RING OF ").append(data::ring_table[static_cast<std::size_t>(row)].name); },
                              {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}}),
                   2, treasure::generate_rings, 60, 12);
     cases.back().draws_supplement = 400000;  // 33 %
@@ -931,8 +931,8 @@ std::vector<AuditCase> audit_cases() {
     add_item_case(cases, "rods, staves and wands",
                   item_audit(data::wand_table,
                              [](int row) {
-                                 return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]) +
-                                        data::wand_table[static_cast<std::size_t>(row)].name;
+                                 return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))])
+                                     .append(data::wand_table[static_cast<std::size_t>(row)].name);
                              },
                              {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}}),
                   3, treasure::generate_rods_staves_wands, 60, 13);
@@ -954,7 +954,7 @@ std::vector<AuditCase> audit_cases() {
                      {70, 20, 5, 4, 1, 0}, {65, 20, 5, 4, 1, 5}, {false, false, false, false, false, true},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
                          std::vector<std::string> kinds;
-                         for (const char* k : data::sword_kinds) kinds.emplace_back(k);
+                         for (std::string_view k : data::sword_kinds) kinds.emplace_back(k);
                          treasure::ConsoleDraws d(ts.con());
                          treasure::TreasureRequest t;
                          t.category = 6;
@@ -1284,8 +1284,8 @@ std::vector<AuditCase> audit_cases() {
     {
         std::vector<std::string> texts;
         for (int row = 0; row < static_cast<int>(data::potion_table.size()); ++row) {
-            texts.push_back(std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
-                            data::potion_table[static_cast<std::size_t>(row)].name);
+            texts.push_back(std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))])
+                                .append(data::potion_table[static_cast<std::size_t>(row)].name));
         }
         const auto variant = [](int row) {
             if (row < data::POTION_SUPPLEMENT_START) return static_cast<int>(data::potion_table[static_cast<std::size_t>(row)].variant);
@@ -1300,7 +1300,7 @@ std::vector<AuditCase> audit_cases() {
     }
     {
         std::vector<std::string> texts;
-        for (const auto& r : data::ring_table) texts.push_back(std::string("RING OF ") + r.name);
+        for (const auto& r : data::ring_table) texts.push_back(std::string("RING OF ").append(r.name));
         const auto variant = [](int row) {
             if (row < data::RING_SUPPLEMENT_START) return static_cast<int>(data::ring_table[static_cast<std::size_t>(row)].variant);
             return row == data::RING_CLUMSINESS_ROW ? data::RING_CLUMSINESS_VARIANT : -1;
@@ -1404,7 +1404,7 @@ std::vector<AuditCase> audit_cases() {
         std::vector<double> percent;
         const int widths[14] = {7, 8, 7, 6, 6, 7, 6, 7, 7, 6, 8, 6, 7, 6};
         for (std::size_t i = 0; i < 14; ++i) {
-            names.push_back(std::string(", ") + data::extraordinary_powers[i].name);
+            names.push_back(std::string(", ").append(data::extraordinary_powers[i].name));
             percent.push_back(100.0 * widths[i] / 94);
         }
         cases.push_back({"extraordinary powers", names, percent, {}, {},
@@ -1630,7 +1630,7 @@ std::vector<AuditCase> audit_cases() {
                                        {42, 1, 4}, {43, 3, 4}, {44, 2, 4}, {45, 1, 4}, {46, 1, 2}};
         std::uint16_t seed = 58;
         for (const Quantity& q : quantities) {
-            const std::string name = data::misc_weapon_table[static_cast<std::size_t>(q.row)].name;
+            const std::string name(data::misc_weapon_table[static_cast<std::size_t>(q.row)].name);
             const int r = data::misc_weapon_table[static_cast<std::size_t>(q.row)].bound - 1;
             const bool supplement_row = q.row >= 36;
             const std::vector<double> percent = dice_percent(q.count, q.sides);
@@ -1658,8 +1658,8 @@ std::vector<AuditCase> audit_cases() {
     // --- The supplement's split ------------------------------------------------
     {
         const auto potion_text = [](int row) {
-            return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]) +
-                   data::potion_table[static_cast<std::size_t>(row)].name;
+            return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))])
+                .append(data::potion_table[static_cast<std::size_t>(row)].name);
         };
         const ItemAudit keys = item_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
         // Potions: 65 % standard, 35 % supplement.
@@ -1669,7 +1669,7 @@ std::vector<AuditCase> audit_cases() {
                        keys.keys, 0, treasure::generate_potions, 60, 70, 700000);
     }
     {
-        const auto ring_text = [](int row) { return std::string("RING OF ") + data::ring_table[static_cast<std::size_t>(row)].name; };
+        const auto ring_text = [](int row) { return std::string("RING OF ").append(data::ring_table[static_cast<std::size_t>(row)].name); };
         const ItemAudit keys = item_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
         // Rings: 67 % standard, 33 % supplement.
         add_split_case(cases, "ring split",
@@ -1679,8 +1679,8 @@ std::vector<AuditCase> audit_cases() {
     }
     {
         const auto wand_text = [](int row) {
-            return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]) +
-                   data::wand_table[static_cast<std::size_t>(row)].name;
+            return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))])
+                .append(data::wand_table[static_cast<std::size_t>(row)].name);
         };
         const ItemAudit keys = item_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}});
         // Rods, staves and wands: the supplement's rods and staves 40 %, its wands 60 %.

@@ -156,9 +156,9 @@ TEST_F(TreasureMenu, DetailedJewelleryGoesToTheEditor) {
     std::vector<std::string> lines = split_lines(ts.s().buffer.text());
     ASSERT_EQ(lines.size(), 5u) << ts.s().buffer.text();
     std::set<std::string> kinds;
-    for (const auto& k : data::jewellery_kinds) kinds.insert(k.name);
+    for (const auto& k : data::jewellery_kinds) kinds.insert(std::string(k.name));
     std::set<std::string> materials;
-    for (const auto& m : data::jewellery_materials) materials.insert(m.name);
+    for (const auto& m : data::jewellery_materials) materials.insert(std::string(m.name));
     long sum = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         long value = item_value(lines[i], materials, kinds);
