@@ -32,11 +32,6 @@ public:
     explicit GeneratorDraws(Random& generator) : generator_(generator) {}
     int random_below(int n) { return generator_.below(n); }
     int roll_die(int n) { return generator_.below(n) + 1; }
-    int roll_die_if(bool take, int n) {
-        // Most calls draw nothing; guessing so costs least.
-        if (__builtin_expect(take, 0)) return generator_.below(n) + 1;
-        return 0;
-    }
     std::int32_t roll_dice(int count, int sides, int bonus) { return sum_dice(*this, count, sides, bonus); }
 
 private:
@@ -48,8 +43,6 @@ public:
     virtual ~Draws() = default;
     int random_below(int n) { return generator_ != nullptr ? generator_->below(n) : source_below(n); }  // 0 to n - 1
     int roll_die(int n) { return generator_ != nullptr ? generator_->below(n) + 1 : source_die(n); }    // 1 to n
-    // roll_die(n) when `take`; nothing is drawn otherwise, and that gives 0.
-    int roll_die_if(bool take, int n) { return take ? roll_die(n) : 0; }
     // bonus plus `count` roll_die(sides), summed in 32 bits.
     std::int32_t roll_dice(int count, int sides, int bonus) { return sum_dice(*this, count, sides, bonus); }
     // roll_die(sides) into each of `dice`, in order.

@@ -118,31 +118,16 @@ public:
     void begin();
     // One character; PARAGRAPH_END ends the paragraph.
     [[gnu::always_inline]] void append_char(char c) {
-        if (c != PARAGRAPH_END && append_ptr_ + 1 < LIMIT) {
-            block_[append_ptr_++] = static_cast<std::uint8_t>(c);
-            return;
-        }
-        append_any_char(c);
+        if (!put_direct(block_.get(), append_ptr_, c)) append_any_char(c);
     }
     // The text up to its first zero byte, as far as the capture limit takes
     // it. A short text that fits is copied here, in a few moves.
     [[gnu::always_inline]] void append_text(std::string_view text) {
-        const std::size_t n = text.size();
-        if (n - 1 < SHORT_TEXT && append_ptr_ + n < LIMIT &&
-            detail::copy_unbroken(block_.get() + append_ptr_, text.data(), n)) {
-            append_ptr_ += n;
-            return;
-        }
-        append_any_text(text);
+        if (!put_direct(block_.get(), append_ptr_, text)) append_any_text(text);
     }
     // A whole number in decimal, as append_text would copy its digits.
     void append_number(long value) {
-        if (append_ptr_ + MAX_DIGITS < LIMIT) {
-            char* at = reinterpret_cast<char*>(block_.get() + append_ptr_);
-            const auto n = static_cast<std::size_t>(std::to_chars(at, at + MAX_DIGITS, value).ptr - at);
-            append_ptr_ += n;
-            return;
-        }
+        if (put_direct(block_.get(), append_ptr_, value)) return;
         char digits[MAX_DIGITS];
         const char* end = std::to_chars(digits, digits + MAX_DIGITS, value).ptr;
         append_any_text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
@@ -159,6 +144,32 @@ public:
 private:
     static constexpr std::size_t SHORT_TEXT = 32;  // the longest text copied inline
     static constexpr std::size_t MAX_DIGITS = 20;  // a long's sign and digits
+
+    // A piece written at area + at, `at` moved past it, when it is short and
+    // fits well within the capture limit; false, writing nothing, otherwise.
+    [[gnu::always_inline]] static bool put_direct(std::uint8_t* area, std::size_t& at, char c) {
+        if (c == PARAGRAPH_END) {
+            if (at + 2 >= LIMIT) return false;
+            if (at > 0 && area[at - 1] != '\n') area[at++] = '\n';
+            area[at++] = '\n';
+            return true;
+        }
+        if (at + 1 >= LIMIT) return false;
+        area[at++] = static_cast<std::uint8_t>(c);
+        return true;
+    }
+    [[gnu::always_inline]] static bool put_direct(std::uint8_t* area, std::size_t& at, long value) {
+        if (at + MAX_DIGITS >= LIMIT) return false;
+        char* to = reinterpret_cast<char*>(area + at);
+        at += static_cast<std::size_t>(std::to_chars(to, to + MAX_DIGITS, value).ptr - to);
+        return true;
+    }
+    [[gnu::always_inline]] static bool put_direct(std::uint8_t* area, std::size_t& at, std::string_view text) {
+        const std::size_t n = text.size();
+        if (n - 1 >= SHORT_TEXT || at + n >= LIMIT || !detail::copy_unbroken(area + at, text.data(), n)) return false;
+        at += n;
+        return true;
+    }
     void store(char c);
     void append_any_char(char c);
     void append_any_text(std::string_view text);

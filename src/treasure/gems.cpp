@@ -50,30 +50,14 @@ void finish_detailed_list(run::Session& s, TreasureRequest& t) {
     print_value_total(s, t);
 }
 
-}  // namespace
-
-namespace {
-
 // The d10 rolls after which a gem takes another d10: 1 steps up, 10 down.
 constexpr unsigned STEPS = (1u << 1) | (1u << 10);
 
-// How a d10 that ends a gem changes its value: times `times`, and `tenths`
-// times a die of `die` sides of tenths. 2 doubles, a 3 raises by d6 tenths,
-// a 9 lowers by d4 tenths, and 4 to 8 keep the value. Looked up, not
-// branched on, since the roll cannot be guessed.
-struct GemEnd {
-    std::int8_t times;
-    std::int8_t tenths;
-    std::int8_t die;
-};
-constexpr std::array<GemEnd, 11> gem_ends = {{
-    {1, 0, 1}, {1, 0, 1}, {2, 0, 1}, {1, 1, 6}, {1, 0, 1}, {1, 0, 1},
-    {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, -1, 4}, {1, 0, 1},
-}};
-
-// A gem from `draws` (a Draws, or the generator in registers). The steps are
-// the rare way; on every other roll the gem ends, its value found without a
-// branch on the roll, and the die of a 3 or 9 drawn only for those.
+// A gem from `draws` (a Draws, or the generator in registers). Each test is
+// marked with the way most gems go: the processor then follows it without
+// waiting for the roll, and only the rare gem pays for a wrong guess. (A
+// table of how each roll ends the gem is slower: the roll must be known
+// before the table can be read.)
 template <typename Source>
 GemRoll gem_from(Source& draws) {
     GemRoll gem;
@@ -89,7 +73,7 @@ GemRoll gem_from(Source& draws) {
         const int r = draws.roll_die(10);
         const bool nine = r == 9;
         // A 9 after a step up rolls again.
-        if ((((STEPS >> static_cast<unsigned>(r & 31)) & 1u) | static_cast<unsigned>(nine & up)) != 0) {
+        if (__builtin_expect((((STEPS >> static_cast<unsigned>(r & 31)) & 1u) | static_cast<unsigned>(nine & up)) != 0, 0)) {
             if (r == 1) {
                 if (!down && steps < MAX_STEPS_UP) {
                     if (index < data::GEM_TOP_INDEX) {
@@ -107,9 +91,15 @@ GemRoll gem_from(Source& draws) {
             }
             continue;
         }
-        const GemEnd& end = gem_ends[static_cast<std::size_t>(r)];
-        const std::int32_t tenths = (value / 10) * draws.roll_die_if(end.tenths != 0, end.die);
-        gem.value = value * end.times + end.tenths * tenths;
+        // A 3 raises by d6 tenths, a 9 lowers by d4 tenths, a 2 doubles, and
+        // 4 to 8 keep the value.
+        if (__builtin_expect(r == 3, 0)) {
+            gem.value = value + (value / 10) * draws.roll_die(6);
+        } else if (__builtin_expect(nine, 0)) {
+            gem.value = value - (value / 10) * draws.roll_die(4);
+        } else {
+            gem.value = r == 2 ? value * 2 : value;
+        }
         return gem;
     }
 }
@@ -122,6 +112,13 @@ JewelleryRoll jewellery_from(Source& draws) {
     piece.value = static_cast<std::int32_t>(m.multiplier * data::JEWELLERY_MULTIPLIER_SCALE) *
                   draws.roll_dice(m.dice_count, m.die_size, 0);
     return piece;
+}
+
+// A piece's value alone, on the same draws as jewellery_from.
+template <typename Source>
+std::int32_t jewellery_value_from(Source& draws) {
+    const data::JewelleryValueDice& dice = data::jewellery_value_dice[static_cast<std::size_t>(draws.random_below(100))];
+    return dice.unit * draws.roll_dice(dice.dice_count, dice.die_size, 0);
 }
 
 }  // namespace
@@ -184,7 +181,7 @@ void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
     if (t.detailed != 1) {
         t.total_value += draws.in_registers([&](auto& source) {
             std::int32_t total = 0;
-            for (; t.remaining > 0; --t.remaining) total += jewellery_from(source).value;
+            for (; t.remaining > 0; --t.remaining) total += jewellery_value_from(source);
             return total;
         });
         return;

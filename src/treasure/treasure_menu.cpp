@@ -1,6 +1,7 @@
 #include "treasure/treasure_menu.h"
 
 #include <array>
+#include <string_view>
 
 #include "run/session.h"
 #include "files/result_files.h"
@@ -30,7 +31,7 @@ constexpr int DETAILED_DIGITS = 3;
 constexpr int BRIEF_DIGITS = 4;
 
 constexpr std::array<const char*, 2> COUNT_STEMS = {"HOW MANY GEMS (1-", "HOW MANY JEWELRY (1-"};
-constexpr std::array<const char*, 2> TOTAL_WORDS = {"GEMS - TOTAL VALUE", "JEWELRY - TOTAL VALUE"};
+constexpr std::array<std::string_view, 2> TOTAL_WORDS = {"GEMS - TOTAL VALUE", "JEWELRY - TOTAL VALUE"};
 
 int valuable_generator(run::Session& s, TreasureRequest& t, int kind) {
     if (ask_detail_mode(s, t) == -1) return -1;
