@@ -116,7 +116,7 @@ JewelleryRoll jewellery_from(Source& draws) {
 
 // A piece's value alone, on the same draws as jewellery_from.
 template <typename Source>
-std::int32_t jewellery_value_from(Source& draws) {
+[[gnu::always_inline]] inline std::int32_t jewellery_value_from(Source& draws) {
     const data::JewelleryValueDice& dice = data::jewellery_value_dice[static_cast<std::size_t>(draws.random_below(100))];
     return dice.unit * draws.roll_dice(dice.dice_count, dice.die_size, 0);
 }
@@ -145,7 +145,8 @@ void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
         // Only the total is wanted: the gems go by in one tight loop.
         t.total_value += draws.in_registers([&](auto& source) {
             std::int32_t total = 0;
-            for (; t.remaining > 0; --t.remaining) total += gem_from(source).value;
+            for (int left = t.remaining; left > 0; --left) total += gem_from(source).value;
+            t.remaining = 0;
             return total;
         });
         return;
@@ -181,7 +182,8 @@ void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
     if (t.detailed != 1) {
         t.total_value += draws.in_registers([&](auto& source) {
             std::int32_t total = 0;
-            for (; t.remaining > 0; --t.remaining) total += jewellery_value_from(source);
+            for (int left = t.remaining; left > 0; --left) total += jewellery_value_from(source);
+            t.remaining = 0;
             return total;
         });
         return;

@@ -66,7 +66,7 @@ void roll_magic(const data::TreasureMagic& m, Hoard& h, Source& d) {
 }
 
 template <typename Source>
-void roll_letter(int letter, Hoard& h, Source& d) {
+[[gnu::always_inline]] inline void roll_letter(int letter, Hoard& h, Source& d) {
     for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
         const data::TreasureAmount& a = data::treasure_amount(column, letter);
         if (a.chance == 0) continue;
