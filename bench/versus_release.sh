@@ -39,6 +39,12 @@ BENCH_RAW=1 "$here/bench/batch.sh" "$before" "$after" | awk -F'\t' '{
   printf "%-20s %10d/s %7.1f MB/s | %10d/s %7.1f MB/s | %5.2fx\n", $1, $2, $3, $4, $5, $4 / $2
 }'
 
+# The same kinds with the two programs run at the same moment, round by
+# round, so that both meet the same load: the median of the rounds' ratios.
+echo
+echo "Batch, paired: release time over this tree's, median of ${BENCH_ROUNDS:-21} rounds run side by side"
+python3 "$here/bench/paired.py" "$before" "$after"
+
 # Wall time on a shared machine varies from run to run; instructions do not.
 echo
 echo "Batch instructions per result (callgrind: 10,000 results less one; release | this tree | ratio)"
