@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <span>
 #include <string>
 
@@ -115,6 +116,14 @@ int best_three(std::span<const int, ABILITY_DICE> dice) {
     return dice[0] + dice[1] + dice[2] + dice[3] - std::min({dice[0], dice[1], dice[2], dice[3]});
 }
 
+// The same from `d` (a Draws, or the generator in registers).
+template <typename Source>
+int ability_from(Source& d) {
+    std::array<int, ABILITY_DICE> dice{};
+    for (int& die : dice) die = d.roll_die(6);
+    return best_three(dice);
+}
+
 }  // namespace
 
 int roll_ability(console::Draws& d) {
@@ -126,44 +135,67 @@ int roll_ability(console::Draws& d) {
 
 namespace {
 
-// A raw score adjusted for the race (and a gray elven cavalier's
-// intelligence) and limited to the race's bounds for the sex.
-int limited_score(const Character& c, int ability, int raw) {
+// What a raw score of one ability must meet, gathered once for a character:
+// the race's adjustment (and a gray elven cavalier's intelligence) and its
+// bounds for the sex, and the narrowest of the classes' ranges.
+struct AbilityBounds {
+    int adjustment = 0;
+    int lowest = 0;
+    int highest = 0;
+    int need_at_least = 0;
+    int need_at_most = 0;
+    bool low_refused = false;  // a raw score of LOW_SCORE or less is refused
+};
+
+AbilityBounds ability_bounds(const Character& c, int ability) {
     const auto a = at(ability);
-    int v = raw + data::racial_adjustments[at(c.race)][a];
-    if (ability == INTELLIGENCE && c.race == ELF && c.classes[0] == CAVALIER && c.subrace == GRAY_ELF) ++v;
-    const int top = (ability == STRENGTH && c.sex == FEMALE) ? data::racial_maximums[at(c.race)][data::FEMALE_STRENGTH_COLUMN]
-                                                             : data::racial_maximums[at(c.race)][a];
-    return std::clamp<int>(v, data::racial_minimums[at(c.race)][a], top);
-}
-
-bool low_score_refused(const Character& c, int ability, int raw) {
-    return raw <= data::LOW_SCORE && (c.multi_classed || c.classes[0] != data::low_score_classes[at(ability)]);
-}
-
-bool classes_admit(const Character& c, int ability, int v) {
+    AbilityBounds b;
+    b.adjustment = data::racial_adjustments[at(c.race)][a];
+    if (ability == INTELLIGENCE && c.race == ELF && c.classes[0] == CAVALIER && c.subrace == GRAY_ELF) ++b.adjustment;
+    b.lowest = data::racial_minimums[at(c.race)][a];
+    b.highest = (ability == STRENGTH && c.sex == FEMALE) ? data::racial_maximums[at(c.race)][data::FEMALE_STRENGTH_COLUMN]
+                                                         : data::racial_maximums[at(c.race)][a];
+    b.need_at_least = 0;
+    b.need_at_most = INT_MAX;
     for (int i = 0; i < class_count(c); ++i) {
         const auto& need = data::class_requirements[at(c.classes[at(i)])];
-        if (v < need.minimum[at(ability)] || v > need.maximum[at(ability)]) return false;
+        b.need_at_least = std::max<int>(b.need_at_least, need.minimum[a]);
+        b.need_at_most = std::min<int>(b.need_at_most, need.maximum[a]);
     }
-    return true;
+    b.low_refused = c.multi_classed || c.classes[0] != data::low_score_classes[a];
+    return b;
+}
+
+bool low_score_refused(const AbilityBounds& b, int raw) { return raw <= data::LOW_SCORE && b.low_refused; }
+int limited_score(const AbilityBounds& b, int raw) { return std::clamp(raw + b.adjustment, b.lowest, b.highest); }
+bool classes_admit(const AbilityBounds& b, int v) { return v >= b.need_at_least && v <= b.need_at_most; }
+
+int adjusted_by(const AbilityBounds& b, int raw) {
+    if (low_score_refused(b, raw)) return NONE;
+    const int v = limited_score(b, raw);
+    return classes_admit(b, v) ? v : NONE;
+}
+
+std::array<AbilityBounds, ABILITY_COUNT> every_ability_bounds(const Character& c) {
+    std::array<AbilityBounds, ABILITY_COUNT> bounds;
+    for (int a = 0; a < ABILITY_COUNT; ++a) bounds[at(a)] = ability_bounds(c, a);
+    return bounds;
 }
 
 }  // namespace
 
-int adjusted_score(const Character& c, int ability, int raw) {
-    if (low_score_refused(c, ability, raw)) return NONE;
-    const int v = limited_score(c, ability, raw);
-    return classes_admit(c, ability, v) ? v : NONE;
-}
+int adjusted_score(const Character& c, int ability, int raw) { return adjusted_by(ability_bounds(c, ability), raw); }
 
 int check_abilities(Character& c) {
+    const auto bounds = every_ability_bounds(c);
     for (int a = 0; a < ABILITY_COUNT; ++a) {
-        if (low_score_refused(c, a, c.abilities[at(a)])) return 0;
+        if (low_score_refused(bounds[at(a)], c.abilities[at(a)])) return 0;
     }
-    for (int a = 0; a < ABILITY_COUNT; ++a) c.abilities[at(a)] = static_cast<std::int16_t>(limited_score(c, a, c.abilities[at(a)]));
     for (int a = 0; a < ABILITY_COUNT; ++a) {
-        if (!classes_admit(c, a, c.abilities[at(a)])) return 0;
+        c.abilities[at(a)] = static_cast<std::int16_t>(limited_score(bounds[at(a)], c.abilities[at(a)]));
+    }
+    for (int a = 0; a < ABILITY_COUNT; ++a) {
+        if (!classes_admit(bounds[at(a)], c.abilities[at(a)])) return 0;
     }
     return 1;
 }
@@ -181,19 +213,24 @@ void cap_exceptional_strength(Character& c) {
 }
 
 Scores roll_passing_scores(Character& c, console::Draws& d) {
+    // A set is rolled many times over for a demanding class: its bounds are
+    // gathered once, and the dice drawn on the generator in registers.
+    const auto bounds = every_ability_bounds(c);
     Scores rolled{};
     for (;;) {
         // Each score is judged alone, so the first that fails dooms the set:
         // the dice of the rest are still cast, but nobody reads them.
-        int a = 0;
-        for (; a < ABILITY_COUNT; ++a) {
-            rolled[at(a)] = static_cast<std::int16_t>(roll_ability(d));
-            if (adjusted_score(c, a, rolled[at(a)]) == NONE) break;
-        }
-        if (a < ABILITY_COUNT) {
-            d.skip_dice((ABILITY_COUNT - 1 - a) * ABILITY_DICE, 6);
-            continue;
-        }
+        d.in_registers([&](auto& source) {
+            for (;;) {
+                int a = 0;
+                for (; a < ABILITY_COUNT; ++a) {
+                    rolled[at(a)] = static_cast<std::int16_t>(ability_from(source));
+                    if (adjusted_by(bounds[at(a)], rolled[at(a)]) == NONE) break;
+                }
+                if (a == ABILITY_COUNT) return;
+                source.skip_dice((ABILITY_COUNT - 1 - a) * ABILITY_DICE, 6);
+            }
+        });
         c.abilities = rolled;
         if (check_abilities(c) != 0) return rolled;
     }

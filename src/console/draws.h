@@ -33,6 +33,7 @@ public:
     int random_below(int n) { return generator_.below(n); }
     int roll_die(int n) { return generator_.below(n) + 1; }
     std::int32_t roll_dice(int count, int sides, int bonus) { return sum_dice(*this, count, sides, bonus); }
+    void skip_dice(int count, int) { generator_.skip(static_cast<std::uint64_t>(count)); }
 
 private:
     Random& generator_;
