@@ -73,7 +73,7 @@ GemRoll gem_from(Source& draws) {
         const int r = draws.roll_die(10);
         const bool nine = r == 9;
         // A 9 after a step up rolls again.
-        if (__builtin_expect((((STEPS >> static_cast<unsigned>(r & 31)) & 1u) | static_cast<unsigned>(nine & up)) != 0, 0)) {
+        if ((((STEPS >> static_cast<unsigned>(r & 31)) & 1u) | static_cast<unsigned>(nine & up)) != 0) [[unlikely]] {
             if (r == 1) {
                 if (!down && steps < MAX_STEPS_UP) {
                     if (index < data::GEM_TOP_INDEX) {
@@ -93,9 +93,9 @@ GemRoll gem_from(Source& draws) {
         }
         // A 3 raises by d6 tenths, a 9 lowers by d4 tenths, a 2 doubles, and
         // 4 to 8 keep the value.
-        if (__builtin_expect(r == 3, 0)) {
+        if (r == 3) [[unlikely]] {
             gem.value = value + (value / 10) * draws.roll_die(6);
-        } else if (__builtin_expect(nine, 0)) {
+        } else if (nine) [[unlikely]] {
             gem.value = value - (value / 10) * draws.roll_die(4);
         } else {
             gem.value = r == 2 ? value * 2 : value;
@@ -153,16 +153,14 @@ void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
     }
     for (; t.remaining > 0; --t.remaining) {
         GemRoll gem = roll_gem(draws);
-        if (t.detailed == 1) {
-            int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
-            const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
-            int pick = draws.random_below(names.rows);
-            print_valuable(s, t, data::gem_sizes[static_cast<std::size_t>(size)],
-                           data::gem_names[static_cast<std::size_t>(names.first + pick)], gem.value);
-        }
+        int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
+        const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
+        int pick = draws.random_below(names.rows);
+        print_valuable(s, t, data::gem_sizes[static_cast<std::size_t>(size)],
+                       data::gem_names[static_cast<std::size_t>(names.first + pick)], gem.value);
         t.total_value += gem.value;
     }
-    if (t.detailed == 1) finish_detailed_list(s, t);
+    finish_detailed_list(s, t);
 }
 
 void list_valuables(run::Session& s, TreasureRequest& t, Draws& draws) {
@@ -191,13 +189,11 @@ void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
     for (; t.remaining > 0; --t.remaining) {
         JewelleryRoll piece = roll_jewellery(draws);
         t.total_value += piece.value;
-        if (t.detailed == 1) {
-            int kind = roll_jewellery_kind(draws);
-            print_valuable(s, t, data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
-                           data::jewellery_kinds[static_cast<std::size_t>(kind)].name, piece.value);
-        }
+        int kind = roll_jewellery_kind(draws);
+        print_valuable(s, t, data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
+                       data::jewellery_kinds[static_cast<std::size_t>(kind)].name, piece.value);
     }
-    if (t.detailed == 1) finish_detailed_list(s, t);
+    finish_detailed_list(s, t);
 }
 
 }  // namespace treasure
