@@ -12,6 +12,10 @@ constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
 // True when all eight bytes of `word` are below 0x7F: none has its high bit
 // set, and none reaches it when one is added.
 constexpr bool all_below_7f(std::uint64_t word) { return ((word | (word + EVERY_BYTE)) & HIGH_BITS) == 0; }
+// The same of two words, on one test.
+constexpr bool both_below_7f(std::uint64_t a, std::uint64_t b) {
+    return ((a | (a + EVERY_BYTE) | b | (b + EVERY_BYTE)) & HIGH_BITS) == 0;
+}
 
 }  // namespace
 
@@ -19,7 +23,17 @@ char* cp437_to_utf8(std::string_view bytes, char* out) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (p != end) {
-        // Text is nearly all ASCII: it goes over eight bytes at a time.
+        // Text is nearly all ASCII: it goes over sixteen bytes at a time,
+        // then eight.
+        while (end - p >= 16) {
+            std::uint64_t first, second;
+            std::memcpy(&first, p, sizeof first);
+            std::memcpy(&second, p + 8, sizeof second);
+            if (!both_below_7f(first, second)) break;
+            std::memcpy(out, p, 16);
+            p += 16;
+            out += 16;
+        }
         while (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, sizeof word);

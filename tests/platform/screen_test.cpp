@@ -236,12 +236,13 @@ std::string glyph_utf8(std::uint8_t b) {
     return out;
 }
 
-// The eight-byte ASCII path must hand every other byte, wherever in a word
-// it falls (0x7F too, the one below 0x80 with a glyph), to the table.
+// The sixteen- and eight-byte ASCII paths must hand every other byte,
+// wherever in their words it falls (0x7F too, the one below 0x80 with a
+// glyph), to the table.
 TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
     for (int b = 0; b < 256; ++b) {
-        for (std::size_t at = 0; at < 17; ++at) {
-            std::string in(19, 'x');
+        for (std::size_t at = 0; at < 35; ++at) {
+            std::string in(35, 'x');
             in[at] = static_cast<char>(b);
             const std::string expected = in.substr(0, at) + glyph_utf8(static_cast<std::uint8_t>(b)) + in.substr(at + 1);
             ASSERT_EQ(platform::cp437_to_utf8(in), expected) << "byte " << b << " at " << at;
