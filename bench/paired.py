@@ -22,11 +22,30 @@ JOBS = ["roll 3D6", "hoard A", "hoard A,H,V", "character", "gems 10 --detailed",
 RESULTS = 100000
 
 
+def siblings(cpu):
+    """The processors that share `cpu`'s core, itself among them."""
+    try:
+        with open(f"/sys/devices/system/cpu/cpu{cpu}/topology/thread_siblings_list") as f:
+            text = f.read().strip()
+    except OSError:
+        return {cpu}
+    found = set()
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        found.update(range(int(first), int(last or first) + 1))
+    return found
+
+
 def cpus():
     mine = sorted(os.sched_getaffinity(0))
-    # Two processors apart from the first, which the shell and the kernel's
-    # own work favour, where the machine has them.
-    return (mine[-1], mine[-2]) if len(mine) >= 3 else (mine[0], mine[-1])
+    if len(mine) < 2:
+        return (mine[0], mine[0])
+    # Two processors of different cores, far apart in number, and apart
+    # from the first, which the shell and the kernel's own work favour.
+    first = mine[-1]
+    others = [c for c in mine if c not in siblings(first) and c != mine[0]]
+    others = others or [c for c in mine if c != first]
+    return (first, others[len(others) // 2])
 
 
 def paired_times(programs, job, count, rounds, pair):

@@ -3,6 +3,8 @@
 // source other than the generator is reached (every number one by one).
 #pragma once
 
+#include <cstdint>
+
 #include "console/draws.h"
 #include "console/random.h"
 
@@ -28,6 +30,18 @@ public:
 
 private:
     console::Random& random_;
+};
+
+// Two generators seeded alike: one drawn on directly, one through the source.
+struct SameSeedDraws {
+    explicit SameSeedDraws(std::uint32_t seed) {
+        fast.seed(seed);
+        slow.seed(seed);
+    }
+    console::Random fast;
+    console::Random slow;
+    OnTheGenerator on_the_generator{fast};
+    ThroughTheSource through_the_source{slow};
 };
 
 }  // namespace test

@@ -163,20 +163,16 @@ TEST_F(Listing, BriefListsDrawWhatTheSourceWouldDraw) {
     for (int kind : {0, 1}) {
         for (int count : {1, 2, 7, 40, 100}) {
             for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-                console::Random fast, slow;
-                fast.seed(seed);
-                slow.seed(seed);
-                test::OnTheGenerator on_the_generator(fast);
-                test::ThroughTheSource through_the_source(slow);
+                test::SameSeedDraws draws(seed);
                 t.valuable_kind = static_cast<std::int16_t>(kind);
                 request(count, 0);
-                treasure::list_valuables(ts.s(), t, on_the_generator);
+                treasure::list_valuables(ts.s(), t, draws.on_the_generator);
                 const std::int32_t total = t.total_value;
                 EXPECT_EQ(t.remaining, 0);
                 request(count, 0);
-                treasure::list_valuables(ts.s(), t, through_the_source);
+                treasure::list_valuables(ts.s(), t, draws.through_the_source);
                 EXPECT_EQ(total, t.total_value) << kind << " " << count << " " << seed;
-                EXPECT_EQ(fast.state(), slow.state()) << kind << " " << count << " " << seed;
+                EXPECT_EQ(draws.fast.state(), draws.slow.state()) << kind << " " << count << " " << seed;
             }
         }
     }

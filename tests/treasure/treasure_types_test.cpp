@@ -296,17 +296,13 @@ Composed compose(Hoard h, const std::vector<Draw>& script, treasure::TreasureReq
 TEST(TreasureTypeRoll, EveryLetterDrawsWhatTheSourceWouldDraw) {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-            console::Random fast, slow;
-            fast.seed(seed);
-            slow.seed(seed);
-            test::OnTheGenerator on_the_generator(fast);
-            test::ThroughTheSource through_the_source(slow);
+            test::SameSeedDraws draws(seed);
             Hoard a, b;
-            treasure::roll_treasure_type(row(letter), a, on_the_generator);
-            treasure::roll_treasure_type(row(letter), b, through_the_source);
+            treasure::roll_treasure_type(row(letter), a, draws.on_the_generator);
+            treasure::roll_treasure_type(row(letter), b, draws.through_the_source);
             ASSERT_EQ(a.coin_totals, b.coin_totals) << letter << " " << seed;
             ASSERT_EQ(a.magic_counts, b.magic_counts) << letter << " " << seed;
-            ASSERT_EQ(fast.state(), slow.state()) << letter << " " << seed;
+            ASSERT_EQ(draws.fast.state(), draws.slow.state()) << letter << " " << seed;
         }
     }
 }
