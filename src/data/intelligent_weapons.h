@@ -193,9 +193,19 @@ static_assert(misc_weapon_ego.size() == 75);
 // picks of two abilities; at most four extraordinary picks of two powers).
 inline constexpr int TAKEN_ROWS = 8;
 
-// --- Compile-time checks ------------------------------------------------------
-
 inline constexpr auto named_bound = [](const NamedBound& row) { return row.bound; };
+
+// The row each draw 0-99 takes, laid out once: a lookup is one load.
+inline constexpr auto weapon_iq_entries =
+    console::percent_entries(weapon_iq_table, [](const WeaponIq& row) { return row.bound; });
+inline constexpr auto weapon_alignment_entries = console::percent_entries(weapon_alignments, named_bound);
+inline constexpr auto weapon_language_entries = console::percent_entries(weapon_languages);
+inline constexpr auto primary_ability_entries = console::percent_entries(primary_abilities, named_bound);
+inline constexpr auto extraordinary_power_entries = console::percent_entries(extraordinary_powers, named_bound);
+inline constexpr auto special_purpose_entries = console::percent_entries(special_purpose_bounds);
+inline constexpr auto purpose_power_entries = console::percent_entries(purpose_powers, named_bound);
+
+// --- Compile-time checks ------------------------------------------------------
 
 static_assert(console::rows_rise_to_100(weapon_iq_table, [](const WeaponIq& row) { return row.bound; }));
 static_assert(weapon_iq_table[0].bound == 83 && weapon_iq_table[0].intelligence == 12 &&

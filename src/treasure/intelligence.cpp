@@ -59,7 +59,7 @@ int ego_of(std::span<const std::int8_t> egos, int row) {
 }
 
 int alignment_roll(console::Draws& d) {
-    return console::percent_lookup_rows(data::weapon_alignments, data::named_bound, d.random_below(100));
+    return data::weapon_alignment_entries[static_cast<std::size_t>(d.random_below(100))];
 }
 
 int sword_alignment(int row, console::Draws& d) {
@@ -120,7 +120,7 @@ void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d, Wea
             twice = true;
             continue;
         }
-        int row = console::percent_lookup_rows(data::primary_abilities, data::named_bound, r);
+        int row = data::primary_ability_entries[static_cast<std::size_t>(r)];
         if (m.abilities.contains(row)) continue;
         m.abilities.add(row);
         const std::string_view ability = data::primary_abilities[static_cast<std::size_t>(row)].name;
@@ -152,7 +152,7 @@ void pick_extraordinary_power(console::Console& con, Mind& m, console::Draws& d,
             twice = true;
             continue;
         }
-        int row = console::percent_lookup_rows(data::extraordinary_powers, data::named_bound, r);
+        int row = data::extraordinary_power_entries[static_cast<std::size_t>(r)];
         if (m.powers.contains(row)) continue;
         m.powers.add(row);
         con.out_text(", ");
@@ -191,8 +191,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
     console::Console& con = s.con;
     int r = d.random_below(100);
     if (r >= data::WEAPON_IQ_FIRST_ROLL) {
-        const data::WeaponIq& iq = data::weapon_iq_table[static_cast<std::size_t>(
-            console::percent_lookup_rows(data::weapon_iq_table, [](const data::WeaponIq& row) { return row.bound; }, r))];
+        const data::WeaponIq& iq = data::weapon_iq_table[data::weapon_iq_entries[static_cast<std::size_t>(r)]];
         Mind m;
         if (iq.communication == data::COMMUNICATION_TELEPATHY) m.extraordinary_picks = 1;
 
@@ -214,7 +213,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
                 data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
 
         if (iq.communication >= data::COMMUNICATION_SPEECH) {
-            int languages = d.percent_index(data::weapon_languages) + 1;
+            int languages = data::weapon_language_entries[static_cast<std::size_t>(d.random_below(100))] + 1;
             if (kept != nullptr) kept->languages = languages;
             con.out(", LANGUAGES:", languages);
             m.ego += (languages + 1) / 2;
@@ -226,9 +225,9 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
         for (int i = 0; i < m.extraordinary_picks; ++i) pick_extraordinary_power(con, m, d, kept);
 
         if (m.purpose_picks > 0) {
-            int purpose = special_purpose(d.percent_index(data::special_purpose_bounds), m.alignment);
+            int purpose = special_purpose(data::special_purpose_entries[static_cast<std::size_t>(d.random_below(100))], m.alignment);
             con.out(", SPECIAL PURPOSE: ", data::special_purposes[static_cast<std::size_t>(purpose)], ", PURPOSE POWER: ");
-            int power = console::percent_lookup_rows(data::purpose_powers, data::named_bound, d.random_below(100));
+            int power = data::purpose_power_entries[static_cast<std::size_t>(d.random_below(100))];
             con.out_text(data::purpose_powers[static_cast<std::size_t>(power)].name);
             if (kept != nullptr) {
                 kept->purpose = data::special_purposes[static_cast<std::size_t>(purpose)];
