@@ -126,12 +126,7 @@ int ability_from(Source& d) {
 
 }  // namespace
 
-int roll_ability(console::Draws& d) {
-    // The four dice in one call to the draws.
-    std::array<int, ABILITY_DICE> dice{};
-    d.roll_each(6, dice);
-    return best_three(dice);
-}
+int roll_ability(console::Draws& d) { return ability_from(d); }
 
 namespace {
 

@@ -367,7 +367,6 @@ std::string_view ammunition(int weapon) {
     }
 }
 
-
 void compose_sheet(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     con.buffer_begin();

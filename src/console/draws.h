@@ -46,10 +46,6 @@ public:
     int roll_die(int n) { return generator_ != nullptr ? generator_->below(n) + 1 : source_die(n); }    // 1 to n
     // bonus plus `count` roll_die(sides), summed in 32 bits.
     std::int32_t roll_dice(int count, int sides, int bonus) { return sum_dice(*this, count, sides, bonus); }
-    // roll_die(sides) into each of `dice`, in order.
-    void roll_each(int sides, std::span<int> dice) {
-        for (int& die : dice) die = roll_die(sides);
-    }
     // As `count` roll_die(sides) whose numbers nobody reads: the console's
     // generator steps past them at once.
     void skip_dice(int count, int sides) {

@@ -196,8 +196,8 @@ inline constexpr int TAKEN_ROWS = 8;
 inline constexpr auto named_bound = [](const NamedBound& row) { return row.bound; };
 
 // The row each draw 0-99 takes, laid out once: a lookup is one load.
-inline constexpr auto weapon_iq_entries =
-    console::percent_entries(weapon_iq_table, [](const WeaponIq& row) { return row.bound; });
+inline constexpr auto iq_bound = [](const WeaponIq& row) { return row.bound; };
+inline constexpr auto weapon_iq_entries = console::percent_entries(weapon_iq_table, iq_bound);
 inline constexpr auto weapon_alignment_entries = console::percent_entries(weapon_alignments, named_bound);
 inline constexpr auto weapon_language_entries = console::percent_entries(weapon_languages);
 inline constexpr auto primary_ability_entries = console::percent_entries(primary_abilities, named_bound);
@@ -207,7 +207,7 @@ inline constexpr auto purpose_power_entries = console::percent_entries(purpose_p
 
 // --- Compile-time checks ------------------------------------------------------
 
-static_assert(console::rows_rise_to_100(weapon_iq_table, [](const WeaponIq& row) { return row.bound; }));
+static_assert(console::rows_rise_to_100(weapon_iq_table, iq_bound));
 static_assert(weapon_iq_table[0].bound == 83 && weapon_iq_table[0].intelligence == 12 &&
               weapon_iq_table[0].primary_abilities == 1 && weapon_iq_table[0].communication == 0);
 static_assert(weapon_iq_table[5].intelligence == 17 && weapon_iq_table[5].primary_abilities == 3 &&

@@ -73,9 +73,9 @@ inline constexpr auto armour_table = std::to_array<ItemBound>({
 // Shields and bucklers come in no size.
 constexpr bool armour_is_sized(int row) { return !(row >= 19 && row <= 25) && !(row >= 29 && row <= 31); }
 // Elfin chain mail is sized by the second part of armour_sizes.
-constexpr std::size_t armour_size_part(int row) { return row >= 33 && row <= 37 ? 1 : 0; }
+constexpr int armour_size_part(int row) { return row >= 33 && row <= 37 ? 1 : 0; }
 inline constexpr auto armour_size_starts = std::array{0, 4};
-constexpr int armour_size_start(int row) { return armour_size_starts[armour_size_part(row)]; }
+constexpr int armour_size_start(int row) { return armour_size_starts[static_cast<std::size_t>(armour_size_part(row))]; }
 
 // The referee's guide's shares of armour sizes, and the supplement's of elfin chain mail.
 inline constexpr auto armour_sizes = std::to_array<WordBound>({

@@ -59,6 +59,18 @@ constexpr auto part_lookup(const Rows& rows, const Starts& starts) {
     return lookup;
 }
 
+// The row draw r takes from part `part` of a part_lookup.
+template <typename Lookup>
+constexpr int row_at(const Lookup& lookup, int part, int r) {
+    return lookup[static_cast<std::size_t>(part)][static_cast<std::size_t>(r)];
+}
+
+// The word draw r takes from run `run` of a table of words.
+template <typename Words, typename Lookup>
+constexpr std::string_view word_at(const Words& words, const Lookup& lookup, int run, int r) {
+    return words[static_cast<std::size_t>(row_at(lookup, run, r))].word;
+}
+
 // --- Compile-time checks ------------------------------------------------------
 
 // Rows first..last have strictly rising bounds (every row can be drawn) and

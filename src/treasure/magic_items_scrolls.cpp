@@ -65,7 +65,7 @@ void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws& d) {
             line.add("SCROLL OF PROTECTION FROM ");
             line.add(data::scroll_protections[static_cast<std::size_t>(protection)]);
         } else {
-            const int row = data::scroll_lookup[0][static_cast<std::size_t>(d.random_below(100))];
+            const int row = data::row_at(data::scroll_lookup, 0, d.random_below(100));
             if (row == data::SCROLL_CURSED_ROW) {
                 line.add_row("CURSED SCROLL *");
             } else if (row >= data::SCROLL_FIRST_PROTECTION_ROW) {

@@ -21,7 +21,7 @@ constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods
 
 template <typename Words, typename Lookup>
 void print_variant(ItemText& line, const Words& words, const Lookup& lookup, int variant, int r) {
-    const std::string_view word = words[lookup[static_cast<std::size_t>(variant)][static_cast<std::size_t>(r)]].word;
+    const std::string_view word = data::word_at(words, lookup, variant, r);
     line.add(" (");
     line.add(word);
     line.add(")");
@@ -37,10 +37,10 @@ void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
         int row = 0;
         int variant = data::NO_VARIANT;
         if (s.use_vornhalt && r1 >= POTION_SUPPLEMENT_ROLL) {
-            row = data::potion_lookup[1][static_cast<std::size_t>(d.random_below(100))];
+            row = data::row_at(data::potion_lookup, 1, d.random_below(100));
             if (row == data::POTION_SHARPNESS_ROW) variant = data::POTION_SHARPNESS_VARIANT;
         } else {
-            row = data::potion_lookup[0][static_cast<std::size_t>(d.random_below(100))];
+            row = data::row_at(data::potion_lookup, 0, d.random_below(100));
             variant = data::potion_table[static_cast<std::size_t>(row)].variant;
         }
         ItemText line(con, t);
@@ -63,10 +63,10 @@ void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
         int row = 0;
         int variant = data::NO_VARIANT;
         if (s.use_vornhalt && r1 >= RING_SUPPLEMENT_ROLL) {
-            row = data::ring_lookup[1][static_cast<std::size_t>(d.random_below(100))];
+            row = data::row_at(data::ring_lookup, 1, d.random_below(100));
             if (row == data::RING_CLUMSINESS_ROW) variant = data::RING_CLUMSINESS_VARIANT;
         } else {
-            row = data::ring_lookup[0][static_cast<std::size_t>(d.random_below(100))];
+            row = data::row_at(data::ring_lookup, 0, d.random_below(100));
             variant = data::ring_table[static_cast<std::size_t>(row)].variant;
         }
         line.add_row(data::ring_table[static_cast<std::size_t>(row)].name);
@@ -82,16 +82,16 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Dr
     for (; t.item_count > 0; --t.item_count) {
         // Rolled whether or not the supplement is in use.
         const int r1 = d.random_below(100);
-        std::size_t part = 0;
+        int part = 0;
         if (s.use_vornhalt) part = r1 < WAND_SUPPLEMENT_RODS_ROLL ? 1 : 2;
-        const int row = data::wand_lookup[part][static_cast<std::size_t>(d.random_below(100))];
+        const int row = data::row_at(data::wand_lookup, part, d.random_below(100));
         const data::WandRow& item = data::wand_table[static_cast<std::size_t>(row)];
         ItemText line(con, t);
         line.add(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]);
         line.add_row(item.name);
         if (item.charges == data::CHARGES_SPEAR_BONUS) {
             const int r3 = d.random_below(data::SPEAR_BONUS_DIE);
-            const std::string_view bonus = data::spear_bonuses[data::spear_bonus_lookup[0][static_cast<std::size_t>(r3)]].word;
+            const std::string_view bonus = data::word_at(data::spear_bonuses, data::spear_bonus_lookup, 0, r3);
             line.add("+");
             line.add(bonus);
             if (line.record() != nullptr) line.record()->bonus = std::string("+").append(bonus);

@@ -32,7 +32,7 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
         const int group = s.use_vornhalt ? d.percent_index(data::misc_magic_groups)
                                          : d.random_below(data::MISC_MAGIC_STANDARD_GROUPS);
         const int first = data::misc_magic_group_starts[static_cast<std::size_t>(group)];
-        const int row = data::misc_magic_lookup[static_cast<std::size_t>(group)][static_cast<std::size_t>(d.random_below(100))];
+        const int row = data::row_at(data::misc_magic_lookup, group, d.random_below(100));
         ItemText line(con, t);
         if (group == JAVELIN_GROUP) {
             int javelins = 0;
@@ -46,8 +46,8 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
         line.add_row(data::misc_magic_table[static_cast<std::size_t>(row)].name);
         const int variant = data::misc_variant_of(row);
         if (variant != data::NO_VARIANT) {
-            const auto& words = data::misc_variant_lookup[static_cast<std::size_t>(variant)];
-            const std::string_view word = data::misc_variant_words[words[static_cast<std::size_t>(d.random_below(100))]].word;
+            const std::string_view word =
+                data::word_at(data::misc_variant_words, data::misc_variant_lookup, variant, d.random_below(100));
             line.add(" (");
             line.add(word);
             line.add(")");
@@ -60,13 +60,13 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
 void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
-        std::size_t part = 0;
+        int part = 0;
         if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) part = 1;
-        const int row = data::armour_lookup[part][static_cast<std::size_t>(d.random_below(100))];
+        const int row = data::row_at(data::armour_lookup, part, d.random_below(100));
         ItemText line(con, t);
         if (data::armour_is_sized(row)) {
-            const auto& sizes = data::armour_size_lookup[data::armour_size_part(row)];
-            const std::string_view size = data::armour_sizes[sizes[static_cast<std::size_t>(d.random_below(100))]].word;
+            const std::string_view size =
+                data::word_at(data::armour_sizes, data::armour_size_lookup, data::armour_size_part(row), d.random_below(100));
             line.add(size);
             line.add("-SIZED ");
             if (line.record() != nullptr) line.record()->variant = size;
@@ -79,9 +79,9 @@ void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
 void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
-        std::size_t part = 0;
+        int part = 0;
         if (s.use_vornhalt) part = d.random_below(100) >= SUPPLEMENT_RARE_SWORD_ROLL ? 2 : 1;
-        const int row = data::sword_lookup[part][static_cast<std::size_t>(d.random_below(100))];
+        const int row = data::row_at(data::sword_lookup, part, d.random_below(100));
         t.weapon_index = static_cast<std::int16_t>(row);
         int kind = 0;
         if (row == data::SWORD_FINAL_WORD) {
@@ -108,9 +108,9 @@ void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
 void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
-        std::size_t part = 0;
+        int part = 0;
         if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) part = 1;
-        const int row = data::misc_weapon_lookup[part][static_cast<std::size_t>(d.random_below(100))];
+        const int row = data::row_at(data::misc_weapon_lookup, part, d.random_below(100));
         const int entry = data::weapon_count_entry(row);
         ItemText line(con, t);
         if (entry >= 0) {
@@ -129,8 +129,8 @@ void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& 
         t.weapon_index = static_cast<std::int16_t>(row);
         const int suffix = data::weapon_suffix_of(row);
         if (suffix != data::NO_VARIANT) {
-            const auto& words = data::misc_weapon_suffix_lookup[static_cast<std::size_t>(suffix)];
-            const std::string_view word = data::misc_weapon_suffixes[words[static_cast<std::size_t>(d.random_below(100))]].word;
+            const std::string_view word =
+                data::word_at(data::misc_weapon_suffixes, data::misc_weapon_suffix_lookup, suffix, d.random_below(100));
             line.add_row(word);
             if (line.record() != nullptr) line.record()->variant = word;
         }
