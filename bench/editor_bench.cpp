@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "editor/editor.h"
-#include "console/result_buffer.h"
+#include "text/result_buffer.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
 
@@ -45,7 +45,7 @@ std::string full_text() {
 struct Bench {
     platform::Screen screen;
     platform::HeadlessTerminal term;
-    console::ResultBuffer buffer;
+    text::ResultBuffer buffer;
     Console con{screen, term, buffer};
     editor::Editor ed{con, buffer};
 

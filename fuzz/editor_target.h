@@ -28,7 +28,7 @@ constexpr std::uint8_t PROBE = 0x5A;
 
 // The text as the referee sees it: the buffer with the edit line in place of
 // the cursor's display line.
-FUZZ_CHECK inline std::string effective_text(const console::ResultBuffer& buf, const editor::Editor& ed) {
+FUZZ_CHECK inline std::string effective_text(const text::ResultBuffer& buf, const editor::Editor& ed) {
     std::string text = buf.text();
     std::string out = text.substr(0, std::min(ed.curline_ptr, text.size()));
     out.append(ed.edit_line.data(), static_cast<std::size_t>(std::max(ed.cur_len, 0)));
@@ -84,7 +84,7 @@ struct Run {
     platform::MemoryPrinter printer;
     run::Session s{term, printer, "/tmp"};
     editor::Editor& ed = s.editor;
-    console::ResultBuffer& buf = s.buffer;
+    text::ResultBuffer& buf = s.buffer;
     editor::Editor ref{s.con, s.buffer};  // fetches for the checks, with its own scan position
 
     // What holds after every key and costs next to nothing.

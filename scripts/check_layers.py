@@ -21,6 +21,7 @@ FLOORS = [
     ["editor", "data"],
     ["console"],
     ["platform"],
+    ["draws", "text"],
 ]
 
 ENTRY = pathlib.Path("app/main.cpp")

@@ -185,7 +185,7 @@ void main_menu(run::Session& s) {
 
 int run_program(const TerminalFactory& make_terminal, platform::Printer& printer, std::FILE* out,
                 const StartOptions& options) {
-    console::ResultBuffer buffer;
+    text::ResultBuffer buffer;
     if (!buffer.alloc(options.fail_buffer_allocation)) {
         // The message carries one line end and the output routine adds another.
         std::fputs("CAN'T ALLOCATE EDIT BUFFER\n", out);

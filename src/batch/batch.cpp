@@ -19,7 +19,7 @@
 #include "character/sheet.h"
 #include "character/unattended.h"
 #include "console/console.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 #include "dice/dice.h"
 #include "files/host_paths.h"
 #include "files/result_files.h"
@@ -163,7 +163,7 @@ character::Choices character_choices(const Options& o) {
 
 // The values of a result are filled only in JSON; the records they come
 // from are kept only then.
-Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, console::Draws& draws,
+Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, draws::Draws& draws,
              character::Character& hero, treasure::TreasureRecords& records) {
     const std::string& c = o.command;
     const bool json = o.format == Format::json;
@@ -341,7 +341,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     }
     s.use_vornhalt = o.supplement;
     treasure::TreasureRequest t;
-    console::ConsoleDraws draws(s.con);
+    draws::GeneratorDraws draws(s.con.random);
     character::Character hero;
     treasure::TreasureRecords records;
 

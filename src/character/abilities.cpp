@@ -117,16 +117,14 @@ int best_three(std::span<const int, ABILITY_DICE> dice) {
 }
 
 // The same from `d` (a Draws, or the generator in registers).
-template <typename Source>
-int ability_from(Source& d) {
+
+}  // namespace
+
+int roll_ability(draws::Draws& d) {
     std::array<int, ABILITY_DICE> dice{};
     for (int& die : dice) die = d.roll_die(6);
     return best_three(dice);
 }
-
-}  // namespace
-
-int roll_ability(console::Draws& d) { return ability_from(d); }
 
 namespace {
 
@@ -207,37 +205,28 @@ void cap_exceptional_strength(Character& c) {
     set_strength_bracket(c);
 }
 
-Scores roll_passing_scores(Character& c, console::Draws& d) {
-    // A set is rolled many times over for a demanding class: its bounds are
-    // gathered once, and the dice drawn on the generator in registers.
+Scores roll_passing_scores(Character& c, draws::Draws& d) {
+    // A demanding class takes many sets: what each ability must meet is
+    // gathered once for the character.
     const auto bounds = every_ability_bounds(c);
     Scores rolled{};
     for (;;) {
-        // Each score is judged alone, so the first that fails dooms the set:
-        // the dice of the rest are still cast, but nobody reads them.
-        d.in_registers([&](auto& source) {
-            for (;;) {
-                int a = 0;
-                for (; a < ABILITY_COUNT; ++a) {
-                    rolled[at(a)] = static_cast<std::int16_t>(ability_from(source));
-                    if (adjusted_by(bounds[at(a)], rolled[at(a)]) == NONE) break;
-                }
-                if (a == ABILITY_COUNT) return;
-                source.skip_dice((ABILITY_COUNT - 1 - a) * ABILITY_DICE, 6);
-            }
-        });
+        for (int a = 0; a < ABILITY_COUNT; ++a) rolled[at(a)] = static_cast<std::int16_t>(roll_ability(d));
+        bool admitted = true;
+        for (int a = 0; a < ABILITY_COUNT; ++a) admitted = admitted && adjusted_by(bounds[at(a)], rolled[at(a)]) != NONE;
+        if (!admitted) continue;
         c.abilities = rolled;
         if (check_abilities(c) != 0) return rolled;
     }
 }
 
-void roll_exceptional_strength(Character& c, console::Draws& d) {
+void roll_exceptional_strength(Character& c, draws::Draws& d) {
     if (c.abilities[STRENGTH] != 18 || !c.has_fighter_class) return;
     c.exceptional_strength = static_cast<std::int16_t>(d.roll_die(100));
     cap_exceptional_strength(c);
 }
 
-int roll_abilities(run::Session& s, Character& c, console::Draws& d) {
+int roll_abilities(run::Session& s, Character& c, draws::Draws& d) {
     console::Console& con = s.con;
     con.clear_screen();
     con.goto_xy(ROLLING_COLUMN, ROLLING_LINE);

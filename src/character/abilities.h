@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace run {
 struct Session;
@@ -18,7 +18,7 @@ using Scores = std::array<std::int16_t, ABILITY_COUNT>;
 
 // Four six-sided dice, the lowest dropped.
 inline constexpr int ABILITY_DICE = 4;
-int roll_ability(console::Draws& d);
+int roll_ability(draws::Draws& d);
 
 // Applies the racial adjustments and limits to `abilities` in place; 1 when
 // the result is allowed for the character's classes, else 0. Scores of 5 or
@@ -38,13 +38,13 @@ void cap_exceptional_strength(Character& c);
 // Rolls six scores in ability order, again and again until they pass
 // check_abilities as rolled; returns them as rolled (`abilities` holds them
 // adjusted).
-Scores roll_passing_scores(Character& c, console::Draws& d);
+Scores roll_passing_scores(Character& c, draws::Draws& d);
 
 // A fighter-type character with an 18 strength gets its percentile, capped.
-void roll_exceptional_strength(Character& c, console::Draws& d);
+void roll_exceptional_strength(Character& c, draws::Draws& d);
 
 // The step: a fresh roll, then accept, assign or type the six scores until
 // they pass. 0 when settled, -1 on Escape.
-int roll_abilities(run::Session& s, Character& c, console::Draws& d);
+int roll_abilities(run::Session& s, Character& c, draws::Draws& d);
 
 }  // namespace character

@@ -79,7 +79,7 @@ void character_menu(run::Session& s, Character& c) {
 }
 
 void generate_character(run::Session& s, Character& c) {
-    console::ConsoleDraws draws(s.con);
+    draws::GeneratorDraws draws(s.con.random);
     // The race step is entered returning whenever the wizard comes back to it
     // from a later step; the alignment step only when coming back from the
     // name. A forced choice is then passed over backwards.

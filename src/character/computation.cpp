@@ -11,7 +11,7 @@ namespace character {
 // Later steps read earlier ones: hit points read con_hp_adjust, THAC0 reads
 // strength_to_hit, the armour class reads the armour and dex_defense, the
 // movement reads the armour.
-void compute_character(Character& c, bool use_vornhalt, console::Draws& d) {
+void compute_character(Character& c, bool use_vornhalt, draws::Draws& d) {
     apply_ability_tables(c);
     roll_height(c, d);
     roll_weight(c, d);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace character {
 
@@ -11,6 +11,6 @@ namespace character {
 // levels, race, sex, subrace, scores, alignment). `use_vornhalt` is the
 // supplement switch (a PALADIN under it counts as a CAVALIER where the
 // outfit rules say so).
-void compute_character(Character& c, bool use_vornhalt, console::Draws& d);
+void compute_character(Character& c, bool use_vornhalt, draws::Draws& d);
 
 }  // namespace character

@@ -10,7 +10,7 @@ namespace character {
 // Each level position sums what every class adds there, and a multi-classed
 // character divides that sum by its number of classes, also at the positions
 // where only its higher-level classes still add.
-void roll_hit_points(Character& c, console::Draws& d) {
+void roll_hit_points(Character& c, draws::Draws& d) {
     const int n = class_count(c);
     const int top = highest_level(c);
     c.hit_points = 0;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace character {
 
 // Reads con_hp_adjust, so it runs after the ability tables.
-void roll_hit_points(Character& c, console::Draws& d);
+void roll_hit_points(Character& c, draws::Draws& d);
 
 }  // namespace character

@@ -94,7 +94,7 @@ bool grows_like_cavalier(const Character& c, bool use_vornhalt) {
     return c.classes[0] == CAVALIER || supplement_paladin(c, use_vornhalt);
 }
 
-void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int level, console::Draws& d) {
+void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int level, draws::Draws& d) {
     percentile = static_cast<std::int16_t>(d.roll_die(100));
     for (int i = 1; i < level; ++i) {
         percentile = static_cast<std::int16_t>(percentile + d.roll_dice(2, 10, 0));
@@ -109,7 +109,7 @@ void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int le
     }
 }
 
-void grow_cavalier_scores(Character& c, bool use_vornhalt, console::Draws& d) {
+void grow_cavalier_scores(Character& c, bool use_vornhalt, draws::Draws& d) {
     if (!grows_like_cavalier(c, use_vornhalt)) {
         c.cavalier_percentiles = 0;
         return;

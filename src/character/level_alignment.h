@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace run {
 struct Session;
@@ -29,11 +29,11 @@ bool supplement_paladin(const Character& c, bool use_vornhalt);
 
 // Raises `score` through `percentile` once per level above the first (of
 // classes[0]), up to `limit`; the percentile is rolled afresh first.
-void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int level, console::Draws& d);
+void grow_score(std::int16_t& score, std::int16_t& percentile, int limit, int level, draws::Draws& d);
 // For a cavalier: fresh percentiles and the growth of STR, DEX, CON (and a
 // supplement PALADIN's CHA). For anyone else it only clears
 // cavalier_percentiles.
-void grow_cavalier_scores(Character& c, bool use_vornhalt, console::Draws& d);
+void grow_cavalier_scores(Character& c, bool use_vornhalt, draws::Draws& d);
 
 // The alignments the classes leave: `forced` is the one a class forces (then
 // no menu is shown), else NONE and `allowed` has bit n for alignment n.

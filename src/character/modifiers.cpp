@@ -36,14 +36,14 @@ int language_quota(const Character& c) {
     }
 }
 
-int random_tongue(console::Draws& d) {
-    return console::percent_lookup(data::language_bounds, d.random_below(data::RANDOM_LANGUAGE_DRAW));
+int random_tongue(draws::Draws& d) {
+    return draws::percent_lookup(data::language_bounds, d.random_below(data::RANDOM_LANGUAGE_DRAW));
 }
 
-int skill_of(int r) { return console::percent_lookup(data::secondary_skill_bounds, r); }
+int skill_of(int r) { return draws::percent_lookup(data::secondary_skill_bounds, r); }
 
 // While two skills are wanted, NONE's draws are drawn again.
-int draw_trade(console::Draws& d) {
+int draw_trade(draws::Draws& d) {
     int r = d.random_below(100);
     while (r >= data::NO_SKILL_DRAW) r = d.random_below(100);
     return r;
@@ -81,7 +81,7 @@ void apply_ability_tables(Character& c) {
         data::charisma_reaction[table_row(score(c, CHARISMA), data::FIRST_SCORE, data::charisma_reaction.size())];
 }
 
-void roll_height(Character& c, console::Draws& d) {
+void roll_height(Character& c, draws::Draws& d) {
     const int r = d.random_below(100);
     const auto& row = data::height_table[physique_row(c)];
     const auto& limits = data::height_thresholds[race_row(c)];
@@ -94,7 +94,7 @@ void roll_height(Character& c, console::Draws& d) {
     c.height = narrow(height);
 }
 
-void roll_weight(Character& c, console::Draws& d) {
+void roll_weight(Character& c, draws::Draws& d) {
     const int r = d.random_below(100);
     const std::size_t i = physique_row(c);
     const auto& limits = data::weight_thresholds[race_row(c)];
@@ -107,7 +107,7 @@ void roll_weight(Character& c, console::Draws& d) {
     c.weight = narrow(static_cast<int>(weight));
 }
 
-void choose_languages(Character& c, console::Draws& d) {
+void choose_languages(Character& c, draws::Draws& d) {
     c.languages.fill(NONE);
     append(c.languages, data::LANG_COMMON);
     const bool barbarian = class_at(c, 0) == BARBARIAN;
@@ -164,7 +164,7 @@ void choose_languages(Character& c, console::Draws& d) {
     c.int_spells_max = row.spells_max;
 }
 
-void choose_secondary_skills(Character& c, console::Draws& d) {
+void choose_secondary_skills(Character& c, draws::Draws& d) {
     c.secondary_skills[1] = NONE;
     int r = d.random_below(100);
     const bool two = r >= data::TWO_SKILLS_DRAW;

@@ -63,7 +63,7 @@ bool casts_spells(int cls) { return data::spell_levels_by_class[at(cls)] > 0; }
 
 }  // namespace
 
-int add_proficiency(Character& c, int cls, int& cavalier_weapon_next, console::Draws& d) {
+int add_proficiency(Character& c, int cls, int& cavalier_weapon_next, draws::Draws& d) {
     const int n = candidate_count(cls);
     for (;;) {
         int weapon;
@@ -84,7 +84,7 @@ int add_proficiency(Character& c, int cls, int& cavalier_weapon_next, console::D
     }
 }
 
-void choose_weapons(Character& c, bool use_vornhalt, console::Draws& d) {
+void choose_weapons(Character& c, bool use_vornhalt, draws::Draws& d) {
     const int classes = class_count(c);
     int main_slot = 0;
     int n = -1;
@@ -132,7 +132,7 @@ void choose_weapons(Character& c, bool use_vornhalt, console::Draws& d) {
     }
 }
 
-void choose_armour(Character& c, bool use_vornhalt, console::Draws& d) {
+void choose_armour(Character& c, bool use_vornhalt, draws::Draws& d) {
     int cls = outfit_class(class_at(c, 0), use_vornhalt);
     for (int i = 0; i < class_count(c); ++i) {
         if (has_thieves_armour(class_at(c, i))) cls = class_at(c, i);
@@ -141,7 +141,7 @@ void choose_armour(Character& c, bool use_vornhalt, console::Draws& d) {
     c.armoured_move = data::armour_move[at(c.armour)];
 }
 
-void fit_out(Character& c, bool use_vornhalt, console::Draws& d) {
+void fit_out(Character& c, bool use_vornhalt, draws::Draws& d) {
     c.spell_components = 0;
     c.thieves_tools = 0;
     c.holy_symbol = 0;
@@ -206,7 +206,7 @@ void compute_movement(Character& c) {
     if (c.armour == data::A_ROBE || c.armour == data::A_LEATHER) c.armoured_move = c.base_move;
 }
 
-void roll_money(Character& c, console::Draws& d) {
+void roll_money(Character& c, draws::Draws& d) {
     int slot = 0;
     for (int i = 1; i < class_count(c); ++i) {
         if (level_at(c, i) > level_at(c, slot)) slot = i;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace character {
 
@@ -13,14 +13,14 @@ namespace character {
 // takes its weapons in their fixed order from `cavalier_weapon_next` on.
 // Returns 0, or -1 when the first entries (as many as the class has
 // candidates) are all other weapons, or the class has no candidate left.
-int add_proficiency(Character& c, int cls, int& cavalier_weapon_next, console::Draws& d);
+int add_proficiency(Character& c, int cls, int& cavalier_weapon_next, draws::Draws& d);
 
-void choose_weapons(Character& c, bool use_vornhalt, console::Draws& d);
-void choose_armour(Character& c, bool use_vornhalt, console::Draws& d);
+void choose_weapons(Character& c, bool use_vornhalt, draws::Draws& d);
+void choose_armour(Character& c, bool use_vornhalt, draws::Draws& d);
 // Shield, equipment and armour class; reads the armour and dex_defense.
-void fit_out(Character& c, bool use_vornhalt, console::Draws& d);
+void fit_out(Character& c, bool use_vornhalt, draws::Draws& d);
 // Reads the armour and the movement in it set with it.
 void compute_movement(Character& c);
-void roll_money(Character& c, console::Draws& d);
+void roll_money(Character& c, draws::Draws& d);
 
 }  // namespace character

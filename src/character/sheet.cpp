@@ -30,7 +30,7 @@ constexpr int PALADIN_TURN_OFFSET = 3;
 
 constexpr int COINS = static_cast<int>(data::coin_names.size());
 
-void block(console::Console& con) { con.out_char(console::PARAGRAPH_END); }
+void block(console::Console& con) { con.out_char(text::PARAGRAPH_END); }
 
 void out_name(console::Console& con, const auto& names, int index) { con.out_text(name_at(names, index)); }
 
@@ -329,30 +329,30 @@ std::vector<std::string> equipment_list(const Character& c) {
     return items;
 }
 
-console::ShortText turn_entry_text(int entry) {
+text::ShortText turn_entry_text(int entry) {
     switch (entry) {
-    case data::TURN_DESTROY_MORE: return console::ShortText("D*");
-    case data::TURN_DESTROY: return console::ShortText("D");
-    case data::TURN_TURNED: return console::ShortText("T");
-    default: return console::ShortText().number(entry);
+    case data::TURN_DESTROY_MORE: return text::ShortText("D*");
+    case data::TURN_DESTROY: return text::ShortText("D");
+    case data::TURN_TURNED: return text::ShortText("T");
+    default: return text::ShortText().number(entry);
     }
 }
 
-console::ShortText score_box(int score) {
-    console::ShortText box(" [ ");
+text::ShortText score_box(int score) {
+    text::ShortText box(" [ ");
     box.number(score, 2) << "  ] ";
     return box;
 }
 
-console::ShortText score_box_percentile(int score, int percentile) {
-    console::ShortText box(" [");
+text::ShortText score_box_percentile(int score, int percentile) {
+    text::ShortText box(" [");
     box.number(score, 2) << '/';
     box.number(percentile == 100 ? 0 : percentile, 2) << "] ";
     return box;
 }
 
-console::ShortText signed_value(int v) {
-    console::ShortText text;
+text::ShortText signed_value(int v) {
+    text::ShortText text;
     if (v >= 0) text << '+';
     text.number(v);
     return text;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "character/character.h"
-#include "console/short_text.h"
+#include "text/short_text.h"
 
 namespace run {
 struct Session;
@@ -58,13 +58,13 @@ std::vector<std::string> equipment_list(const Character& c);
 
 // The sheet's pieces of formatting.
 // A turning entry: the number to roll, or D*, D, T.
-console::ShortText turn_entry_text(int entry);
+text::ShortText turn_entry_text(int entry);
 // " [ %02d  ] ": a score alone.
-console::ShortText score_box(int score);
+text::ShortText score_box(int score);
 // " [%02d/%02d] ": a score with its percentile, 100 written as 00.
-console::ShortText score_box_percentile(int score, int percentile);
+text::ShortText score_box_percentile(int score, int percentile);
 // A plus sign before 0 and above: +0, +2, -1.
-console::ShortText signed_value(int v);
+text::ShortText signed_value(int v);
 // The ammunition that goes with a sling, bow or crossbow, after a comma;
 // nothing for any other weapon.
 std::string_view ammunition(int weapon);

@@ -30,7 +30,7 @@ struct SpecialText {
         (put(pieces), ...);
     }
     void put(std::string_view t) { text += t; }
-    void put(long n) { text += console::ShortText().number(n).view(); }
+    void put(long n) { text += text::ShortText().number(n).view(); }
 };
 
 // One ability: a line of its own, indented by one space.
@@ -200,7 +200,7 @@ std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt
 
 void compose_special(run::Session& s, const Character& c) {
     console::Console& con = s.con;
-    con.out_char(console::PARAGRAPH_END);
+    con.out_char(text::PARAGRAPH_END);
     con.out_text("SPECIAL:");
     write_special(con, c, s.use_vornhalt);
 }
@@ -236,7 +236,7 @@ void compose_spells(run::Session& s, const Character& c) {
     console::Console& con = s.con;
     const std::vector<SpellList> lists = spells_per_day(c);
     if (lists.empty()) return;
-    con.out_char(console::PARAGRAPH_END);
+    con.out_char(text::PARAGRAPH_END);
     con.out_text("SPELLS:");
     for (const SpellList& l : lists) {
         con.out_text("\n ");
@@ -285,11 +285,11 @@ void compose_spellbook(run::Session& s, const Character& c) {
     int page = 0;
     for_each_book_spell(c, [&con, &page](int level, int spell) {
         if (page == 0) {
-            con.out_char(console::PARAGRAPH_END);
+            con.out_char(text::PARAGRAPH_END);
             con.out_text("SPELLBOOK:");
         }
         if (level != page) {
-            con.out_char(console::PARAGRAPH_END);
+            con.out_char(text::PARAGRAPH_END);
             con.out(" LEVEL ", level, ":");
             page = level;
         } else {

@@ -45,7 +45,7 @@ std::size_t seven_level_row(int cls, int e) {
 }
 
 // Marks one spell not yet in the book, drawn among the level's `count`.
-void mark_random(std::array<std::int16_t, SPELLBOOK_SLOTS>& level, int count, console::Draws& d) {
+void mark_random(std::array<std::int16_t, SPELLBOOK_SLOTS>& level, int count, draws::Draws& d) {
     int marked = 0;
     for (int s = 0; s < count; ++s) marked += level[at(s)] == 0 ? 1 : 0;
     if (marked >= count) return;  // every spell is in already
@@ -104,7 +104,7 @@ void compute_spell_slots(Character& c) {
     }
 }
 
-void fill_spellbook(Character& c, bool use_vornhalt, console::Draws& d) {
+void fill_spellbook(Character& c, bool use_vornhalt, draws::Draws& d) {
     c.spellbook_kind = NONE;
     int kind = NONE;
     int slot = 0;

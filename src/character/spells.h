@@ -3,7 +3,7 @@
 #pragma once
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace character {
 
@@ -11,6 +11,6 @@ void compute_spell_slots(Character& c);
 
 // Reads int_spells_max, so it runs after the languages step. A character
 // without a book keeps spellbook_kind -1 and its spellbook untouched.
-void fill_spellbook(Character& c, bool use_vornhalt, console::Draws& d);
+void fill_spellbook(Character& c, bool use_vornhalt, draws::Draws& d);
 
 }  // namespace character

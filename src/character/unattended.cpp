@@ -343,7 +343,7 @@ private:
 // One draw of what is left to chance, in the wizard's order: class, race,
 // subrace, sex, scores. Returns the refusal of a given choice.
 std::optional<std::string> draw_character(Character& c, const Choices& choices, bool use_vornhalt, int wanted_race,
-                                          const Reach& reach, console::Draws& d) {
+                                          const Reach& reach, draws::Draws& d) {
     // Class or combination, as the class menu offers them; one drawn at
     // random admits the race and alignment asked for.
     if (choices.class_choice != NONE) {
@@ -477,7 +477,7 @@ int sex_by_name(const std::string& name) {
 }
 
 std::optional<std::string> generate_unattended(Character& c, const Choices& choices, bool use_vornhalt,
-                                               console::Draws& d) {
+                                               draws::Draws& d) {
     // A subrace named without a race names its race.
     int wanted_race = choices.race;
     if (wanted_race == NONE && choices.subrace != NONE) wanted_race = race_of_subrace(choices.subrace);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace character {
 
@@ -31,7 +31,7 @@ struct Choices {
 // computation pass. Returns the refusal of a given choice, with nothing
 // more drawn, or nullopt when the character is complete.
 std::optional<std::string> generate_unattended(Character& c, const Choices& choices, bool use_vornhalt,
-                                               console::Draws& d);
+                                               draws::Draws& d);
 
 // Names as the options take them, whatever their letter case; NONE when not
 // found. A class's name, a combination's ("FIGHTER/THIEF", in any order of

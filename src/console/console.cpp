@@ -190,7 +190,7 @@ void format_into(std::string& out, const char* fmt, ...) {
     va_end(from_start);
 }
 
-Console::Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer)
+Console::Console(platform::Screen& screen, platform::Terminal& terminal, text::ResultBuffer& buffer)
     : screen_(screen), terminal_(terminal), buffer_(buffer) {}
 
 // --- Output -----------------------------------------------------------------

@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "console/keys.h"
-#include "console/percent.h"
-#include "console/random.h"
-#include "console/result_buffer.h"
-#include "console/short_text.h"
+#include "draws/percent.h"
+#include "draws/random.h"
+#include "text/result_buffer.h"
+#include "text/short_text.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
 
@@ -38,7 +38,7 @@ constexpr bool name_character(char c) { return c >= 0x20 && c <= 0x7E && c != '/
 
 class Console {
 public:
-    Console(platform::Screen& screen, platform::Terminal& terminal, console::ResultBuffer& buffer);
+    Console(platform::Screen& screen, platform::Terminal& terminal, text::ResultBuffer& buffer);
 
     // --- Output -----------------------------------------------------------
     bool screen_mode() const { return screen_mode_; }
@@ -54,7 +54,7 @@ public:
     }
     // A whole number in decimal, as out_text writes text.
     void out_number(long value) {
-        if (screen_mode_) screen_out_text(ShortText().number(value));
+        if (screen_mode_) screen_out_text(text::ShortText().number(value));
         else buffer_.append_number(value);
     }
     // The pieces one after the other: a whole number in decimal, a char as
@@ -127,10 +127,10 @@ public:
         return sum;
     }
     int percent_index(std::span<const std::int8_t> bounds) {
-        return percent_lookup(bounds, random_below(100));
+        return draws::percent_lookup(bounds, random_below(100));
     }
     int percent_value(std::span<const std::int8_t> pairs) {
-        return percent_lookup_pairs(pairs, random_below(100));
+        return draws::percent_lookup_pairs(pairs, random_below(100));
     }
 
     // --- Shared text areas and flags ---------------------------------------
@@ -140,7 +140,7 @@ public:
     std::array<bool, 26> letter_enabled{};
     std::uint8_t saved_attribute = 0x07;
     bool file_name_mode = false;
-    Random random;
+    draws::Random random;
 
     platform::Screen& screen() { return screen_; }
     platform::Terminal& terminal() { return terminal_; }
@@ -163,7 +163,7 @@ private:
 
     platform::Screen& screen_;
     platform::Terminal& terminal_;
-    console::ResultBuffer& buffer_;
+    text::ResultBuffer& buffer_;
     bool screen_mode_ = true;
     bool ctrl_c_is_key_ = false;
     std::uint64_t presented_generation_ = ~std::uint64_t{0};

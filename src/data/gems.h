@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 
 namespace data {
 
 // Percentile bounds of the six value bands. A gem of band b starts at
 // gem_base_values[b + GEM_BAND_BASE_OFFSET].
 inline constexpr std::array<std::int8_t, 6> gem_bands = {25, 50, 70, 90, 99, 100};
-inline constexpr auto gem_band_entries = console::percent_entries(gem_bands);
+inline constexpr auto gem_band_entries = draws::percent_entries(gem_bands);
 inline constexpr int GEM_BAND_BASE_OFFSET = 2;
 
 // Gold-piece values a gem can step up or down through.
@@ -58,7 +58,7 @@ inline constexpr std::array<GemNameBand, 6> gem_name_bands = {{
 
 // --- Compile-time checks ------------------------------------------------------
 
-static_assert(console::bounds_rise_to_100(gem_bands));
+static_assert(draws::bounds_rise_to_100(gem_bands));
 static_assert(gem_bands.size() + GEM_BAND_BASE_OFFSET <= gem_base_values.size());
 
 constexpr bool gem_name_bands_tile_the_names() {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 #include "data/table_checks.h"
 
 namespace data {
@@ -197,45 +197,45 @@ inline constexpr auto named_bound = [](const NamedBound& row) { return row.bound
 
 // The row each draw 0-99 takes, laid out once: a lookup is one load.
 inline constexpr auto iq_bound = [](const WeaponIq& row) { return row.bound; };
-inline constexpr auto weapon_iq_entries = console::percent_entries(weapon_iq_table, iq_bound);
-inline constexpr auto weapon_alignment_entries = console::percent_entries(weapon_alignments, named_bound);
-inline constexpr auto weapon_language_entries = console::percent_entries(weapon_languages);
-inline constexpr auto primary_ability_entries = console::percent_entries(primary_abilities, named_bound);
-inline constexpr auto extraordinary_power_entries = console::percent_entries(extraordinary_powers, named_bound);
-inline constexpr auto special_purpose_entries = console::percent_entries(special_purpose_bounds);
-inline constexpr auto purpose_power_entries = console::percent_entries(purpose_powers, named_bound);
+inline constexpr auto weapon_iq_entries = draws::percent_entries(weapon_iq_table, iq_bound);
+inline constexpr auto weapon_alignment_entries = draws::percent_entries(weapon_alignments, named_bound);
+inline constexpr auto weapon_language_entries = draws::percent_entries(weapon_languages);
+inline constexpr auto primary_ability_entries = draws::percent_entries(primary_abilities, named_bound);
+inline constexpr auto extraordinary_power_entries = draws::percent_entries(extraordinary_powers, named_bound);
+inline constexpr auto special_purpose_entries = draws::percent_entries(special_purpose_bounds);
+inline constexpr auto purpose_power_entries = draws::percent_entries(purpose_powers, named_bound);
 
 // --- Compile-time checks ------------------------------------------------------
 
-static_assert(console::rows_rise_to_100(weapon_iq_table, iq_bound));
+static_assert(draws::rows_rise_to_100(weapon_iq_table, iq_bound));
 static_assert(weapon_iq_table[0].bound == 83 && weapon_iq_table[0].intelligence == 12 &&
               weapon_iq_table[0].primary_abilities == 1 && weapon_iq_table[0].communication == 0);
 static_assert(weapon_iq_table[5].intelligence == 17 && weapon_iq_table[5].primary_abilities == 3 &&
               weapon_iq_table[5].communication == COMMUNICATION_TELEPATHY);
 static_assert(std::string_view(weapon_communication[COMMUNICATION_TELEPATHY]) == "SPEECH & TELEPATHY");
 
-static_assert(console::rows_rise_to_100(weapon_alignments, named_bound));
+static_assert(draws::rows_rise_to_100(weapon_alignments, named_bound));
 static_assert(std::string_view(weapon_alignments[ALIGNMENT_LAWFUL_GOOD].name) == "LAWFUL GOOD");
 static_assert(std::string_view(weapon_alignments[ALIGNMENT_NEUTRAL].name) == "NEUTRAL");
 static_assert(std::string_view(weapon_alignments[ALIGNMENT_NEUTRAL_GOOD].name) == "NEUTRAL GOOD");
 static_assert(std::string_view(weapon_alignments[ALIGNMENT_CHAOTIC_NEUTRAL].name) == "CHAOTIC NEUTRAL");
 
-static_assert(console::bounds_rise_to_100(weapon_languages));
+static_assert(draws::bounds_rise_to_100(weapon_languages));
 
 // The tables whose highest rolls carry special meanings end below 100.
-static_assert(console::rows_rise_to(primary_abilities, named_bound, PRIMARY_TWICE_FIRST));
+static_assert(draws::rows_rise_to(primary_abilities, named_bound, PRIMARY_TWICE_FIRST));
 static_assert(std::string_view(primary_abilities[6].name) == "DETECT MAGIC IN A 10");
 static_assert(std::string_view(primary_abilities[7].name) == "DETECT SECRET DOORS IN A 5");
 
-static_assert(console::rows_rise_to(extraordinary_powers, named_bound, EXTRAORDINARY_TWICE_FIRST));
+static_assert(draws::rows_rise_to(extraordinary_powers, named_bound, EXTRAORDINARY_TWICE_FIRST));
 static_assert(std::string_view(extraordinary_powers[8].name).back() == ' ');
 
-static_assert(console::bounds_rise_to_100(special_purpose_bounds));
+static_assert(draws::bounds_rise_to_100(special_purpose_bounds));
 static_assert(std::string_view(special_purposes[PURPOSE_KILL_LAWFULS]) == "KILL LAWFULS");
 static_assert(std::string_view(special_purposes[PURPOSE_SLAY_GOOD_AND_EVIL]) == "SLAY GOOD AND EVIL");
 static_assert(std::string_view(special_purposes[PURPOSE_SLAY_NON_HUMAN]) == "SLAY NON-HUMAN MONSTERS");
 
-static_assert(console::rows_rise_to_100(purpose_powers, named_bound));
+static_assert(draws::rows_rise_to_100(purpose_powers, named_bound));
 
 static_assert(sword_ego[17] == 10 && sword_ego[46] == 12 && sword_ego[58] == 4);
 static_assert(misc_weapon_ego[16] == 2 && misc_weapon_ego[25] == 2 && misc_weapon_ego[34] == 2 &&

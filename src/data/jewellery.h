@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 
 namespace data {
 
@@ -45,12 +45,12 @@ inline constexpr std::array<JewelleryKind, 35> jewellery_kinds = {{
     {93, "RING"},      {94, "SCEPTRE"},  {96, "SEAL"},      {99, "STATUETTE"}, {100, "TIARA"},
 }};
 
-static_assert(console::rows_rise_to_100(jewellery_materials, [](const JewelleryMaterial& m) { return m.bound; }));
-static_assert(console::rows_rise_to_100(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; }));
+static_assert(draws::rows_rise_to_100(jewellery_materials, [](const JewelleryMaterial& m) { return m.bound; }));
+static_assert(draws::rows_rise_to_100(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; }));
 inline constexpr auto jewellery_material_entries =
-    console::percent_entries(jewellery_materials, [](const JewelleryMaterial& m) { return m.bound; });
+    draws::percent_entries(jewellery_materials, [](const JewelleryMaterial& m) { return m.bound; });
 inline constexpr auto jewellery_kind_entries =
-    console::percent_entries(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; });
+    draws::percent_entries(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; });
 
 // A piece's value dice by its material draw (0-99), for the lists that want
 // only the value: one load in place of the material's and then its dice's.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 #include "data/magic_tables.h"
 
 namespace data {
@@ -339,7 +339,7 @@ inline constexpr auto misc_variant_lookup = part_lookup(misc_variant_words, misc
 static_assert(misc_magic_table.size() == 225);
 static_assert(misc_magic_group_starts.size() == MISC_MAGIC_GROUPS);
 static_assert(misc_magic_groups.size() == MISC_MAGIC_GROUPS);
-static_assert(console::bounds_rise_to_100(misc_magic_groups));
+static_assert(draws::bounds_rise_to_100(misc_magic_groups));
 
 constexpr bool misc_groups_are_percentile_tables() {
     constexpr std::array<int, MISC_MAGIC_GROUPS> counts = {33, 30, 33, 36, 35, 30, 28};

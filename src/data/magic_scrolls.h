@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 #include "data/magic_tables.h"
 #include "data/spell_names.h"
 #include "data/spells.h"
@@ -116,7 +116,7 @@ static_assert(scroll_table.size() == 25);
 static_assert(run_rises_to(scroll_table, 0, scroll_table.size() - 1, 100));
 static_assert(scroll_protections.size() == 27);
 static_assert(scroll_protection_bounds.size() == scroll_protections.size() - SCROLL_SUPPLEMENT_PROTECTIONS);
-static_assert(console::bounds_rise_to_100(scroll_protection_bounds));
+static_assert(draws::bounds_rise_to_100(scroll_protection_bounds));
 static_assert(scroll_spell_names.size() == 564);
 
 constexpr bool scroll_rows_as_ruled() {

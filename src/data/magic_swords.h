@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 #include "data/magic_tables.h"
 
 namespace data {
@@ -150,8 +150,8 @@ static_assert(row_is(sword_table, 58, "OF WOUNDING", 100));
 
 static_assert(sword_kinds.size() == 6);
 static_assert(sword_kind_bounds.size() == 11);
-static_assert(console::bounds_rise_to_100(std::span(sword_kind_bounds).first(SWORD_KIND_SUPPLEMENT_START)));
-static_assert(console::bounds_rise_to_100(std::span(sword_kind_bounds).subspan(SWORD_KIND_SUPPLEMENT_START)));
+static_assert(draws::bounds_rise_to_100(std::span(sword_kind_bounds).first(SWORD_KIND_SUPPLEMENT_START)));
+static_assert(draws::bounds_rise_to_100(std::span(sword_kind_bounds).subspan(SWORD_KIND_SUPPLEMENT_START)));
 static_assert(std::string_view(sword_kinds[SWORD_KIND_BROADSWORD]) == "BROADSWORD");
 static_assert(std::string_view(sword_kinds[SWORD_KIND_SHORTSWORD]) == "SHORTSWORD");
 static_assert(std::string_view(sword_kinds[SWORD_KIND_BASTARD]) == "BASTARD SWORD");

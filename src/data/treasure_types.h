@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/percent.h"
+#include "draws/percent.h"
 
 namespace data {
 
@@ -160,7 +160,7 @@ inline constexpr int MAP_CHANCE = 10;
 
 // The category (0-7) of a random item.
 inline constexpr auto random_magic_categories = std::to_array<std::int8_t>({20, 35, 40, 45, 60, 75, 86, 100});
-inline constexpr auto random_magic_category_entries = console::percent_entries(random_magic_categories);
+inline constexpr auto random_magic_category_entries = draws::percent_entries(random_magic_categories);
 
 // Categories 0-8 (8 maps) whose items are followed by a paragraph break; the
 // others' items each end with one already.
@@ -173,7 +173,7 @@ static_assert(treasure_type_table.size() == 182);
 static_assert(treasure_type_magic.size() == TREASURE_LETTERS);
 static_assert(random_magic_categories.size() == 8);
 static_assert(category_breaks.size() == HOARD_CATEGORIES);
-static_assert(console::bounds_rise_to_100(random_magic_categories));
+static_assert(draws::bounds_rise_to_100(random_magic_categories));
 
 constexpr bool same_amount(const TreasureAmount& a, const TreasureAmount& b) {
     return a.chance == b.chance && a.dice == b.dice && a.die_size == b.die_size && a.bonus == b.bonus;

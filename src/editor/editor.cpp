@@ -9,7 +9,7 @@ namespace editor {
 
 namespace {
 
-constexpr std::size_t TEXT_SIZE = console::ResultBuffer::TEXT_SIZE;
+constexpr std::size_t TEXT_SIZE = text::ResultBuffer::TEXT_SIZE;
 constexpr int SCREEN_COLUMNS = 80;
 
 bool is_separator(std::uint8_t b) { return b == '\n' || b == ' '; }
@@ -23,7 +23,7 @@ const char* const HELP_LINES[3] = {
     "   (CTRL-Q) QUIT   (<CR>) LINEFEED   ANYTHING ELSE TO INSERT?",
 };
 
-Editor::Editor(console::Console& con, console::ResultBuffer& buffer) : con_(con), buf_(buffer) {
+Editor::Editor(console::Console& con, text::ResultBuffer& buffer) : con_(con), buf_(buffer) {
     line_buf.reserve(DISPLAY_WIDTH + 1);  // fetches never allocate afterwards
 }
 

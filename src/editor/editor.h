@@ -15,7 +15,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/result_buffer.h"
+#include "text/result_buffer.h"
 
 namespace editor {
 
@@ -35,7 +35,7 @@ inline constexpr const char* FULL_MESSAGE = "YOU MAY NOT INSERT ANYTHING MORE.";
 
 class Editor {
 public:
-    Editor(console::Console& con, console::ResultBuffer& buffer);
+    Editor(console::Console& con, text::ResultBuffer& buffer);
 
     // Full-screen editing until Ctrl-Q. On entry the buffer holds finished
     // text and text_end is one past its terminating zero; on return text_end
@@ -133,7 +133,7 @@ private:
     void blank_row(int row);
 
     console::Console& con_;
-    console::ResultBuffer& buf_;
+    text::ResultBuffer& buf_;
 };
 
 }  // namespace editor

@@ -28,12 +28,12 @@ void show_message(run::Session& s, const std::string& message) {
 // everything after it is zero. A file without any zero byte loses its last
 // character to the terminator, so the text is at most 4095 characters, the
 // longest the editor keeps.
-void load_into_buffer(console::ResultBuffer& buffer, const std::string& bytes) {
+void load_into_buffer(text::ResultBuffer& buffer, const std::string& bytes) {
     std::uint8_t* data = buffer.data();
-    std::memcpy(data, bytes.data(), console::ResultBuffer::TEXT_SIZE);
-    data[console::ResultBuffer::TEXT_SIZE - 1] = 0;
+    std::memcpy(data, bytes.data(), text::ResultBuffer::TEXT_SIZE);
+    data[text::ResultBuffer::TEXT_SIZE - 1] = 0;
     std::size_t end = buffer.text_length();
-    std::fill(data + end, data + console::ResultBuffer::BLOCK_SIZE, std::uint8_t{0});
+    std::fill(data + end, data + text::ResultBuffer::BLOCK_SIZE, std::uint8_t{0});
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool acceptable_name(const std::string& name) {
 SaveOutcome write_result(const run::Session& s, SaveFolder& folder, bool replace) {
     errno = 0;
     if (!acceptable_name(s.con.name_text)) return SaveOutcome::failed;
-    std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), console::ResultBuffer::TEXT_SIZE);
+    std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), text::ResultBuffer::TEXT_SIZE);
     return folder.save(make_file_name(s), bytes, replace);
 }
 
@@ -123,12 +123,12 @@ void save_failed(run::Session& s) {
 int load_result(run::Session& s) {
     if (choose_file_name(s, OPERATION_EDIT) == -1) return -1;
     std::string path = find_entry(s.current_directory, make_file_name(s));
-    std::optional<std::string> bytes = read_file(path, console::ResultBuffer::BLOCK_SIZE);
+    std::optional<std::string> bytes = read_file(path, text::ResultBuffer::BLOCK_SIZE);
     if (!bytes) {
         show_message(s, console::format("DOS ERROR! CANNOT EDIT %s.", kind_word(s)));
         return -1;
     }
-    if (bytes->size() != console::ResultBuffer::TEXT_SIZE) {
+    if (bytes->size() != text::ResultBuffer::TEXT_SIZE) {
         show_message(s, console::format("%s DOES NOT APPEAR TO BE A %s FILE.", s.con.name_text.c_str(), kind_word(s)));
         return -1;
     }

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "editor/editor.h"
-#include "console/result_buffer.h"
+#include "text/result_buffer.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
@@ -22,7 +22,7 @@ struct Session {
     platform::Terminal& terminal;
     platform::Printer& printer;
     platform::Screen screen;
-    console::ResultBuffer buffer;
+    text::ResultBuffer buffer;
     console::Console con;
     editor::Editor editor;
 

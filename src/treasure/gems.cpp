@@ -46,43 +46,35 @@ void print_valuable(run::Session& s, TreasureRequest& t, std::string_view first,
 
 // After the last piece of a detailed list: an empty line and the total.
 void finish_detailed_list(run::Session& s, TreasureRequest& t) {
-    s.con.out_char(console::PARAGRAPH_END);
+    s.con.out_char(text::PARAGRAPH_END);
     print_value_total(s, t);
 }
 
-// The d10 rolls after which a gem takes another d10: 1 steps up, 10 down.
-constexpr unsigned STEPS = (1u << 1) | (1u << 10);
+}  // namespace
 
-// A gem from `draws` (a Draws, or the generator in registers). Each test is
-// marked with the way most gems go: the processor then follows it without
-// waiting for the roll, and only the rare gem pays for a wrong guess. (A
-// table of how each roll ends the gem is slower: the roll must be known
-// before the table can be read.)
-template <typename Source>
-GemRoll gem_from(Source& draws) {
+GemRoll roll_gem(Draws& draws) {
     GemRoll gem;
     gem.band = data::gem_band_entries[static_cast<std::size_t>(draws.random_below(100))];
     int index = gem.band + data::GEM_BAND_BASE_OFFSET;
     int steps = 0;
     bool up = false;
     bool down = false;
-    // Every pass starts from the base value of the index reached, so a gem
+    // Every d10 is read against the base value of the index reached, so a gem
     // that stepped is varied from its new base. A gem moves one way only.
     for (;;) {
-        const std::int32_t value = data::gem_base_values[static_cast<std::size_t>(index)];
-        const int r = draws.roll_die(10);
-        const bool nine = r == 9;
-        // A 9 after a step up rolls again.
-        if ((((STEPS >> static_cast<unsigned>(r & 31)) & 1u) | static_cast<unsigned>(nine & up)) != 0) [[unlikely]] {
-            if (r == 1) {
-                if (!down && steps < MAX_STEPS_UP) {
-                    if (index < data::GEM_TOP_INDEX) {
-                        ++index;
-                        ++steps;
-                    }
-                    up = true;
+        const std::int32_t base = data::gem_base_values[static_cast<std::size_t>(index)];
+        switch (draws.roll_die(10)) {
+        case 1:  // the next base value up, and roll again
+            if (!down && steps < MAX_STEPS_UP) {
+                if (index < data::GEM_TOP_INDEX) {
+                    ++index;
+                    ++steps;
                 }
-            } else if (r == 10 && !up && steps < MAX_STEPS_DOWN) {
+                up = true;
+            }
+            continue;
+        case 10:  // the next base value down, and roll again
+            if (!up && steps < MAX_STEPS_DOWN) {
                 if (index > 0) {
                     --index;
                     ++steps;
@@ -90,22 +82,29 @@ GemRoll gem_from(Source& draws) {
                 down = true;
             }
             continue;
+        case 2:  // doubled
+            gem.value = base * 2;
+            return gem;
+        case 3:  // raised by d6 tenths
+            gem.value = base + (base / 10) * draws.roll_die(6);
+            return gem;
+        case 9:  // lowered by d4 tenths; after a step up, roll again
+            if (up) continue;
+            gem.value = base - (base / 10) * draws.roll_die(4);
+            return gem;
+        default:  // 4 to 8: the base value
+            gem.value = base;
+            return gem;
         }
-        // A 3 raises by d6 tenths, a 9 lowers by d4 tenths, a 2 doubles, and
-        // 4 to 8 keep the value.
-        if (r == 3) [[unlikely]] {
-            gem.value = value + (value / 10) * draws.roll_die(6);
-        } else if (nine) [[unlikely]] {
-            gem.value = value - (value / 10) * draws.roll_die(4);
-        } else {
-            gem.value = r == 2 ? value * 2 : value;
-        }
-        return gem;
     }
 }
 
-template <typename Source>
-JewelleryRoll jewellery_from(Source& draws) {
+
+int gem_name_band(int band, int size) {
+    return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
+}
+
+JewelleryRoll roll_jewellery(Draws& draws) {
     JewelleryRoll piece;
     piece.material = data::jewellery_material_entries[static_cast<std::size_t>(draws.random_below(100))];
     const auto& m = data::jewellery_materials[static_cast<std::size_t>(piece.material)];
@@ -114,41 +113,19 @@ JewelleryRoll jewellery_from(Source& draws) {
     return piece;
 }
 
-// A piece's value alone, on the same draws as jewellery_from.
-template <typename Source>
-[[gnu::always_inline]] inline std::int32_t jewellery_value_from(Source& draws) {
-    const data::JewelleryValueDice& dice = data::jewellery_value_dice[static_cast<std::size_t>(draws.random_below(100))];
-    return dice.unit * draws.roll_dice(dice.dice_count, dice.die_size, 0);
-}
-
-}  // namespace
-
-GemRoll roll_gem(Draws& draws) { return gem_from(draws); }
-
-int gem_name_band(int band, int size) {
-    return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
-}
-
-JewelleryRoll roll_jewellery(Draws& draws) { return jewellery_from(draws); }
-
 int roll_jewellery_kind(Draws& draws) {
     return data::jewellery_kind_entries[static_cast<std::size_t>(draws.random_below(100))];
 }
 
 void list_gems(run::Session& s, TreasureRequest& t) {
-    ConsoleDraws draws(s.con);
+    draws::GeneratorDraws draws(s.con.random);
     list_gems(s, t, draws);
 }
 
 void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
     if (t.detailed != 1) {
-        // Only the total is wanted: the gems go by in one tight loop.
-        t.total_value += draws.in_registers([&](auto& source) {
-            std::int32_t total = 0;
-            for (int left = t.remaining; left > 0; --left) total += gem_from(source).value;
-            t.remaining = 0;
-            return total;
-        });
+        // Only the total is wanted.
+        for (; t.remaining > 0; --t.remaining) t.total_value += roll_gem(draws).value;
         return;
     }
     for (; t.remaining > 0; --t.remaining) {
@@ -172,18 +149,13 @@ void list_valuables(run::Session& s, TreasureRequest& t, Draws& draws) {
 }
 
 void list_jewellery(run::Session& s, TreasureRequest& t) {
-    ConsoleDraws draws(s.con);
+    draws::GeneratorDraws draws(s.con.random);
     list_jewellery(s, t, draws);
 }
 
 void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
     if (t.detailed != 1) {
-        t.total_value += draws.in_registers([&](auto& source) {
-            std::int32_t total = 0;
-            for (int left = t.remaining; left > 0; --left) total += jewellery_value_from(source);
-            t.remaining = 0;
-            return total;
-        });
+        for (; t.remaining > 0; --t.remaining) t.total_value += roll_jewellery(draws).value;
         return;
     }
     for (; t.remaining > 0; --t.remaining) {

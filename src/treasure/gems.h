@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace run {
 struct Session;
@@ -14,8 +14,8 @@ namespace treasure {
 
 struct TreasureRequest;
 
-using console::ConsoleDraws;
-using console::Draws;
+
+using draws::Draws;
 
 struct GemRoll {
     int band = 0;             // value band 0-5, as first rolled

@@ -58,11 +58,11 @@ int ego_of(std::span<const std::int8_t> egos, int row) {
     return row >= 0 && row < static_cast<int>(egos.size()) ? egos[static_cast<std::size_t>(row)] : 0;
 }
 
-int alignment_roll(console::Draws& d) {
+int alignment_roll(draws::Draws& d) {
     return data::weapon_alignment_entries[static_cast<std::size_t>(d.random_below(100))];
 }
 
-int sword_alignment(int row, console::Draws& d) {
+int sword_alignment(int row, draws::Draws& d) {
     if ((row >= SWORD_CURSED_FIRST && row <= SWORD_CURSED_LAST) ||
         (row >= SWORD_SUPPLEMENT_CURSED_FIRST && row <= SWORD_SUPPLEMENT_CURSED_LAST)) {
         return data::ALIGNMENT_NEUTRAL;
@@ -91,7 +91,7 @@ int sword_alignment(int row, console::Draws& d) {
     return alignment_roll(d);
 }
 
-int misc_weapon_alignment(int row, console::Draws& d) {
+int misc_weapon_alignment(int row, draws::Draws& d) {
     if (row == WEAPON_MACE_OF_DISRUPTION) return data::ALIGNMENT_NEUTRAL_GOOD;
     if (row == WEAPON_CURSED_BACKBITER) return data::ALIGNMENT_NEUTRAL;
     if (row == WEAPON_DAGGER_OF_VENOM) {
@@ -106,7 +106,7 @@ int misc_weapon_alignment(int row, console::Draws& d) {
 
 // One primary-ability pick: one ability, two (after a twice roll), or none
 // and an extraordinary power in its place.
-void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d, WeaponMind* kept) {
+void pick_primary_ability(console::Console& con, Mind& m, draws::Draws& d, WeaponMind* kept) {
     bool twice = false;
     bool second = false;
     for (;;) {
@@ -137,7 +137,7 @@ void pick_primary_ability(console::Console& con, Mind& m, console::Draws& d, Wea
 
 // One extraordinary-power pick: one power or two; its rolls of 99 add
 // special purposes on the way.
-void pick_extraordinary_power(console::Console& con, Mind& m, console::Draws& d, WeaponMind* kept) {
+void pick_extraordinary_power(console::Console& con, Mind& m, draws::Draws& d, WeaponMind* kept) {
     bool twice = false;
     bool second = false;
     for (;;) {
@@ -187,7 +187,7 @@ int special_purpose(int rolled, int alignment) {
 
 }  // namespace
 
-void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, MagicItem* item) {
+void add_intelligence(run::Session& s, TreasureRequest& t, draws::Draws& d, MagicItem* item) {
     console::Console& con = s.con;
     int r = d.random_below(100);
     if (r >= data::WEAPON_IQ_FIRST_ROLL) {
@@ -245,7 +245,7 @@ void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, Ma
         }
         con.out(", IQ:", iq.intelligence, ", EGO:", m.ego);
     }
-    con.out_char(console::PARAGRAPH_END);
+    con.out_char(text::PARAGRAPH_END);
 }
 
 }  // namespace treasure

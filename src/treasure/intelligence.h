@@ -2,7 +2,7 @@
 // intelligence, appended to the weapon's line.
 #pragma once
 
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace run {
 struct Session;
@@ -17,6 +17,6 @@ struct MagicItem;
 // miscellaneous weapons; t.weapon_index its row) with its intelligence, if
 // it rolls one, and ends the item with a paragraph break. The mind goes into
 // `item` too when it is given.
-void add_intelligence(run::Session& s, TreasureRequest& t, console::Draws& d, MagicItem* item = nullptr);
+void add_intelligence(run::Session& s, TreasureRequest& t, draws::Draws& d, MagicItem* item = nullptr);
 
 }  // namespace treasure

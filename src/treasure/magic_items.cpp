@@ -33,7 +33,7 @@ int magic_item_limit(int category) { return small_category(category) ? SMALL_LIM
 
 namespace {
 
-using Generator = void (*)(run::Session&, TreasureRequest&, console::Draws&);
+using Generator = void (*)(run::Session&, TreasureRequest&, draws::Draws&);
 constexpr std::array<Generator, CATEGORY_MAPS> generators = {
     generate_potions,    generate_scrolls, generate_rings,  generate_rods_staves_wands,
     generate_misc_magic, generate_armour,  generate_swords, generate_misc_weapons,
@@ -58,7 +58,7 @@ int ask_item_count(run::Session& s, int category) {
 
 }  // namespace
 
-void generate_magic_category(run::Session& s, TreasureRequest& t, console::Draws& d, int category) {
+void generate_magic_category(run::Session& s, TreasureRequest& t, draws::Draws& d, int category) {
     // Maps and anything else outside the eight have no generator here.
     if (category < 0 || category >= static_cast<int>(generators.size())) return;
     t.category = static_cast<std::int16_t>(category);
@@ -83,7 +83,7 @@ void magic_item_menu(run::Session& s, TreasureRequest& t) {
     t.item_count = static_cast<std::int16_t>(count);
 
     con.buffer_begin();
-    console::ConsoleDraws draws(con);
+    draws::GeneratorDraws draws(con.random);
     generate_magic_category(s, t, draws, category);
     con.buffer_finish();
     output::offer_result(s);

@@ -4,7 +4,7 @@
 // t.category. They read use_vornhalt and draw through `d`.
 #pragma once
 
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace run {
 struct Session;
@@ -14,17 +14,17 @@ namespace treasure {
 
 struct TreasureRequest;
 
-void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d);
-void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& d);
+void generate_potions(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_scrolls(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_rings(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_misc_magic(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_armour(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_swords(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_misc_weapons(run::Session& s, TreasureRequest& t, draws::Draws& d);
 
 // The generator of `category` (0-7); t.category is set to it first.
-void generate_magic_category(run::Session& s, TreasureRequest& t, console::Draws& d, int category);
+void generate_magic_category(run::Session& s, TreasureRequest& t, draws::Draws& d, int category);
 
 // The M entry: category, count, then the items through the editor, keep,
 // save and print flow. Returns when the request is done or backed out of.

@@ -25,7 +25,7 @@ int scroll_class(int c, int d) {
     return c < ILLUSIONIST_ROLL ? data::SCROLL_ILLUSIONIST : data::SCROLL_MAGIC_USER;
 }
 
-void print_spell_scroll(run::Session& s, ItemText& line, const data::ScrollRow& row, console::Draws& d) {
+void print_spell_scroll(run::Session& s, ItemText& line, const data::ScrollRow& row, draws::Draws& d) {
     const int c = d.random_below(100);
     const int cls = scroll_class(c, d.random_below(100));
     const bool wizard = cls == data::SCROLL_MAGIC_USER;
@@ -55,7 +55,7 @@ void print_spell_scroll(run::Session& s, ItemText& line, const data::ScrollRow& 
 
 }  // namespace
 
-void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_scrolls(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         const int r1 = d.random_below(100);
@@ -75,7 +75,7 @@ void generate_scrolls(run::Session& s, TreasureRequest& t, console::Draws& d) {
                 print_spell_scroll(s, line, data::scroll_table[static_cast<std::size_t>(row)], d);
             }
         }
-        con.out_char(console::PARAGRAPH_END);
+        con.out_char(text::PARAGRAPH_END);
     }
 }
 

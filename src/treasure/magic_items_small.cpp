@@ -30,7 +30,7 @@ void print_variant(ItemText& line, const Words& words, const Lookup& lookup, int
 
 }  // namespace
 
-void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_potions(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         const int r1 = d.random_below(100);
@@ -54,7 +54,7 @@ void generate_potions(run::Session& s, TreasureRequest& t, console::Draws& d) {
     }
 }
 
-void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_rings(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         ItemText line(con, t);
@@ -77,7 +77,7 @@ void generate_rings(run::Session& s, TreasureRequest& t, console::Draws& d) {
     }
 }
 
-void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         // Rolled whether or not the supplement is in use.
@@ -97,7 +97,7 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, console::Dr
             if (line.record() != nullptr) line.record()->bonus = std::string("+").append(bonus);
         } else if (item.charges != data::CHARGES_NONE) {
             const int n = d.roll_die(data::charge_die(item.charges));
-            console::ShortText charges(" (");
+            text::ShortText charges(" (");
             charges.number(n) << " CHARGE" << (n != 1 ? "S)" : ")");
             line.add(charges);
             if (line.record() != nullptr) line.record()->charges = n;

@@ -26,7 +26,7 @@ constexpr int JAVELIN_GROUP = 2;
 
 }  // namespace
 
-void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_misc_magic(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         const int group = s.use_vornhalt ? d.percent_index(data::misc_magic_groups)
@@ -39,7 +39,7 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
             if (row - first == data::MISC_JAVELINS_OF_LIGHTNING) javelins = d.roll_die(4) + 1;
             if (row - first == data::MISC_JAVELINS_OF_PIERCING) javelins = d.roll_die(7) + 1;
             if (javelins > 0) {
-                line.add(console::ShortText().number(javelins) << ' ');
+                line.add(text::ShortText().number(javelins) << ' ');
                 if (line.record() != nullptr) line.record()->quantity = javelins;
             }
         }
@@ -57,7 +57,7 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, console::Draws& d)
     }
 }
 
-void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_armour(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         int part = 0;
@@ -76,7 +76,7 @@ void generate_armour(run::Session& s, TreasureRequest& t, console::Draws& d) {
     }
 }
 
-void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_swords(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         int part = 0;
@@ -93,8 +93,8 @@ void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
         } else {
             const std::span<const std::int8_t> bounds(data::sword_kind_bounds);
             const int r2 = d.random_below(100);
-            kind = s.use_vornhalt ? console::percent_lookup(bounds.subspan(data::SWORD_KIND_SUPPLEMENT_START), r2)
-                                  : console::percent_lookup(bounds.first(data::SWORD_KIND_SUPPLEMENT_START), r2);
+            kind = s.use_vornhalt ? draws::percent_lookup(bounds.subspan(data::SWORD_KIND_SUPPLEMENT_START), r2)
+                                  : draws::percent_lookup(bounds.first(data::SWORD_KIND_SUPPLEMENT_START), r2);
         }
         ItemText line(con, t);
         line.add(data::sword_kinds[static_cast<std::size_t>(kind)]);
@@ -105,7 +105,7 @@ void generate_swords(run::Session& s, TreasureRequest& t, console::Draws& d) {
     }
 }
 
-void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_misc_weapons(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     for (; t.item_count > 0; --t.item_count) {
         int part = 0;
@@ -116,14 +116,14 @@ void generate_misc_weapons(run::Session& s, TreasureRequest& t, console::Draws& 
         if (entry >= 0) {
             const data::QuantityDice& dice = data::misc_weapon_counts[static_cast<std::size_t>(entry)];
             const std::int32_t quantity = d.roll_dice(dice.count, dice.sides, 0);
-            line.add(console::ShortText().number(quantity) << ' ');
+            line.add(text::ShortText().number(quantity) << ' ');
             if (line.record() != nullptr) line.record()->quantity = static_cast<int>(quantity);
         } else if (row >= data::WEAPON_FIRST_CROSSBOW && row <= data::WEAPON_LAST_CROSSBOW) {
             line.add(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");
         }
         line.add_row(data::misc_weapon_table[static_cast<std::size_t>(row)].name);
         if (data::weapon_is_missile(row)) {
-            con.out_char(console::PARAGRAPH_END);
+            con.out_char(text::PARAGRAPH_END);
             continue;
         }
         t.weapon_index = static_cast<std::int16_t>(row);

@@ -37,7 +37,7 @@ int valuable_generator(run::Session& s, TreasureRequest& t, int kind) {
     if (ask_detail_mode(s, t) == -1) return -1;
     t.valuable_kind = static_cast<std::int16_t>(kind);
     if (ask_valuable_count(s, t) == -1) return -1;
-    ConsoleDraws draws(s.con);
+    draws::GeneratorDraws draws(s.con.random);
     list_valuables(s, t, draws);
     if (t.detailed == 1) {
         s.con.buffer_finish();

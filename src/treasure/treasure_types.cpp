@@ -28,10 +28,8 @@ void add_magic(Hoard& h, int category, int count) {
     counter = static_cast<std::int16_t>(counter + count);
 }
 
-// The magic of one letter whose chance came up; `d` is a Draws or the
-// generator in registers.
-template <typename Source>
-void roll_magic(const data::TreasureMagic& m, Hoard& h, Source& d) {
+// The magic of one letter whose chance came up.
+void roll_magic(const data::TreasureMagic& m, Hoard& h, draws::Draws& d) {
     switch (m.kind) {
     case data::MAGIC_RANDOM:
         // The named extra items come first; a second only ever with a first.
@@ -65,8 +63,7 @@ void roll_magic(const data::TreasureMagic& m, Hoard& h, Source& d) {
     }
 }
 
-template <typename Source>
-[[gnu::always_inline]] inline void roll_letter(int letter, Hoard& h, Source& d) {
+void roll_letter(int letter, Hoard& h, draws::Draws& d) {
     for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
         const data::TreasureAmount& a = data::treasure_amount(column, letter);
         if (a.chance == 0) continue;
@@ -82,12 +79,12 @@ template <typename Source>
     if (d.random_below(100) < m.chance) roll_magic(m, h, d);
 }
 
-void print_valuables(run::Session& s, TreasureRequest& t, std::int32_t number, std::int16_t kind, console::Draws& d) {
+void print_valuables(run::Session& s, TreasureRequest& t, std::int32_t number, std::int16_t kind, draws::Draws& d) {
     t.total_value = 0;
     t.remaining = static_cast<std::int16_t>(number);
     t.item_count = static_cast<std::int16_t>(number);
     t.valuable_kind = kind;
-    s.con.out_char(console::PARAGRAPH_END);
+    s.con.out_char(text::PARAGRAPH_END);
     list_valuables(s, t, d);
     print_value_total(s, t);
 }
@@ -123,11 +120,11 @@ bool parse_treasure_letters(std::string_view answer, TreasureLetters& out) {
     }
 }
 
-void roll_treasure_type(int letter, Hoard& h, console::Draws& d) {
-    d.in_registers([&](auto& source) { roll_letter(letter, h, source); });
+void roll_treasure_type(int letter, Hoard& h, draws::Draws& d) {
+    roll_letter(letter, h, d);
 }
 
-std::int32_t shown_coin_total(int column, std::int32_t total, console::Draws& d) {
+std::int32_t shown_coin_total(int column, std::int32_t total, draws::Draws& d) {
     const std::int32_t unit = column == data::COLUMN_PP ? data::PP_MULTIPLIER : data::COIN_MULTIPLIER;
     if (total < unit) return total;
     return total - unit + d.roll_die(unit);
@@ -139,7 +136,7 @@ void generate_maps(run::Session& s, TreasureRequest& t) {
     if (t.item_count != 1) s.con.out_char('S');
 }
 
-void generate_hoard_category(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void generate_hoard_category(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     if (t.category == CATEGORY_MAPS) {
         generate_maps(s, t);
     } else {
@@ -147,7 +144,7 @@ void generate_hoard_category(run::Session& s, TreasureRequest& t, console::Draws
     }
 }
 
-bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws& d, CategoryGenerator generate) {
+bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGenerator generate) {
     console::Console& con = s.con;
     bool generated = false;
     for (int column = 0; column < data::COIN_COLUMNS; ++column) {
@@ -166,7 +163,7 @@ bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws
         print_valuables(s, t, h.coin_totals[data::COLUMN_JEWELLERY], VALUABLE_JEWELLERY, d);
         generated = true;
     }
-    con.out_char(console::PARAGRAPH_END);
+    con.out_char(text::PARAGRAPH_END);
     for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
         const std::int16_t count = h.magic_counts[index_of(category)];
         if (count == 0) continue;
@@ -174,30 +171,28 @@ bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws
         t.item_count = count;
         generate(s, t, d);
         generated = true;
-        if (data::category_breaks[index_of(category)] != 0) con.out_char(console::PARAGRAPH_END);
+        if (data::category_breaks[index_of(category)] != 0) con.out_char(text::PARAGRAPH_END);
     }
     return generated;
 }
 
-bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, console::Draws& d) {
+bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d) {
     // Gems and jewellery of a hoard are totalled, never itemised.
     t.detailed = 0;
     s.con.buffer_begin();
     Hoard h;
-    d.in_registers([&](auto& source) {
-        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, source);
-    });
+    for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, d);
     const bool generated = compose_hoard(s, t, h, d);
     s.con.buffer_finish();
     return generated;
 }
 
 void treasure_by_letters(run::Session& s, TreasureRequest& t) {
-    console::ConsoleDraws draws(s.con);
+    draws::GeneratorDraws draws(s.con.random);
     treasure_by_letters(s, t, draws);
 }
 
-void treasure_by_letters(run::Session& s, TreasureRequest& t, console::Draws& d) {
+void treasure_by_letters(run::Session& s, TreasureRequest& t, draws::Draws& d) {
     console::Console& con = s.con;
     TreasureLetters letters;
     if (!ask_letters(s, letters)) return;

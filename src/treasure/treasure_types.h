@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace run {
 struct Session;
@@ -40,29 +40,29 @@ struct Hoard {
 };
 
 // Rolls one letter's coins, gems, jewellery and magic items into `h`.
-void roll_treasure_type(int letter, Hoard& h, console::Draws& d);
+void roll_treasure_type(int letter, Hoard& h, draws::Draws& d);
 
 // A coin total as shown: a total of at least 1000 (100 for platinum) keeps
 // its thousands (hundreds) above the first and has the rest rolled afresh,
 // total - 1000 + d1000; smaller totals stand as rolled.
-std::int32_t shown_coin_total(int column, std::int32_t total, console::Draws& d);
+std::int32_t shown_coin_total(int column, std::int32_t total, draws::Draws& d);
 
 // Produces the hoard's t.item_count items of t.category (0-7, or 8 maps).
-using CategoryGenerator = void (*)(run::Session& s, TreasureRequest& t, console::Draws& d);
+using CategoryGenerator = void (*)(run::Session& s, TreasureRequest& t, draws::Draws& d);
 
 // The magic item generator of the category, generate_maps for 8.
-void generate_hoard_category(run::Session& s, TreasureRequest& t, console::Draws& d);
+void generate_hoard_category(run::Session& s, TreasureRequest& t, draws::Draws& d);
 
 // Composes the hoard into the result under way: the coin lines, the gem and
 // jewellery totals, then each category's items in category order, produced
 // by `generate`. True when anything was written.
-bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, console::Draws& d,
+bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, draws::Draws& d,
                    CategoryGenerator generate = generate_hoard_category);
 
 // The whole hoard of `letters` as a result: rolled, composed between
 // buffer_begin and buffer_finish, gems and jewellery totalled. True when
 // anything was written.
-bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, console::Draws& d);
+bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d);
 
 // "%d MAP", with an S unless item_count is 1; no line end.
 void generate_maps(run::Session& s, TreasureRequest& t);
@@ -71,6 +71,6 @@ void generate_maps(run::Session& s, TreasureRequest& t);
 // editor, keep, save and print flow, or "NO TREASURE GENERATED". Returns to
 // the menu, also on Escape at the letter prompt.
 void treasure_by_letters(run::Session& s, TreasureRequest& t);
-void treasure_by_letters(run::Session& s, TreasureRequest& t, console::Draws& d);
+void treasure_by_letters(run::Session& s, TreasureRequest& t, draws::Draws& d);
 
 }  // namespace treasure

@@ -8,7 +8,7 @@
 #include "character/abilities.h"
 #include "character/class_race.h"
 #include "character/seeded_characters.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 #include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
@@ -232,7 +232,7 @@ TEST(RollPassingScores, GivingUpAtTheFirstFailingScoreChangesNothing) {
                 start.sex = static_cast<std::int16_t>(sex);
                 const auto seed = static_cast<std::uint16_t>(1000 + compared);
 
-                console::Random reference;
+                draws::Random reference;
                 reference.seed(seed);
                 test::ThroughTheSource every_die(reference);
                 Character whole = start;
@@ -249,7 +249,7 @@ TEST(RollPassingScores, GivingUpAtTheFirstFailingScoreChangesNothing) {
 
                 test::TestSession ts("/tmp", seed);
                 ts.con().random.seed(seed);
-                console::ConsoleDraws generator(ts.con());
+                draws::GeneratorDraws generator(ts.con().random);
                 Character c = start;
                 SCOPED_TRACE(testing::Message() << "choice " << list.choice << (list.multi ? " multi" : "") << ", race "
                                                 << race << ", sex " << sex);
@@ -310,11 +310,11 @@ TEST_F(RollAbilities, TheScreenShowsThePoolTheNamesAndTheFirstPrompt) {
 }
 
 // The rolling message stands alone on a cleared screen while the dice roll.
-class ScreenWatchingDraws : public console::Draws {
+class ScreenWatchingDraws : public draws::Draws {
 public:
     explicit ScreenWatchingDraws(test::TestSession& ts) : ts_(ts) {}
-    int source_below(int n) override { return n - 1; }
-    int source_die(int) override {
+    int random_below(int n) override { return n - 1; }
+    int roll_die(int) override {
         if (lines_.empty()) {
             for (int line = 1; line <= 25; ++line) lines_.push_back(ts_.line(line));
         }

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "character/character.h"
-#include "console/draws.h"
+#include "draws/draws.h"
 #include "data/character_classes.h"
 
 namespace test {
 
-class SeededDraws final : public console::Draws {
+class SeededDraws final : public draws::Draws {
 public:
     explicit SeededDraws(unsigned seed) : rng_(seed) {}
-    int source_below(int n) override { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
-    int source_die(int n) override { return random_below(n) + 1; }
+    int random_below(int n) override { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+    int roll_die(int n) override { return random_below(n) + 1; }
 
 private:
     std::mt19937 rng_;

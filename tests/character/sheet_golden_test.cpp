@@ -380,7 +380,7 @@ TEST_P(SheetGolden, MatchesTheCheckedInText) {
     const std::string golden(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(sheet, golden);
     // The finished buffer is zero from the end of the text on.
-    for (std::size_t i = sheet.size(); i < console::ResultBuffer::TEXT_SIZE; ++i) {
+    for (std::size_t i = sheet.size(); i < text::ResultBuffer::TEXT_SIZE; ++i) {
         ASSERT_EQ(t.s().buffer[i], 0) << "at " << i;
     }
 }

@@ -81,7 +81,7 @@ TEST(SheetCompose, AnEarlierLongerResultLeavesNoTrace) {
     const std::string text = t.s().buffer.text();
     EXPECT_LT(text.size(), 2000u);
     EXPECT_EQ(text.find('~'), std::string::npos);
-    for (std::size_t i = text.size(); i < console::ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(t.s().buffer[i], 0);
+    for (std::size_t i = text.size(); i < text::ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(t.s().buffer[i], 0);
 }
 
 }  // namespace
@@ -99,11 +99,11 @@ TEST(SheetCompose, ASheetPastTheLimitIsCutThere) {
     for (auto& level : mage.spellbook) level.fill(0);
     character::compose_sheet(t.s(), mage);
     const std::string text = t.s().buffer.text();
-    EXPECT_EQ(text.size(), console::ResultBuffer::LIMIT);
+    EXPECT_EQ(text.size(), text::ResultBuffer::LIMIT);
     EXPECT_EQ(text.substr(0, 16), "NAME:ARCHMAGE\n\nC");
     EXPECT_EQ(text.find("MONEY:"), std::string::npos) << "the end of the sheet is dropped";
-    EXPECT_EQ(t.s().buffer[console::ResultBuffer::LIMIT], 0);
-    EXPECT_EQ(t.s().buffer[console::ResultBuffer::LIMIT + 1], 0);
+    EXPECT_EQ(t.s().buffer[text::ResultBuffer::LIMIT], 0);
+    EXPECT_EQ(t.s().buffer[text::ResultBuffer::LIMIT + 1], 0);
 }
 
 }  // namespace

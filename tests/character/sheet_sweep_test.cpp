@@ -68,7 +68,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 void check_sheet(const std::string& sheet, const Character& c) {
-    ASSERT_LT(sheet.size(), console::ResultBuffer::LIMIT) << "the sheet reached the capture limit";
+    ASSERT_LT(sheet.size(), text::ResultBuffer::LIMIT) << "the sheet reached the capture limit";
     for (char ch : sheet) {
         const auto u = static_cast<unsigned char>(ch);
         ASSERT_TRUE(ch == '\n' || (u >= 0x20 && u < 0x7F)) << "byte " << static_cast<int>(u);

@@ -180,14 +180,14 @@ TEST(Spellbook, TheCapAndEveryDrawOfAWholeLevel) {
 
 // Draws of 0 for the spell count, no luck with spells not yet castable, and
 // the picks in turn.
-class PlainDraws : public console::Draws {
+class PlainDraws : public draws::Draws {
 public:
-    int source_below(int n) override {
+    int random_below(int n) override {
         if (n == 4) return 0;
         if (n == 100) return 99;
         return next_++ % n;
     }
-    int source_die(int n) override { return n; }
+    int roll_die(int n) override { return n; }
 
 private:
     int next_ = 0;

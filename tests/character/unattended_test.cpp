@@ -6,7 +6,7 @@
 
 #include "character/class_race.h"
 #include "character/level_alignment.h"
-#include "console/random.h"
+#include "draws/random.h"
 #include "data/character_names.h"
 
 namespace {
@@ -14,14 +14,14 @@ namespace {
 using namespace character;
 
 // The program's generator behind the Draws interface.
-class SeededDraws : public console::Draws {
+class SeededDraws : public draws::Draws {
 public:
     explicit SeededDraws(std::uint32_t seed) { random_.seed(seed); }
-    int source_below(int n) override { return static_cast<int>(static_cast<long>(random_.draw()) * n / 32768); }
-    int source_die(int n) override { return random_below(n) + 1; }
+    int random_below(int n) override { return static_cast<int>(static_cast<long>(random_.draw()) * n / 32768); }
+    int roll_die(int n) override { return random_below(n) + 1; }
 
 private:
-    console::Random random_;
+    draws::Random random_;
 };
 
 struct RefusalCase {

@@ -35,7 +35,7 @@ TEST(ConsoleOutput, CaptureModeSendsOutputToBufferAndFinishRestoresScreen) {
     t.con().buffer_begin();
     t.con().out_text("GOLD");
     t.con().out_char('\n');
-    t.con().out_char(console::PARAGRAPH_END);
+    t.con().out_char(text::PARAGRAPH_END);
     EXPECT_EQ(t.line(1), "");
     t.con().buffer_finish();
     EXPECT_EQ(t.s().buffer.text(), "GOLD\n\n");
@@ -145,7 +145,7 @@ TEST(ConsoleKeys, OneWaitPerKeyAndTheDrawsTheTimeWaitedCalls) {
     for (const auto& c : cases) {
         TestSession t;
         t.term.type("A", c.delay_ms);
-        console::Random expected = t.con().random;
+        draws::Random expected = t.con().random;
         EXPECT_EQ(t.con().read_key(), 'A');
         for (int i = 0; i < c.draws; ++i) expected.draw();
         EXPECT_EQ(t.con().random.state(), expected.state()) << c.delay_ms << " ms";
@@ -332,7 +332,7 @@ TEST(Random, SeedFromLow16BitsOfTheClock) {
     a.con().random_seed();
     b.con().random_seed();
     EXPECT_EQ(a.con().random.state(), b.con().random.state());
-    console::Random expected;
+    draws::Random expected;
     expected.seed(0x2345);
     EXPECT_EQ(a.con().random.state(), expected.state());
 }
@@ -375,20 +375,20 @@ TEST(PercentTable, FirstEntryWhoseBoundExceedsTheDraw) {
     constexpr std::int8_t bounds[] = {40, 70, 90, 100};
     struct Case { int r, index; };
     const Case cases[] = {{0, 0}, {39, 0}, {40, 1}, {69, 1}, {70, 2}, {90, 3}, {99, 3}};
-    for (const auto& c : cases) EXPECT_EQ(console::percent_lookup(bounds, c.r), c.index) << c.r;
-    static_assert(console::percent_lookup(bounds, 40) == 1);
+    for (const auto& c : cases) EXPECT_EQ(draws::percent_lookup(bounds, c.r), c.index) << c.r;
+    static_assert(draws::percent_lookup(bounds, 40) == 1);
 }
 
 TEST(PercentTable, EqualBoundsGiveAnEntryNoChance) {
     constexpr std::int8_t bounds[] = {50, 50, 100};
-    for (int r = 0; r < 100; ++r) EXPECT_NE(console::percent_lookup(bounds, r), 1);
+    for (int r = 0; r < 100; ++r) EXPECT_NE(draws::percent_lookup(bounds, r), 1);
 }
 
 TEST(PercentTable, PairsGiveTheValueByte) {
     constexpr std::int8_t pairs[] = {25, 7, 75, -3, 100, 12};
-    EXPECT_EQ(console::percent_lookup_pairs(pairs, 24), 7);
-    EXPECT_EQ(console::percent_lookup_pairs(pairs, 25), -3);
-    EXPECT_EQ(console::percent_lookup_pairs(pairs, 99), 12);
+    EXPECT_EQ(draws::percent_lookup_pairs(pairs, 24), 7);
+    EXPECT_EQ(draws::percent_lookup_pairs(pairs, 25), -3);
+    EXPECT_EQ(draws::percent_lookup_pairs(pairs, 99), 12);
 }
 
 TEST(PercentTable, RowsOfStructsUseTheSameRule) {
@@ -397,7 +397,7 @@ TEST(PercentTable, RowsOfStructsUseTheSameRule) {
     constexpr auto bound = [](const Row& row) { return row.bound; };
     struct Case { int r, index; };
     const Case cases[] = {{0, 0}, {39, 0}, {40, 2}, {89, 2}, {90, 3}, {99, 3}};
-    for (const auto& c : cases) EXPECT_EQ(console::percent_lookup_rows(rows, bound, c.r), c.index) << c.r;
+    for (const auto& c : cases) EXPECT_EQ(draws::percent_lookup_rows(rows, bound, c.r), c.index) << c.r;
 }
 
 // The quick formatter gives what printf gives, for every conversion the
@@ -442,12 +442,12 @@ TEST(ShortText, NumbersAsPrintfWritesThem) {
     const Case cases[] = {{0, 0}, {5, 2}, {-5, 2}, {-5, 3}, {123, 2}, {-2147483648L, 0}, {9223372036854775807L, 0},
                           {-9223372036854775807L - 1, 25}, {7, 0}, {0, 2}};
     for (const Case& c : cases) {
-        console::ShortText text("<");
+        text::ShortText text("<");
         text.number(c.value, c.width) << '>';
         EXPECT_EQ(text, console::format("<%0*ld>", c.width, c.value)) << c.value << " " << c.width;
     }
     // Cut at its capacity, never past it.
-    console::ShortText full(std::string(30, 'A'));
+    text::ShortText full(std::string(30, 'A'));
     full.number(-1234567890123L);
     EXPECT_EQ(full.view(), std::string(30, 'A') + "-123456789");
 }
@@ -456,7 +456,7 @@ TEST(ConsoleOutput, PiecesOnTheScreenAndIntoTheBuffer) {
     TestSession t;
     const std::int16_t small = -12;
     const std::uint8_t byte = 200;
-    const auto write = [&] { t.con().out("HP:", small, '/', 7L, " ", byte, std::string("%"), console::ShortText("!")); };
+    const auto write = [&] { t.con().out("HP:", small, '/', 7L, " ", byte, std::string("%"), text::ShortText("!")); };
     write();
     EXPECT_EQ(t.line(1), "HP:-12/7 200%!");
     t.con().buffer_begin();
@@ -472,18 +472,18 @@ TEST(ConsoleOutput, PiecesOnTheScreenAndIntoTheBuffer) {
 TEST(ConsoleOutput, NumbersStopAtTheCaptureLimit) {
     TestSession t;
     t.con().buffer_begin();
-    t.con().out_text(std::string(console::ResultBuffer::LIMIT - 3, 'P'));
+    t.con().out_text(std::string(text::ResultBuffer::LIMIT - 3, 'P'));
     t.con().out_number(123456);
     EXPECT_TRUE(t.s().buffer.capture_full());
     t.con().buffer_finish();
-    EXPECT_EQ(t.s().buffer.text().substr(console::ResultBuffer::LIMIT - 4), "P123");
+    EXPECT_EQ(t.s().buffer.text().substr(text::ResultBuffer::LIMIT - 4), "P123");
 }
 
 // Draws below n are the draw's remainder by n, whichever divisors follow
 // each other.
 TEST(ConsoleRandom, BelowIsTheRemainderForEveryDivisor) {
     TestSession t;
-    console::Random reference;
+    draws::Random reference;
     reference.seed(12345);
     t.con().random.seed(12345);
     const int divisors[] = {1, 2, 3, 6, 7, 100, 6, 6, 128, 129, 128, 255, 1000, 32767, 32768, 32769, 100000, 3};
@@ -499,8 +499,8 @@ TEST(ConsoleRandom, BelowIsTheRemainderForEveryDivisor) {
 constexpr std::int8_t rising_table[] = {10, 10, 60, 100};
 constexpr std::int8_t falling_table[] = {10, 5, 100};
 constexpr std::int8_t short_table[] = {10, 99};
-static_assert(console::bounds_rise_to_100(rising_table));
-static_assert(!console::bounds_rise_to_100(falling_table));
-static_assert(!console::bounds_rise_to_100(short_table));
+static_assert(draws::bounds_rise_to_100(rising_table));
+static_assert(!draws::bounds_rise_to_100(falling_table));
+static_assert(!draws::bounds_rise_to_100(short_table));
 
 }  // namespace

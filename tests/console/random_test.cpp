@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/random.h"
+#include "draws/random.h"
 #include "support/frequency.h"
 
 namespace {
@@ -46,27 +46,27 @@ std::vector<Serial> serial_tallies(Generator& g) {
 // example (initial state 42, sequence 54) come its published first outputs.
 TEST(Random, StepsAndOutputAreThoseOfPcg32) {
     const std::uint64_t increment = (54u << 1u) | 1u;
-    std::uint64_t state = console::Random::seeded_state(42, increment);
+    std::uint64_t state = draws::Random::seeded_state(42, increment);
     for (std::uint32_t published : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu}) {
-        EXPECT_EQ(console::Random::output(state), published);
-        state = console::Random::advance(state, increment);
+        EXPECT_EQ(draws::Random::output(state), published);
+        state = draws::Random::advance(state, increment);
     }
 }
 
 // A draw is the top 15 bits of an output; a seed starts the same draws on
 // every machine, and neighbouring seeds part at once.
 TEST(Random, ADrawIsTheTopOfAnOutputAndASeedRepeatsItsDraws) {
-    console::Random a, b;
+    draws::Random a, b;
     a.seed(7);
     b.seed(7);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.draw(), static_cast<int>(b.next() >> 17u));
     EXPECT_EQ(a.state(), b.state());
-    console::Random first;
+    draws::Random first;
     first.seed(0);
-    EXPECT_EQ(first.draw(), static_cast<int>(console::Random::output(console::Random::seeded_state(0)) >> 17u));
+    EXPECT_EQ(first.draw(), static_cast<int>(draws::Random::output(draws::Random::seeded_state(0)) >> 17u));
     int same = 0;
     for (std::uint32_t seed = 0; seed < 1000; ++seed) {
-        console::Random x, y;
+        draws::Random x, y;
         x.seed(seed);
         y.seed(seed + 1);
         if (x.draw() == y.draw()) ++same;
@@ -76,7 +76,7 @@ TEST(Random, ADrawIsTheTopOfAnOutputAndASeedRepeatsItsDraws) {
 
 TEST(RandomSerial, SmallDiceAndConsecutiveDrawsAreIndependent) {
     for (std::uint32_t seed : {1234u, 1u, 0xFFFFu}) {
-        console::Random random;
+        draws::Random random;
         random.seed(seed);
         for (const Serial& s : serial_tallies(random)) {
             SCOPED_TRACE(std::string(s.what) + ", seed " + std::to_string(seed));
@@ -103,7 +103,7 @@ TEST(RandomSerial, TheJudgesRejectATruncatedCongruentialGenerator) {
 // The generator steps past skipped draws as drawing them would.
 TEST(RandomSkip, LeavesTheStateWhereTheDrawsWould) {
     for (std::uint64_t count : {0u, 1u, 2u, 3u, 7u, 20u, 64u, 1000u}) {
-        console::Random drawn, skipped;
+        draws::Random drawn, skipped;
         drawn.seed(77);
         skipped.seed(77);
         for (std::uint64_t i = 0; i < count; ++i) drawn.draw();
@@ -112,7 +112,7 @@ TEST(RandomSkip, LeavesTheStateWhereTheDrawsWould) {
         EXPECT_EQ(skipped.draw(), drawn.draw()) << count;
     }
     // The whole period of 2^64 steps comes back to the start.
-    console::Random r;
+    draws::Random r;
     r.seed(5);
     const std::uint64_t start = r.state();
     r.skip(~std::uint64_t{0});
@@ -120,7 +120,7 @@ TEST(RandomSkip, LeavesTheStateWhereTheDrawsWould) {
     EXPECT_EQ(r.state(), start);
     r.skip(1u << 30);
     r.skip(3u << 30);
-    console::Random once;
+    draws::Random once;
     once.seed(5);
     once.skip(std::uint64_t{1} << 32);
     EXPECT_EQ(r.state(), once.state());

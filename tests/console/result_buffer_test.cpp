@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "console/result_buffer.h"
+#include "text/result_buffer.h"
 
 namespace {
 
-using console::PARAGRAPH_END;
-using console::ResultBuffer;
+using text::PARAGRAPH_END;
+using text::ResultBuffer;
 
 class ResultBufferTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@ class EditorFlow : public ::testing::Test {
 protected:
     test::TestSession t;
     editor::Editor& ed = t.s().editor;
-    console::ResultBuffer& buf = t.s().buffer;
+    text::ResultBuffer& buf = t.s().buffer;
 
     void load(const std::string& text) { edtest::load(t, text); }
 

@@ -19,7 +19,7 @@ using namespace console;
 
 // The text as the referee sees it: the buffer with the edit line in place
 // of the cursor's display line.
-std::string effective_text(const console::ResultBuffer& buf, const editor::Editor& ed) {
+std::string effective_text(const text::ResultBuffer& buf, const editor::Editor& ed) {
     std::string text = buf.text();
     std::string out = text.substr(0, ed.curline_ptr);
     out.append(ed.edit_line.data(), static_cast<std::size_t>(ed.cur_len));
@@ -46,7 +46,7 @@ class RandomEditing : public ::testing::Test {
 protected:
     test::TestSession t;
     editor::Editor& ed = t.s().editor;
-    console::ResultBuffer& buf = t.s().buffer;
+    text::ResultBuffer& buf = t.s().buffer;
     editor::Editor ref{t.s().con, t.s().buffer};  // fetches for the checks, own scan position
 
     // Everything that must hold between two keys.

@@ -154,7 +154,7 @@ TEST_P(Loading, OnlyFilesOfExactly4096BytesAreLoaded) {
         EXPECT_EQ(t.s().buffer.text(), c.text);
         // The buffer keeps its form: zeros from the end of the text on,
         // the probe byte included.
-        for (std::size_t i = c.text.size(); i < console::ResultBuffer::BLOCK_SIZE; ++i) {
+        for (std::size_t i = c.text.size(); i < text::ResultBuffer::BLOCK_SIZE; ++i) {
             ASSERT_EQ(t.s().buffer[i], 0) << "at " << i;
         }
     } else {

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "console/draws.h"
+#include "draws/draws.h"
 
 namespace test {
 
@@ -37,12 +37,12 @@ inline std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>&
     return a;
 }
 
-class ScriptedDraws : public console::Draws {
+class ScriptedDraws : public draws::Draws {
 public:
     explicit ScriptedDraws(const std::vector<Draw>& script) : script_(script.begin(), script.end()) {}
 
-    int source_below(int n) override { return take(Draw::BELOW, n); }
-    int source_die(int n) override { return take(Draw::DIE, n); }
+    int random_below(int n) override { return take(Draw::BELOW, n); }
+    int roll_die(int n) override { return take(Draw::DIE, n); }
     std::size_t left() const { return script_.size(); }
 
 private:

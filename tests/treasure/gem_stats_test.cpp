@@ -19,7 +19,7 @@ constexpr long ROLLS = 200000;
 
 TEST(GemStatistics, BandsFollowTheirChancesAndValuesStayInRange) {
     test::TestSession ts("/tmp", 4321);
-    treasure::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     const std::array<double, 6> chance = {25, 25, 20, 20, 9, 1};
     std::array<long, 6> hits{};
     for (long i = 0; i < ROLLS; ++i) {
@@ -34,7 +34,7 @@ TEST(GemStatistics, BandsFollowTheirChancesAndValuesStayInRange) {
 
 TEST(JewelleryStatistics, MaterialsFollowTheirChancesAndValuesFitTheirDice) {
     test::TestSession ts("/tmp", 777);
-    treasure::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     const std::array<double, 7> chance = {10, 10, 20, 10, 20, 20, 10};
     std::array<long, 7> hits{};
     std::int32_t lowest = 1 << 30, highest = 0;
@@ -58,7 +58,7 @@ TEST(JewelleryStatistics, MaterialsFollowTheirChancesAndValuesFitTheirDice) {
 
 TEST(JewelleryStatistics, KindsFollowTheirChances) {
     test::TestSession ts("/tmp", 99);
-    treasure::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     // ANKLET 2, ARM BAND 4, BELT 3, BOX 3, BRACELET 4, ... TIARA 1, in the
     // order of the kinds.
     const std::array<double, 35> chance = {2, 4, 3, 3, 4, 3, 2, 4, 1, 1, 3, 2, 1, 2, 1, 1, 2, 1,

@@ -230,7 +230,7 @@ TEST(Intelligence, PurposeRowsBelowSixStandAsRolled) {
 // purpose, communication).
 TEST(Intelligence, SeededWeaponsAddUpTheirEgo) {
     test::TestSession ts("/tmp", 9001);
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     int intelligent = 0;
     const int weapons = 4000;
     for (int i = 0; i < weapons; ++i) {

@@ -120,7 +120,7 @@ std::set<std::string> class_spells(int cls, bool supplement) {
 std::map<std::string, std::map<std::string, long>> spells_drawn(bool vornhalt, long scrolls) {
     test::TestSession ts("/tmp", 777);
     ts.s().use_vornhalt = vornhalt;
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::map<std::string, std::map<std::string, long>> drawn;
     for (long n = 0; n < scrolls; n += 10) {
         treasure::TreasureRequest t;
@@ -172,7 +172,7 @@ TEST(ScrollSpells, WithoutTheSupplementOnlyStandardSpellsAndWithItEverySpellOfTh
 // illusionist 7%, druid 7.5%.
 TEST(ScrollSpells, ClassesByTheirShares) {
     test::TestSession ts("/tmp", 99);
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::map<std::string, long> by_class;
     long spell_scrolls = 0;
     for (long n = 0; n < test::FREQUENCY_ITEMS; n += 10) {
@@ -208,7 +208,7 @@ TEST(ScrollSpells, RowsByTheirShares) {
     for (bool vornhalt : {false, true}) {
         test::TestSession ts("/tmp", 4242);
         ts.s().use_vornhalt = vornhalt;
-        console::ConsoleDraws draws(ts.con());
+        draws::GeneratorDraws draws(ts.con().random);
         // 0-6: 1 to 7 spells; 7-33: the protections; 34: cursed.
         std::vector<long> counts(35, 0);
         long scrolls = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/draws.h"
+#include "draws/draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/magic_items.h"
@@ -76,7 +76,7 @@ void expect_row_shares(int category, bool vornhalt, const std::vector<RowShare>&
                        Strip strip = as_is) {
     TestSession ts("/tmp", 4321);
     ts.s().use_vornhalt = vornhalt;
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::vector<long> counts(rows.size(), 0);
     long items = 0;
     long unknown = 0;

@@ -196,7 +196,7 @@ TEST(LargeCategoryShares, ArmourByTheSwitch) {
 TEST(LargeCategoryShares, ElfinChainMailTakesTheSecondSizeTable) {
     test::TestSession ts("/tmp", 555);
     ts.s().use_vornhalt = true;
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::map<std::string, long> elfin, other;
     long elfin_items = 0, other_items = 0;
     for (int n = 0; n < 20000; ++n) {
@@ -225,7 +225,7 @@ TEST(LargeCategoryShares, ElfinChainMailTakesTheSecondSizeTable) {
 std::vector<long> weapon_rows_drawn(int category, bool vornhalt, std::size_t rows) {
     test::TestSession ts("/tmp", 2024);
     ts.s().use_vornhalt = vornhalt;
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::vector<long> counts(rows, 0);
     for (long n = 0; n < test::FREQUENCY_ITEMS; ++n) {
         treasure::TreasureRequest t;
@@ -266,7 +266,7 @@ TEST(LargeCategoryShares, SwordKindsAndNoFalchionWithoutTheSupplement) {
     for (bool vornhalt : {false, true}) {
         test::TestSession ts("/tmp", 31);
         ts.s().use_vornhalt = vornhalt;
-        console::ConsoleDraws draws(ts.con());
+        draws::GeneratorDraws draws(ts.con().random);
         std::vector<long> kinds(data::sword_kinds.size(), 0);
         long judged = 0;
         for (long n = 0; n < test::FREQUENCY_ITEMS; ++n) {
@@ -323,7 +323,7 @@ TEST(LargeCategoryShares, MissilesByTheirLines) {
     for (bool vornhalt : {false, true}) {
         test::TestSession ts("/tmp", 77);
         ts.s().use_vornhalt = vornhalt;
-        console::ConsoleDraws draws(ts.con());
+        draws::GeneratorDraws draws(ts.con().random);
         std::vector<long> counts(data::misc_weapon_table.size(), 0);
         long items = 0;
         while (items < test::FREQUENCY_ITEMS) {

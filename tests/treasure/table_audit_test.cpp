@@ -321,7 +321,7 @@ int item_key(const std::string& line, const std::vector<std::string>& keys) {
     return found;
 }
 
-using ItemGenerator = void (*)(run::Session&, treasure::TreasureRequest&, console::Draws&);
+using ItemGenerator = void (*)(run::Session&, treasure::TreasureRequest&, draws::Draws&);
 
 // What a line prints before or around its row's text that is not the row's:
 // a count of javelins, the size of a sized armour.
@@ -352,7 +352,7 @@ std::string without_size(const std::string& line) {
 Sampler item_sampler(ItemGenerator generate, std::vector<std::string> keys, int per_list, LineNormaliser normalise,
                      int category) {
     return [generate, keys, per_list, normalise, category](test::TestSession& ts, std::vector<long>& counts, long draws) {
-        treasure::ConsoleDraws d(ts.con());
+        draws::GeneratorDraws d(ts.con().random);
         treasure::TreasureRequest t;
         t.category = static_cast<std::int16_t>(category);
         for (long done = 0; done < draws; done += per_list) {
@@ -460,7 +460,7 @@ std::array<std::set<std::string>, 4> scroll_spells_allowed(bool supplement) {
 // Composes scrolls a few at a time and hands each one's text to `scroll`
 // until it has counted `draws`.
 void compose_scrolls(test::TestSession& ts, long draws, const std::function<bool(const std::string&)>& scroll) {
-    treasure::ConsoleDraws d(ts.con());
+    draws::GeneratorDraws d(ts.con().random);
     treasure::TreasureRequest t;
     long counted = 0;
     while (counted < draws) {
@@ -550,7 +550,7 @@ template <typename VariantOf>
 Sampler variant_sampler(ItemGenerator generate, std::vector<std::string> row_texts, VariantOf variant_of,
                         std::vector<std::string> keys, LineNormaliser normalise) {
     return [=](test::TestSession& ts, std::vector<long>& counts, long draws) {
-        treasure::ConsoleDraws d(ts.con());
+        draws::GeneratorDraws d(ts.con().random);
         treasure::TreasureRequest t;
         for (long done = 0; done < draws; done += 60) {
             t.item_count = static_cast<std::int16_t>(std::min<long>(60, draws - done));
@@ -599,21 +599,21 @@ constexpr int WEAPON_IQ_12 = 75;           // the first intelligent roll
 constexpr int WEAPON_IQ_17 = 99;           // speech and telepathy, one extraordinary pick
 constexpr int EXTRAORDINARY_PURPOSE = 99;  // an extraordinary roll that adds a purpose
 
-class PrefixDraws final : public console::Draws {
+class PrefixDraws final : public draws::Draws {
 public:
-    PrefixDraws(console::Draws& inner, std::vector<int> prefix) : inner_(inner), prefix_(std::move(prefix)) {}
+    PrefixDraws(draws::Draws& inner, std::vector<int> prefix) : inner_(inner), prefix_(std::move(prefix)) {}
     void next_item() { at_ = 0; }
-    int source_below(int n) override {
+    int random_below(int n) override {
         if (at_ < prefix_.size()) {
             const int v = prefix_[at_++];
             if (v != FORWARD) return v;
         }
         return inner_.random_below(n);
     }
-    int source_die(int n) override { return inner_.roll_die(n); }
+    int roll_die(int n) override { return inner_.roll_die(n); }
 
 private:
-    console::Draws& inner_;
+    draws::Draws& inner_;
     std::vector<int> prefix_;
     std::size_t at_ = 0;
 };
@@ -639,7 +639,7 @@ int first_of(const std::string& line, const std::vector<std::string>& names) {
 constexpr int SKIP = -2;
 Sampler intelligence_sampler(int category, int row, std::vector<int> prefix, std::function<int(const std::string&)> read) {
     return [category, row, prefix, read](test::TestSession& ts, std::vector<long>& counts, long draws) {
-        treasure::ConsoleDraws seeded(ts.con());
+        draws::GeneratorDraws seeded(ts.con().random);
         PrefixDraws d(seeded, prefix);
         treasure::TreasureRequest t;
         t.category = static_cast<std::int16_t>(category);
@@ -681,7 +681,7 @@ using PrefixFor = std::function<std::vector<int>(bool supplement)>;
 Sampler forced_item_sampler(ItemGenerator generate, int category, PrefixFor prefix,
                             std::function<int(const std::string&)> read) {
     return [generate, category, prefix, read](test::TestSession& ts, std::vector<long>& counts, long draws) {
-        treasure::ConsoleDraws seeded(ts.con());
+        draws::GeneratorDraws seeded(ts.con().random);
         PrefixDraws d(seeded, prefix(ts.s().use_vornhalt));
         treasure::TreasureRequest t;
         t.category = static_cast<std::int16_t>(category);
@@ -714,7 +714,7 @@ Sampler forced_item_sampler(ItemGenerator generate, int category, PrefixFor pref
 // contains `text`.
 std::function<void(test::TestSession&)> never_printed(ItemGenerator generate, int category, std::string text) {
     return [generate, category, text](test::TestSession& ts) {
-        treasure::ConsoleDraws d(ts.con());
+        draws::GeneratorDraws d(ts.con().random);
         treasure::TreasureRequest t;
         t.category = static_cast<std::int16_t>(category);
         for (int list = 0; list < 500; ++list) {
@@ -848,7 +848,7 @@ std::vector<AuditCase> audit_cases() {
     cases.push_back({"gem value bands", {"10 GP", "50 GP", "100 GP", "500 GP", "1000 GP", "5000 GP"},
                      GEM_BAND_PERCENT, {}, {},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                         treasure::ConsoleDraws d(ts.con());
+                         draws::GeneratorDraws d(ts.con().random);
                          for (long i = 0; i < draws; ++i) ++counts.at(static_cast<std::size_t>(treasure::roll_gem(d).band));
                      },
                      4321});
@@ -955,7 +955,7 @@ std::vector<AuditCase> audit_cases() {
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
                          std::vector<std::string> kinds;
                          for (std::string_view k : data::sword_kinds) kinds.emplace_back(k);
-                         treasure::ConsoleDraws d(ts.con());
+                         draws::GeneratorDraws d(ts.con().random);
                          treasure::TreasureRequest t;
                          t.category = 6;
                          long counted = 0;
@@ -986,7 +986,7 @@ std::vector<AuditCase> audit_cases() {
     // have IQ 12 to 17 (the IQ table's bounds 83-100 over the same draw).
     // Those that speak know 1 to 6 languages at 40, 30, 15, 10, 4 and 1 %.
     const auto swords_read = [](test::TestSession& ts, long draws, const std::function<bool(const std::string&)>& sword) {
-        treasure::ConsoleDraws d(ts.con());
+        draws::GeneratorDraws d(ts.con().random);
         treasure::TreasureRequest t;
         t.category = 6;
         long counted = 0;
@@ -1074,7 +1074,7 @@ std::vector<AuditCase> audit_cases() {
     cases.push_back({"armour sizes", {"HUMAN", "ELF", "DWARF", "GNOME/HALFLING"}, {65, 20, 10, 5}, {}, {},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
                          const std::vector<std::string> sizes = {"HUMAN", "ELF", "DWARF", "GNOME/HALFLING"};
-                         treasure::ConsoleDraws d(ts.con());
+                         draws::GeneratorDraws d(ts.con().random);
                          treasure::TreasureRequest t;
                          long counted = 0;
                          while (counted < draws) {
@@ -1114,7 +1114,7 @@ std::vector<AuditCase> audit_cases() {
         }
         cases.push_back({"secondary skills", rows, percent, {}, {},
                          [](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                             treasure::ConsoleDraws d(ts.con());
+                             draws::GeneratorDraws d(ts.con().random);
                              for (long i = 0; i < draws; ++i) {
                                  character::Character c;
                                  character::choose_secondary_skills(c, d);
@@ -1145,7 +1145,7 @@ std::vector<AuditCase> audit_cases() {
         }
         cases.push_back({"random languages", rows, percent, {}, {},
                          [](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                             treasure::ConsoleDraws d(ts.con());
+                             draws::GeneratorDraws d(ts.con().random);
                              for (long i = 0; i < draws; ++i) {
                                  character::Character c;
                                  c.classes = {character::FIGHTER, character::NONE, character::NONE, character::NONE};
@@ -1243,7 +1243,7 @@ std::vector<AuditCase> audit_cases() {
                 const std::string table = SCROLL_CLASSES[c] + " scroll spells level " + std::to_string(level + 1);
                 cases.push_back({table, rows, off, on, only,
                                  [rows, prefix, table](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                                     treasure::ConsoleDraws seeded(ts.con());
+                                     draws::GeneratorDraws seeded(ts.con().random);
                                      PrefixDraws d(seeded, prefix);
                                      treasure::TreasureRequest t;
                                      long counted = 0;
@@ -1489,7 +1489,7 @@ std::vector<AuditCase> audit_cases() {
             percent[8] = map;
             cases.push_back({r.name, categories, percent, {}, {},
                              [r](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                                 treasure::ConsoleDraws d(ts.con());
+                                 draws::GeneratorDraws d(ts.con().random);
                                  long counted = 0;
                                  while (counted < draws) {
                                      treasure::Hoard h;
@@ -1789,7 +1789,7 @@ std::vector<AuditCase> audit_cases() {
                     const std::string table = std::string(what == 0 ? "height" : "weight") + " of a " + (sex ? "female " : "male ") + races[race];
                     cases.push_back({table, numbers_from(lowest, percent.size()), percent, {}, {},
                                      [what, race, sex, lowest, highest](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                                         treasure::ConsoleDraws d(ts.con());
+                                         draws::GeneratorDraws d(ts.con().random);
                                          character::Character c;
                                          c.race = static_cast<std::int16_t>(race);
                                          c.sex = static_cast<std::int16_t>(sex);
@@ -1878,7 +1878,7 @@ std::vector<AuditCase> audit_cases() {
             const std::string table = std::string(b.owner) + " spellbook level " + std::to_string(b.level);
             cases.push_back({table, rows, off, on, only,
                              [b, slot_row](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                                 treasure::ConsoleDraws d(ts.con());
+                                 draws::GeneratorDraws d(ts.con().random);
                                  long counted = 0;
                                  while (counted < draws) {
                                      character::Character c;
@@ -2108,7 +2108,7 @@ TEST_P(TreasureTypeAudit, EveryColumnOfEveryLetterComesUpAtItsChance) {
         << "too few draws to see a chance moved by one point";
     test::TestSession ts("/tmp", 29);
     ts.s().use_vornhalt = GetParam();
-    treasure::ConsoleDraws d(ts.con());
+    draws::GeneratorDraws d(ts.con().random);
     for (int letter = 0; letter < 26; ++letter) {
         std::array<long, 8> yields{};
         for (long i = 0; i < DRAWS_PER_LETTER; ++i) {

@@ -147,7 +147,7 @@ TEST_F(TreasureMenu, DetailedGemsGoToTheEditorWithLinesBlankAndTotal) {
     EXPECT_EQ(t.remaining, 0);
     // The finished text is zero-padded to the end of the area.
     std::size_t end = ts.s().buffer.text_length();
-    for (std::size_t i = end; i < console::ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(ts.s().buffer[i], 0) << i;
+    for (std::size_t i = end; i < text::ResultBuffer::TEXT_SIZE; ++i) ASSERT_EQ(ts.s().buffer[i], 0) << i;
 }
 
 TEST_F(TreasureMenu, DetailedJewelleryGoesToTheEditor) {

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, ShownCoins,
 
 // Writes what the walk over categories hands it. Scrolls, swords and
 // miscellaneous weapons close their own items, as their generators do.
-void stand_in(run::Session& s, treasure::TreasureRequest& t, console::Draws&) {
+void stand_in(run::Session& s, treasure::TreasureRequest& t, draws::Draws&) {
     if (t.category == CATEGORY_MAPS) {
         treasure::generate_maps(s, t);
         return;
@@ -268,7 +268,7 @@ void stand_in(run::Session& s, treasure::TreasureRequest& t, console::Draws&) {
                                        static_cast<int>(t.item_count));
     s.con.out_text(s.con.input_text);
     if (t.category == CATEGORY_SCROLLS || t.category == CATEGORY_SWORDS || t.category == CATEGORY_MISC_WEAPONS) {
-        s.con.out_char(console::PARAGRAPH_END);
+        s.con.out_char(text::PARAGRAPH_END);
     }
     t.item_count = 0;
 }
@@ -373,7 +373,7 @@ TEST(GenerateMaps, OneMapOrSeveralMaps) {
 // --- Whole hoards of one letter -------------------------------------------------------
 
 // One letter rolled and composed with the program's own generators.
-std::string hoard_of(test::TestSession& ts, char letter, console::Draws& d) {
+std::string hoard_of(test::TestSession& ts, char letter, draws::Draws& d) {
     treasure::TreasureRequest t;
     Hoard h;
     treasure::roll_treasure_type(row(letter), h, d);
@@ -385,7 +385,7 @@ std::string hoard_of(test::TestSession& ts, char letter, console::Draws& d) {
 
 TEST(WholeHoard, JAloneIsAlwaysOneCopperLineOfThreeToTwentyFour) {
     test::TestSession ts("/tmp", 2024);
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     const std::regex line("([0-9]+) CP\n\n");
     int lowest = 99, highest = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -408,7 +408,7 @@ TEST(WholeHoard, WWinningItsMagicListsExactlyOneMap) {
 
 TEST(WholeHoard, VWinningItsMagicEndsWithTwoMaps) {
     test::TestSession ts("/tmp", 77);
-    console::ConsoleDraws seeded(ts.con());
+    draws::GeneratorDraws seeded(ts.con().random);
     for (int i = 0; i < 20; ++i) {
         Hoard h;
         test::ScriptedDraws win(b100({0}));
@@ -425,7 +425,7 @@ TEST(WholeHoard, VWinningItsMagicEndsWithTwoMaps) {
 
 TEST(WholeHoard, BsItemIsArmourOrAWeaponAndNeverAMap) {
     test::TestSession ts("/tmp", 555);
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::array<long, 9> seen{};
     for (int i = 0; i < 20000; ++i) {
         Hoard h;
@@ -536,7 +536,7 @@ constexpr std::array<LetterChances, 26> CHANCES = {{
 
 TEST(TreasureTypeStatistics, EachLettersChancesAndAmountsMatchItsTable) {
     test::TestSession ts("/tmp", 1987);
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     const char* const names[] = {"CP", "SP", "EP", "GP", "PP", "gems", "jewellery", "magic"};
     for (const LetterChances& letter : CHANCES) {
         std::array<long, 8> hits{};
@@ -575,7 +575,7 @@ TEST(TreasureTypeStatistics, EachLettersChancesAndAmountsMatchItsTable) {
 // random_magic_categories otherwise.
 TEST(TreasureTypeStatistics, RandomItemsFollowTheCategoryTableAndTheMapChance) {
     test::TestSession ts("/tmp", 31337);
-    console::ConsoleDraws draws(ts.con());
+    draws::GeneratorDraws draws(ts.con().random);
     std::array<long, 9> seen{};
     long items = 0;
     for (long i = 0; i < 200000; ++i) {

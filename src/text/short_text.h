@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace console {
+namespace text {
 
 class ShortText {
 public:
@@ -50,4 +50,4 @@ private:
     std::size_t size_ = 0;
 };
 
-}  // namespace console
+}  // namespace text

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace text {
 
 // Ends a paragraph while composing: the current line ends and one empty line
 // follows. Never part of finished text.
@@ -181,4 +181,4 @@ private:
     bool capture_full_ = false;
 };
 
-}  // namespace console
+}  // namespace text

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-namespace console {
+namespace draws {
 
 // Index of the entry that draw `r` (0-99) takes.
 constexpr int percent_lookup(std::span<const std::int8_t> bounds, int r) {
@@ -89,4 +89,4 @@ constexpr bool rows_rise_to_100(const Range& rows, Bound bound) {
     return rows_rise_to(rows, bound, 100);
 }
 
-}  // namespace console
+}  // namespace draws

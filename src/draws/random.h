@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace console {
+namespace draws {
 
 // 2^32 / n rounded up, wrapping to 0 for 1: the multiplier that gives a
 // 15-bit number's remainder by n.
@@ -99,4 +99,4 @@ private:
     std::uint32_t reciprocal_ = 0;
 };
 
-}  // namespace console
+}  // namespace draws

@@ -1,10 +1,10 @@
-#include "console/result_buffer.h"
+#include "text/result_buffer.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-namespace console {
+namespace text {
 
 bool ResultBuffer::alloc(bool fail) {
     if (fail) return false;
@@ -92,4 +92,4 @@ void ResultBuffer::finish() {
     used_ = append_ptr_;
 }
 
-}  // namespace console
+}  // namespace text

@@ -1,0 +1,51 @@
+// Where a generator takes its numbers from: the run's generator in the
+// program, a script in the tests. Every draw is one of two kinds, a number
+// below n or a die of n sides, so that a script can check the order of draws
+// as well as give their results; roll_dice is built on roll_die, so a
+// script of dice scripts every die of a roll_dice too.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "draws/percent.h"
+#include "draws/random.h"
+
+namespace draws {
+
+class Draws {
+public:
+    virtual ~Draws() = default;
+    virtual int random_below(int n) = 0;  // 0 to n - 1
+    virtual int roll_die(int n) = 0;      // 1 to n
+
+    // bonus plus `count` roll_die(sides), summed in 32 bits.
+    std::int32_t roll_dice(int count, int sides, int bonus) {
+        std::int32_t sum = bonus;
+        for (int i = 0; i < count; ++i) sum += roll_die(sides);
+        return sum;
+    }
+    // The percent_table lookups on one random_below(100).
+    int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
+    int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
+
+protected:
+    Draws() = default;
+    Draws(const Draws&) = default;
+    Draws& operator=(const Draws&) = default;
+};
+
+// The draws of a generator: a number below n is a draw's remainder by n, a
+// die one more than that.
+class GeneratorDraws final : public Draws {
+public:
+    explicit GeneratorDraws(Random& generator) : generator_(generator) {}
+    int random_below(int n) override { return generator_.below(n); }
+    int roll_die(int n) override { return generator_.below(n) + 1; }
+    Random& generator() { return generator_; }
+
+private:
+    Random& generator_;
+};
+
+}  // namespace draws
