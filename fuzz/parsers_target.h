@@ -12,7 +12,7 @@
 #include "dice/dice.h"
 #include "fuzz/fuzz_support.h"
 #include "run/session.h"
-#include "treasure/treasure_menu.h"
+#include "dialogs/treasure_menu.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
 
@@ -182,7 +182,7 @@ struct Run {
         script_ascii(in);
         int result = 0;
         try {
-            result = treasure::ask_valuable_count(s, t);
+            result = dialogs::ask_valuable_count(s, t);
         } catch (const platform::TerminalClosed&) {
             return;
         }

@@ -14,13 +14,17 @@ import sys
 # floor; only the program's entry, which chooses between them, includes both.
 FLOORS = [
     ["app", "batch"],
-    ["character", "treasure", "dice"],
+    ["dialogs"],
+    ["character", "dice"],
     ["output"],
     ["files"],
     ["run"],
-    ["editor", "data"],
+    ["editor"],
     ["console"],
     ["platform"],
+    ["render"],
+    ["treasure"],
+    ["data"],
     ["draws", "text"],
 ]
 

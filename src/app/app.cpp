@@ -16,7 +16,7 @@
 #include "character/character_menu.h"
 #include "dice/dice.h"
 #include "files/disk_utilities.h"
-#include "treasure/treasure_menu.h"
+#include "dialogs/treasure_menu.h"
 #include "treasure/treasure_request.h"
 
 namespace app {
@@ -153,7 +153,7 @@ void main_menu(run::Session& s) {
             break;
         case 'T':
             s.result_kind = 1;
-            treasure::treasure_menu(s, treasure);
+            dialogs::treasure_menu(s, treasure);
             con.clear_screen();
             break;
         case 'R':

@@ -25,12 +25,14 @@
 #include "files/result_files.h"
 #include "platform/headless.h"
 #include "platform/signals.h"
+#include "render/treasure_text.h"
 #include "run/session.h"
+#include "text/result_buffer.h"
+#include "text/writer.h"
 #include "treasure/gems.h"
 #include "treasure/magic_category.h"
 #include "treasure/magic_items.h"
 #include "treasure/records.h"
-#include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
 
@@ -87,11 +89,15 @@ int magic_category(const std::string& word) {
     return category;
 }
 
-Result composed(run::Session& s, const std::function<void()>& compose) {
-    s.con.buffer_begin();
-    compose();
-    s.con.buffer_finish();
-    return {s.buffer.view(), true};
+// A result's text, written by `render` into the result buffer as the
+// program's editor would hold it (cut where the buffer is full).
+template <typename Render>
+Result rendered(text::ResultBuffer& buffer, Render&& render) {
+    buffer.begin();
+    text::Writer out(buffer);
+    render(out);
+    buffer.finish();
+    return {buffer.view(), true};
 }
 
 // The names results are known by: the --name for a single result, else the
@@ -166,8 +172,8 @@ character::Choices character_choices(const Options& o) {
 Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, draws::Draws& draws,
              character::Character& hero, treasure::TreasureRecords& records) {
     const std::string& c = o.command;
-    const bool json = o.format == Format::json;
-    t.records = json ? &records : nullptr;
+    t.records = &records;
+    t.use_vornhalt = o.supplement;
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
@@ -207,15 +213,19 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
         const bool detailed = o.detailed;
         auto compose = [&s, &t, &draws, &records, gems, detailed, n](long, Fields* values) {
             records.clear();
-            Result r = composed(s, [&] {
-                t.detailed = detailed ? 1 : 0;
-                t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
-                t.item_count = static_cast<std::int16_t>(n);
-                t.remaining = static_cast<std::int16_t>(n);
-                t.total_value = 0;
-                treasure::list_valuables(s, t, draws);
+            t.detailed = detailed ? 1 : 0;
+            t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
+            t.item_count = static_cast<std::int16_t>(n);
+            t.remaining = static_cast<std::int16_t>(n);
+            t.total_value = 0;
+            treasure::list_valuables(t, draws);
+            Result r = rendered(s.buffer, [&](text::Writer& out) {
                 // The brief form is the total line alone, as the menu shows it.
-                if (!detailed) treasure::print_value_total(s, t);
+                if (detailed) {
+                    render::valuables_text(out, !gems, records);
+                } else {
+                    render::valuables_total_text(out, !gems, records);
+                }
             });
             if (values != nullptr) fill_valuables(*values, records, gems);
             return r;
@@ -230,10 +240,9 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
         expect_operands(o, 2);
         auto compose = [&s, &t, &draws, &records, category, n](long, Fields* values) {
             records.clear();
-            Result r = composed(s, [&] {
-                t.item_count = static_cast<std::int16_t>(n);
-                treasure::generate_magic_category(s, t, draws, category);
-            });
+            t.item_count = static_cast<std::int16_t>(n);
+            treasure::generate_magic_category(t, draws, category);
+            Result r = rendered(s.buffer, [&](text::Writer& out) { render::magic_items_text(out, records); });
             if (values != nullptr) fill_magic(*values, category, records);
             return r;
         };
@@ -251,8 +260,9 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
         }
         auto compose = [&s, &t, &draws, &records, letters, typed = o.operands[0]](long, Fields* values) {
             records.clear();
-            const bool generated = treasure::compose_letters(s, t, letters, draws);
-            Result r{generated ? s.buffer.view() : "NO TREASURE GENERATED\n", generated};
+            treasure::generate_letters(t, letters, draws);
+            Result r = rendered(s.buffer, [&](text::Writer& out) { render::hoard_text(out, records); });
+            if (!render::hoard_generated(records)) r = {"NO TREASURE GENERATED\n", false};
             if (values != nullptr) fill_hoard(*values, typed, records);
             return r;
         };

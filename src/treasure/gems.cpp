@@ -6,11 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "run/session.h"
 #include "data/gems.h"
 #include "data/jewellery.h"
 #include "treasure/records.h"
-#include "treasure/treasure_menu.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
@@ -21,33 +19,18 @@ namespace {
 constexpr int MAX_STEPS_UP = 7;
 constexpr int MAX_STEPS_DOWN = 5;
 
-// One itemised piece, "<first> <second> - <value> GP", and its record
-// ("<first> <second>" and the value) when the request keeps records.
-void print_valuable(run::Session& s, TreasureRequest& t, std::string_view first, std::string_view second,
-                    std::int32_t value) {
-    // The longest names and value take under half of this.
-    std::array<char, 128> line;
-    std::size_t length = 0;
-    auto put = [&](std::string_view piece) {
-        const std::size_t n = std::min(piece.size(), line.size() - length);
-        std::memcpy(line.data() + length, piece.data(), n);
-        length += n;
-    };
-    put(first);
-    put(" ");
-    put(second);
-    const std::size_t description = length;
-    put(" - ");
-    length = static_cast<std::size_t>(std::to_chars(line.data() + length, line.data() + line.size(), value).ptr - line.data());
-    put(" GP\n");
-    s.con.out_text({line.data(), length});
-    if (t.records != nullptr) t.records->valuables.push_back({std::string(line.data(), description), value});
+// One itemised piece, "<first> <second>", and its value.
+void keep_valuable(TreasureRequest& t, std::string_view first, std::string_view second, std::int32_t value) {
+    ValuableLine& line = t.records->valuables.add();
+    line.description.append(first).append(" ").append(second);
+    line.value = value;
 }
 
-// After the last piece of a detailed list: an empty line and the total.
-void finish_detailed_list(run::Session& s, TreasureRequest& t) {
-    s.con.out_char(text::PARAGRAPH_END);
-    print_value_total(s, t);
+// After the last piece: the number and total value of the request.
+void keep_total(TreasureRequest& t) {
+    const bool jewellery = t.valuable_kind == VALUABLE_JEWELLERY;
+    (jewellery ? t.records->jewellery : t.records->gems) = t.item_count;
+    (jewellery ? t.records->jewellery_gp : t.records->gems_gp) = t.total_value;
 }
 
 }  // namespace
@@ -117,15 +100,11 @@ int roll_jewellery_kind(Draws& draws) {
     return data::jewellery_kind_entries[static_cast<std::size_t>(draws.random_below(100))];
 }
 
-void list_gems(run::Session& s, TreasureRequest& t) {
-    draws::GeneratorDraws draws(s.con.random);
-    list_gems(s, t, draws);
-}
-
-void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
+void list_gems(TreasureRequest& t, Draws& draws) {
     if (t.detailed != 1) {
         // Only the total is wanted.
         for (; t.remaining > 0; --t.remaining) t.total_value += roll_gem(draws).value;
+        keep_total(t);
         return;
     }
     for (; t.remaining > 0; --t.remaining) {
@@ -133,39 +112,35 @@ void list_gems(run::Session& s, TreasureRequest& t, Draws& draws) {
         int size = draws.random_below(static_cast<int>(data::gem_sizes.size()));
         const data::GemNameBand& names = data::gem_name_bands[static_cast<std::size_t>(gem_name_band(gem.band, size))];
         int pick = draws.random_below(names.rows);
-        print_valuable(s, t, data::gem_sizes[static_cast<std::size_t>(size)],
+        keep_valuable(t, data::gem_sizes[static_cast<std::size_t>(size)],
                        data::gem_names[static_cast<std::size_t>(names.first + pick)], gem.value);
         t.total_value += gem.value;
     }
-    finish_detailed_list(s, t);
+    keep_total(t);
 }
 
-void list_valuables(run::Session& s, TreasureRequest& t, Draws& draws) {
+void list_valuables(TreasureRequest& t, Draws& draws) {
     if (t.valuable_kind == VALUABLE_GEMS) {
-        list_gems(s, t, draws);
+        list_gems(t, draws);
     } else {
-        list_jewellery(s, t, draws);
+        list_jewellery(t, draws);
     }
 }
 
-void list_jewellery(run::Session& s, TreasureRequest& t) {
-    draws::GeneratorDraws draws(s.con.random);
-    list_jewellery(s, t, draws);
-}
-
-void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws) {
+void list_jewellery(TreasureRequest& t, Draws& draws) {
     if (t.detailed != 1) {
         for (; t.remaining > 0; --t.remaining) t.total_value += roll_jewellery(draws).value;
+        keep_total(t);
         return;
     }
     for (; t.remaining > 0; --t.remaining) {
         JewelleryRoll piece = roll_jewellery(draws);
         t.total_value += piece.value;
         int kind = roll_jewellery_kind(draws);
-        print_valuable(s, t, data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
+        keep_valuable(t, data::jewellery_materials[static_cast<std::size_t>(piece.material)].name,
                        data::jewellery_kinds[static_cast<std::size_t>(kind)].name, piece.value);
     }
-    finish_detailed_list(s, t);
+    keep_total(t);
 }
 
 }  // namespace treasure

@@ -5,10 +5,6 @@
 
 #include "draws/draws.h"
 
-namespace run {
-struct Session;
-}
-
 
 namespace treasure {
 
@@ -42,14 +38,12 @@ JewelleryRoll roll_jewellery(Draws& draws);
 // The row of jewellery_kinds an itemised piece is; one percentile draw.
 int roll_jewellery_kind(Draws& draws);
 
-// Roll `remaining` gems or pieces of the session's treasure request, counting
-// it down to 0 and summing total_value. Detailed requests print one line per
-// piece, then a paragraph break and the total line.
-void list_gems(run::Session& s, TreasureRequest& t);
-void list_gems(run::Session& s, TreasureRequest& t, Draws& draws);
-void list_jewellery(run::Session& s, TreasureRequest& t);
-void list_jewellery(run::Session& s, TreasureRequest& t, Draws& draws);
+// Roll `remaining` gems or pieces of the treasure request, counting it down
+// to 0 and summing total_value. Detailed requests keep a line per piece in
+// t.records; every request keeps its number (item_count) and total there.
+void list_gems(TreasureRequest& t, Draws& draws);
+void list_jewellery(TreasureRequest& t, Draws& draws);
 // Gems or jewellery, as `t.valuable_kind` says.
-void list_valuables(run::Session& s, TreasureRequest& t, Draws& draws);
+void list_valuables(TreasureRequest& t, Draws& draws);
 
 }  // namespace treasure

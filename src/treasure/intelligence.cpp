@@ -11,7 +11,6 @@
 #include "data/intelligent_weapons.h"
 #include "data/magic_swords.h"
 #include "data/magic_weapons.h"
-#include "run/session.h"
 #include "treasure/magic_category.h"
 #include "treasure/records.h"
 #include "treasure/treasure_request.h"
@@ -106,7 +105,7 @@ int misc_weapon_alignment(int row, draws::Draws& d) {
 
 // One primary-ability pick: one ability, two (after a twice roll), or none
 // and an extraordinary power in its place.
-void pick_primary_ability(console::Console& con, Mind& m, draws::Draws& d, WeaponMind* kept) {
+void pick_primary_ability(Mind& m, draws::Draws& d, WeaponMind& kept) {
     bool twice = false;
     bool second = false;
     for (;;) {
@@ -124,8 +123,7 @@ void pick_primary_ability(console::Console& con, Mind& m, draws::Draws& d, Weapo
         if (m.abilities.contains(row)) continue;
         m.abilities.add(row);
         const std::string_view ability = data::primary_abilities[static_cast<std::size_t>(row)].name;
-        con.out(", ", ability, "' RADIUS");
-        if (kept != nullptr) kept->powers.push_back(std::string(ability).append("' RADIUS"));
+        kept.powers.push_back(std::string(ability).append("' RADIUS"));
         m.ego += 1;
         if (twice && !second) {
             second = true;
@@ -137,7 +135,7 @@ void pick_primary_ability(console::Console& con, Mind& m, draws::Draws& d, Weapo
 
 // One extraordinary-power pick: one power or two; its rolls of 99 add
 // special purposes on the way.
-void pick_extraordinary_power(console::Console& con, Mind& m, draws::Draws& d, WeaponMind* kept) {
+void pick_extraordinary_power(Mind& m, draws::Draws& d, WeaponMind& kept) {
     bool twice = false;
     bool second = false;
     for (;;) {
@@ -155,9 +153,7 @@ void pick_extraordinary_power(console::Console& con, Mind& m, draws::Draws& d, W
         int row = data::extraordinary_power_entries[static_cast<std::size_t>(r)];
         if (m.powers.contains(row)) continue;
         m.powers.add(row);
-        con.out_text(", ");
-        con.out_text(data::extraordinary_powers[static_cast<std::size_t>(row)].name);
-        if (kept != nullptr) kept->powers.emplace_back(data::extraordinary_powers[static_cast<std::size_t>(row)].name);
+        kept.powers.emplace_back(data::extraordinary_powers[static_cast<std::size_t>(row)].name);
         m.ego += 2;
         if (twice && !second) {
             second = true;
@@ -187,65 +183,48 @@ int special_purpose(int rolled, int alignment) {
 
 }  // namespace
 
-void add_intelligence(run::Session& s, TreasureRequest& t, draws::Draws& d, MagicItem* item) {
-    console::Console& con = s.con;
+void add_intelligence(TreasureRequest& t, draws::Draws& d, MagicItem& item) {
     int r = d.random_below(100);
-    if (r >= data::WEAPON_IQ_FIRST_ROLL) {
-        const data::WeaponIq& iq = data::weapon_iq_table[data::weapon_iq_entries[static_cast<std::size_t>(r)]];
-        Mind m;
-        if (iq.communication == data::COMMUNICATION_TELEPATHY) m.extraordinary_picks = 1;
+    if (r < data::WEAPON_IQ_FIRST_ROLL) return;
+    const data::WeaponIq& iq = data::weapon_iq_table[data::weapon_iq_entries[static_cast<std::size_t>(r)]];
+    Mind m;
+    if (iq.communication == data::COMMUNICATION_TELEPATHY) m.extraordinary_picks = 1;
 
-        if (t.category == CATEGORY_SWORDS) {
-            m.ego = ego_of(data::sword_ego, t.weapon_index);
-            m.alignment = sword_alignment(t.weapon_index, d);
-        } else {
-            m.ego = ego_of(data::misc_weapon_ego, t.weapon_index);
-            m.alignment = misc_weapon_alignment(t.weapon_index, d);
-        }
-        WeaponMind* kept = nullptr;
-        if (item != nullptr) {
-            item->mind.emplace();
-            kept = &*item->mind;
-            kept->alignment = data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name;
-            kept->communication = data::weapon_communication[static_cast<std::size_t>(iq.communication)];
-        }
-        con.out(" (", data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name, "), ",
-                data::weapon_communication[static_cast<std::size_t>(iq.communication)]);
-
-        if (iq.communication >= data::COMMUNICATION_SPEECH) {
-            int languages = data::weapon_language_entries[static_cast<std::size_t>(d.random_below(100))] + 1;
-            if (kept != nullptr) kept->languages = languages;
-            con.out(", LANGUAGES:", languages);
-            m.ego += (languages + 1) / 2;
-        }
-
-        for (int i = 0; i < iq.primary_abilities; ++i) pick_primary_ability(con, m, d, kept);
-        // Primary picks may add extraordinary picks, and those may add
-        // special purposes; a weapon has one purpose however many it rolls.
-        for (int i = 0; i < m.extraordinary_picks; ++i) pick_extraordinary_power(con, m, d, kept);
-
-        if (m.purpose_picks > 0) {
-            int purpose = special_purpose(data::special_purpose_entries[static_cast<std::size_t>(d.random_below(100))], m.alignment);
-            con.out(", SPECIAL PURPOSE: ", data::special_purposes[static_cast<std::size_t>(purpose)], ", PURPOSE POWER: ");
-            int power = data::purpose_power_entries[static_cast<std::size_t>(d.random_below(100))];
-            con.out_text(data::purpose_powers[static_cast<std::size_t>(power)].name);
-            if (kept != nullptr) {
-                kept->purpose = data::special_purposes[static_cast<std::size_t>(purpose)];
-                kept->purpose_power = data::purpose_powers[static_cast<std::size_t>(power)].name;
-            }
-            m.ego += SPECIAL_PURPOSE_EGO;
-        }
-
-        if (iq.communication == data::COMMUNICATION_SPEECH_EGO_1) m.ego += 1;
-        if (iq.communication == data::COMMUNICATION_TELEPATHY) m.ego += TELEPATHY_EGO;
-
-        if (kept != nullptr) {
-            kept->intelligence = iq.intelligence;
-            kept->ego = m.ego;
-        }
-        con.out(", IQ:", iq.intelligence, ", EGO:", m.ego);
+    if (t.category == CATEGORY_SWORDS) {
+        m.ego = ego_of(data::sword_ego, t.weapon_index);
+        m.alignment = sword_alignment(t.weapon_index, d);
+    } else {
+        m.ego = ego_of(data::misc_weapon_ego, t.weapon_index);
+        m.alignment = misc_weapon_alignment(t.weapon_index, d);
     }
-    con.out_char(text::PARAGRAPH_END);
+    WeaponMind& kept = item.mind.emplace();
+    kept.alignment = data::weapon_alignments[static_cast<std::size_t>(m.alignment)].name;
+    kept.communication = data::weapon_communication[static_cast<std::size_t>(iq.communication)];
+
+    if (iq.communication >= data::COMMUNICATION_SPEECH) {
+        int languages = data::weapon_language_entries[static_cast<std::size_t>(d.random_below(100))] + 1;
+        kept.languages = languages;
+        m.ego += (languages + 1) / 2;
+    }
+
+    for (int i = 0; i < iq.primary_abilities; ++i) pick_primary_ability(m, d, kept);
+    // Primary picks may add extraordinary picks, and those may add special
+    // purposes; a weapon has one purpose however many it rolls.
+    for (int i = 0; i < m.extraordinary_picks; ++i) pick_extraordinary_power(m, d, kept);
+
+    if (m.purpose_picks > 0) {
+        int purpose = special_purpose(data::special_purpose_entries[static_cast<std::size_t>(d.random_below(100))], m.alignment);
+        int power = data::purpose_power_entries[static_cast<std::size_t>(d.random_below(100))];
+        kept.purpose = data::special_purposes[static_cast<std::size_t>(purpose)];
+        kept.purpose_power = data::purpose_powers[static_cast<std::size_t>(power)].name;
+        m.ego += SPECIAL_PURPOSE_EGO;
+    }
+
+    if (iq.communication == data::COMMUNICATION_SPEECH_EGO_1) m.ego += 1;
+    if (iq.communication == data::COMMUNICATION_TELEPATHY) m.ego += TELEPATHY_EGO;
+
+    kept.intelligence = iq.intelligence;
+    kept.ego = m.ego;
 }
 
 }  // namespace treasure

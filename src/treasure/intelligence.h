@@ -1,22 +1,17 @@
 // Intelligent weapons: one sword or miscellaneous weapon in four gets an
-// intelligence, appended to the weapon's line.
+// intelligence.
 #pragma once
 
 #include "draws/draws.h"
-
-namespace run {
-struct Session;
-}
 
 namespace treasure {
 
 struct TreasureRequest;
 struct MagicItem;
 
-// Continues the line of the weapon just named (t.category 6 swords, 7
-// miscellaneous weapons; t.weapon_index its row) with its intelligence, if
-// it rolls one, and ends the item with a paragraph break. The mind goes into
-// `item` too when it is given.
-void add_intelligence(run::Session& s, TreasureRequest& t, draws::Draws& d, MagicItem* item = nullptr);
+// Rolls the intelligence of the weapon just drawn (t.category 6 swords, 7
+// miscellaneous weapons; t.weapon_index its row), if it has one, into
+// item.mind.
+void add_intelligence(TreasureRequest& t, draws::Draws& d, MagicItem& item);
 
 }  // namespace treasure

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "data/magic_scrolls.h"
-#include "run/session.h"
 #include "treasure/magic_items.h"
 #include "treasure/records.h"
 #include "treasure/treasure_request.h"
@@ -25,13 +24,13 @@ int scroll_class(int c, int d) {
     return c < ILLUSIONIST_ROLL ? data::SCROLL_ILLUSIONIST : data::SCROLL_MAGIC_USER;
 }
 
-void print_spell_scroll(run::Session& s, ItemText& line, const data::ScrollRow& row, draws::Draws& d) {
+void print_spell_scroll(const TreasureRequest& t, ItemText& line, const data::ScrollRow& row, draws::Draws& d) {
     const int c = d.random_below(100);
     const int cls = scroll_class(c, d.random_below(100));
     const bool wizard = cls == data::SCROLL_MAGIC_USER;
     const int span = wizard ? row.mu_span : row.other_span;
     const int first = wizard ? row.mu_first : row.other_first;
-    const auto set = static_cast<std::size_t>(cls + (s.use_vornhalt ? data::SCROLL_SUPPLEMENT_SETS : 0));
+    const auto set = static_cast<std::size_t>(cls + (t.use_vornhalt ? data::SCROLL_SUPPLEMENT_SETS : 0));
 
     // The levels are drawn first, so the spells come out in order of level.
     std::array<int, data::SCROLL_LEVELS> per_level{};
@@ -55,12 +54,11 @@ void print_spell_scroll(run::Session& s, ItemText& line, const data::ScrollRow& 
 
 }  // namespace
 
-void generate_scrolls(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_scrolls(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
         const int r1 = d.random_below(100);
-        ItemText line(con, t);
-        if (s.use_vornhalt && r1 >= SUPPLEMENT_PROTECTION_ROLL) {
+        ItemText line(t);
+        if (t.use_vornhalt && r1 >= SUPPLEMENT_PROTECTION_ROLL) {
             const int protection = data::SCROLL_SUPPLEMENT_PROTECTIONS + d.percent_index(data::scroll_protection_bounds);
             line.add("SCROLL OF PROTECTION FROM ");
             line.add(data::scroll_protections[static_cast<std::size_t>(protection)]);
@@ -72,10 +70,9 @@ void generate_scrolls(run::Session& s, TreasureRequest& t, draws::Draws& d) {
                 line.add("SCROLL OF PROTECTION FROM ");
                 line.add(data::scroll_protections[static_cast<std::size_t>(row - data::SCROLL_FIRST_PROTECTION_ROW)]);
             } else {
-                print_spell_scroll(s, line, data::scroll_table[static_cast<std::size_t>(row)], d);
+                print_spell_scroll(t, line, data::scroll_table[static_cast<std::size_t>(row)], d);
             }
         }
-        con.out_char(text::PARAGRAPH_END);
     }
 }
 

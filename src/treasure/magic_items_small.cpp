@@ -6,7 +6,6 @@
 #include "data/magic_potions.h"
 #include "data/magic_rings.h"
 #include "data/magic_wands.h"
-#include "run/session.h"
 #include "treasure/magic_items.h"
 #include "treasure/records.h"
 #include "treasure/treasure_request.h"
@@ -25,44 +24,41 @@ void print_variant(ItemText& line, const Words& words, const Lookup& lookup, int
     line.add(" (");
     line.add(word);
     line.add(")");
-    if (line.record() != nullptr) line.record()->variant = word;
+    line.record()->variant = word;
 }
 
 }  // namespace
 
-void generate_potions(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_potions(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
         const int r1 = d.random_below(100);
         int row = 0;
         int variant = data::NO_VARIANT;
-        if (s.use_vornhalt && r1 >= POTION_SUPPLEMENT_ROLL) {
+        if (t.use_vornhalt && r1 >= POTION_SUPPLEMENT_ROLL) {
             row = data::row_at(data::potion_lookup, 1, d.random_below(100));
             if (row == data::POTION_SHARPNESS_ROW) variant = data::POTION_SHARPNESS_VARIANT;
         } else {
             row = data::row_at(data::potion_lookup, 0, d.random_below(100));
             variant = data::potion_table[static_cast<std::size_t>(row)].variant;
         }
-        ItemText line(con, t);
+        ItemText line(t);
         line.add(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]);
         line.add_row(data::potion_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
             print_variant(line, data::potion_variant_words, data::potion_variant_lookup, variant,
                           d.random_below(data::POTION_VARIANT_DIE));
         }
-        con.out_char('\n');
     }
 }
 
-void generate_rings(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_rings(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
-        ItemText line(con, t);
+        ItemText line(t);
         line.add("RING OF ");
         const int r1 = d.random_below(100);
         int row = 0;
         int variant = data::NO_VARIANT;
-        if (s.use_vornhalt && r1 >= RING_SUPPLEMENT_ROLL) {
+        if (t.use_vornhalt && r1 >= RING_SUPPLEMENT_ROLL) {
             row = data::row_at(data::ring_lookup, 1, d.random_below(100));
             if (row == data::RING_CLUMSINESS_ROW) variant = data::RING_CLUMSINESS_VARIANT;
         } else {
@@ -73,20 +69,18 @@ void generate_rings(run::Session& s, TreasureRequest& t, draws::Draws& d) {
         if (variant != data::NO_VARIANT) {
             print_variant(line, data::ring_variant_words, data::ring_variant_lookup, variant, d.random_below(100));
         }
-        con.out_char('\n');
     }
 }
 
-void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_rods_staves_wands(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
         // Rolled whether or not the supplement is in use.
         const int r1 = d.random_below(100);
         int part = 0;
-        if (s.use_vornhalt) part = r1 < WAND_SUPPLEMENT_RODS_ROLL ? 1 : 2;
+        if (t.use_vornhalt) part = r1 < WAND_SUPPLEMENT_RODS_ROLL ? 1 : 2;
         const int row = data::row_at(data::wand_lookup, part, d.random_below(100));
         const data::WandRow& item = data::wand_table[static_cast<std::size_t>(row)];
-        ItemText line(con, t);
+        ItemText line(t);
         line.add(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))]);
         line.add_row(item.name);
         if (item.charges == data::CHARGES_SPEAR_BONUS) {
@@ -94,15 +88,14 @@ void generate_rods_staves_wands(run::Session& s, TreasureRequest& t, draws::Draw
             const std::string_view bonus = data::word_at(data::spear_bonuses, data::spear_bonus_lookup, 0, r3);
             line.add("+");
             line.add(bonus);
-            if (line.record() != nullptr) line.record()->bonus = std::string("+").append(bonus);
+            line.record()->bonus = std::string("+").append(bonus);
         } else if (item.charges != data::CHARGES_NONE) {
             const int n = d.roll_die(data::charge_die(item.charges));
-            text::ShortText charges(" (");
-            charges.number(n) << " CHARGE" << (n != 1 ? "S)" : ")");
-            line.add(charges);
-            if (line.record() != nullptr) line.record()->charges = n;
+            line.add(" (");
+            line.add(std::to_string(n));
+            line.add(n != 1 ? " CHARGES)" : " CHARGE)");
+            line.record()->charges = n;
         }
-        con.out_char('\n');
     }
 }
 

@@ -3,13 +3,13 @@
 // intelligence, which ends the item with an empty line.
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "data/magic_armour.h"
 #include "data/magic_misc.h"
 #include "data/magic_swords.h"
 #include "data/magic_weapons.h"
-#include "run/session.h"
 #include "treasure/intelligence.h"
 #include "treasure/magic_items.h"
 #include "treasure/records.h"
@@ -26,21 +26,20 @@ constexpr int JAVELIN_GROUP = 2;
 
 }  // namespace
 
-void generate_misc_magic(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_misc_magic(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
-        const int group = s.use_vornhalt ? d.percent_index(data::misc_magic_groups)
+        const int group = t.use_vornhalt ? d.percent_index(data::misc_magic_groups)
                                          : d.random_below(data::MISC_MAGIC_STANDARD_GROUPS);
         const int first = data::misc_magic_group_starts[static_cast<std::size_t>(group)];
         const int row = data::row_at(data::misc_magic_lookup, group, d.random_below(100));
-        ItemText line(con, t);
+        ItemText line(t);
         if (group == JAVELIN_GROUP) {
             int javelins = 0;
             if (row - first == data::MISC_JAVELINS_OF_LIGHTNING) javelins = d.roll_die(4) + 1;
             if (row - first == data::MISC_JAVELINS_OF_PIERCING) javelins = d.roll_die(7) + 1;
             if (javelins > 0) {
-                line.add(text::ShortText().number(javelins) << ' ');
-                if (line.record() != nullptr) line.record()->quantity = javelins;
+                line.add(std::to_string(javelins).append(" "));
+                line.record()->quantity = javelins;
             }
         }
         line.add_row(data::misc_magic_table[static_cast<std::size_t>(row)].name);
@@ -51,36 +50,32 @@ void generate_misc_magic(run::Session& s, TreasureRequest& t, draws::Draws& d) {
             line.add(" (");
             line.add(word);
             line.add(")");
-            if (line.record() != nullptr) line.record()->variant = word;
+            line.record()->variant = word;
         }
-        con.out_char('\n');
     }
 }
 
-void generate_armour(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_armour(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
         int part = 0;
-        if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) part = 1;
+        if (t.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) part = 1;
         const int row = data::row_at(data::armour_lookup, part, d.random_below(100));
-        ItemText line(con, t);
+        ItemText line(t);
         if (data::armour_is_sized(row)) {
             const std::string_view size =
                 data::word_at(data::armour_sizes, data::armour_size_lookup, data::armour_size_part(row), d.random_below(100));
             line.add(size);
             line.add("-SIZED ");
-            if (line.record() != nullptr) line.record()->variant = size;
+            line.record()->variant = size;
         }
         line.add_row(data::armour_table[static_cast<std::size_t>(row)].name);
-        con.out_char('\n');
     }
 }
 
-void generate_swords(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_swords(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
         int part = 0;
-        if (s.use_vornhalt) part = d.random_below(100) >= SUPPLEMENT_RARE_SWORD_ROLL ? 2 : 1;
+        if (t.use_vornhalt) part = d.random_below(100) >= SUPPLEMENT_RARE_SWORD_ROLL ? 2 : 1;
         const int row = data::row_at(data::sword_lookup, part, d.random_below(100));
         t.weapon_index = static_cast<std::int16_t>(row);
         int kind = 0;
@@ -93,48 +88,44 @@ void generate_swords(run::Session& s, TreasureRequest& t, draws::Draws& d) {
         } else {
             const std::span<const std::int8_t> bounds(data::sword_kind_bounds);
             const int r2 = d.random_below(100);
-            kind = s.use_vornhalt ? draws::percent_lookup(bounds.subspan(data::SWORD_KIND_SUPPLEMENT_START), r2)
+            kind = t.use_vornhalt ? draws::percent_lookup(bounds.subspan(data::SWORD_KIND_SUPPLEMENT_START), r2)
                                   : draws::percent_lookup(bounds.first(data::SWORD_KIND_SUPPLEMENT_START), r2);
         }
-        ItemText line(con, t);
+        ItemText line(t);
         line.add(data::sword_kinds[static_cast<std::size_t>(kind)]);
         line.add(" ");
         line.add_row(data::sword_table[static_cast<std::size_t>(row)].name);
-        if (line.record() != nullptr) line.record()->variant = data::sword_kinds[static_cast<std::size_t>(kind)];
-        add_intelligence(s, t, d, line.record());
+        line.record()->variant = data::sword_kinds[static_cast<std::size_t>(kind)];
+        add_intelligence(t, d, *line.record());
     }
 }
 
-void generate_misc_weapons(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
+void generate_misc_weapons(TreasureRequest& t, draws::Draws& d) {
     for (; t.item_count > 0; --t.item_count) {
         int part = 0;
-        if (s.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) part = 1;
+        if (t.use_vornhalt && d.random_below(100) >= SUPPLEMENT_HALF_ROLL) part = 1;
         const int row = data::row_at(data::misc_weapon_lookup, part, d.random_below(100));
         const int entry = data::weapon_count_entry(row);
-        ItemText line(con, t);
+        ItemText line(t);
         if (entry >= 0) {
             const data::QuantityDice& dice = data::misc_weapon_counts[static_cast<std::size_t>(entry)];
             const std::int32_t quantity = d.roll_dice(dice.count, dice.sides, 0);
-            line.add(text::ShortText().number(quantity) << ' ');
-            if (line.record() != nullptr) line.record()->quantity = static_cast<int>(quantity);
+            line.add(std::to_string(quantity).append(" "));
+            line.record()->quantity = static_cast<int>(quantity);
         } else if (row >= data::WEAPON_FIRST_CROSSBOW && row <= data::WEAPON_LAST_CROSSBOW) {
             line.add(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");
         }
         line.add_row(data::misc_weapon_table[static_cast<std::size_t>(row)].name);
-        if (data::weapon_is_missile(row)) {
-            con.out_char(text::PARAGRAPH_END);
-            continue;
-        }
+        if (data::weapon_is_missile(row)) continue;  // a missile has no mind
         t.weapon_index = static_cast<std::int16_t>(row);
         const int suffix = data::weapon_suffix_of(row);
         if (suffix != data::NO_VARIANT) {
             const std::string_view word =
                 data::word_at(data::misc_weapon_suffixes, data::misc_weapon_suffix_lookup, suffix, d.random_below(100));
             line.add_row(word);
-            if (line.record() != nullptr) line.record()->variant = word;
+            line.record()->variant = word;
         }
-        add_intelligence(s, t, d, line.record());
+        add_intelligence(t, d, *line.record());
     }
 }
 

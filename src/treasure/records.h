@@ -1,19 +1,16 @@
-// What a treasure result is made of, kept beside its text for the callers
-// that want the values (the command line's JSON): one small record per line
-// of gems, jewellery or magic items, and a hoard's coins and totals. Each is
-// filled where its text is composed, from the same pieces.
+// What a treasure result is made of: one small record per line of gems,
+// jewellery or magic items, and a hoard's coins and totals. The generators
+// fill them as they draw; the renderers make the text and the JSON of a
+// result from them alone.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace console {
-class Console;
-}
 
 namespace treasure {
 
@@ -23,6 +20,10 @@ struct TreasureRequest;
 struct ValuableLine {
     std::string description;
     std::int32_t value = 0;
+    void reset() {
+        description.clear();
+        value = 0;
+    }
 };
 
 // An intelligent weapon's mind.
@@ -46,11 +47,45 @@ struct MagicItem {
     std::optional<std::string> variant;  // the word drawn for the item (a potion's kind, a weapon's suffix)
     std::optional<std::string> bonus;    // the bonus drawn for the item apart from its row
     std::optional<WeaponMind> mind;
+    // As a new item, keeping the name's room.
+    void reset() {
+        std::string kept = std::move(name);
+        kept.clear();
+        *this = MagicItem{};
+        name = std::move(kept);
+    }
 };
 
 // The coins in the order of the hoard's lines, by the letter before the P
 // of their line ("16 CP").
 inline constexpr std::array<char, 5> COIN_LETTERS = {'C', 'S', 'E', 'G', 'P'};
+
+// A list whose entries keep their room from one result to the next: clear
+// forgets them without freeing their texts, and add hands out the next entry
+// as a fresh one.
+template <typename Entry>
+class RecordList {
+public:
+    Entry& add() {
+        if (size_ == entries_.size()) {
+            entries_.emplace_back();
+        } else {
+            entries_[size_].reset();
+        }
+        return entries_[size_++];
+    }
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Entry& operator[](std::size_t i) const { return entries_[i]; }
+    Entry& back() { return entries_[size_ - 1]; }
+    const Entry* begin() const { return entries_.data(); }
+    const Entry* end() const { return entries_.data() + size_; }
+
+private:
+    std::vector<Entry> entries_;
+    std::size_t size_ = 0;
+};
 
 struct TreasureRecords {
     std::array<std::int32_t, 5> coins{};  // as shown, 0 when the hoard has none
@@ -58,9 +93,11 @@ struct TreasureRecords {
     std::int32_t gems_gp = 0;
     std::int32_t jewellery = 0;
     std::int32_t jewellery_gp = 0;
-    std::vector<ValuableLine> valuables;  // itemised lists only
-    std::vector<MagicItem> magic;
+    RecordList<ValuableLine> valuables;   // itemised lists only
+    RecordList<MagicItem> magic;          // in the order drawn, a hoard's by category
     int maps = 0;
+    // A hoard's items of each category 0-7, and its maps as 8.
+    std::array<std::int16_t, 9> hoard_counts{};
 
     // Ready for the next result, keeping the lists' room.
     void clear() {
@@ -69,29 +106,28 @@ struct TreasureRecords {
         valuables.clear();
         magic.clear();
         maps = 0;
+        hoard_counts = {};
     }
 };
 
 // A row name the tables mark as cursed (ending in "*").
 bool cursed_row(std::string_view row_name);
 
-// The text of one magic item as it is composed: written to the console and,
-// when the request keeps records, into a new item's record.
+// The name of one magic item as it is drawn, into a new record of the
+// request's records.
 class ItemText {
 public:
-    ItemText(console::Console& con, TreasureRequest& t);
+    explicit ItemText(TreasureRequest& t);
     // Part of the item's name; a cursed row marks the item cursed.
-    void add(std::string_view text);
+    void add(std::string_view text) { item_->name += text; }
     void add_row(std::string_view row_name) {
         add(row_name);
-        if (item_ != nullptr && cursed_row(row_name)) item_->cursed = true;
+        if (cursed_row(row_name)) item_->cursed = true;
     }
-    // Nullptr when no records are kept.
     MagicItem* record() { return item_; }
 
 private:
-    console::Console& con_;
-    MagicItem* item_ = nullptr;
+    MagicItem* item_;
 };
 
 }  // namespace treasure

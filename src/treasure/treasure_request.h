@@ -1,4 +1,5 @@
-// The treasure request under way, shared by every treasure generator.
+// The treasure request under way, shared by every treasure generator: what
+// is asked for, and the records the generators fill.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ struct TreasureRequest {
     std::int16_t valuable_kind = 0;  // 0 gems, 1 jewellery
     std::int32_t total_value = 0;    // gold pieces over the request
     std::int16_t weapon_index = 0;   // row of the sword or weapon just generated
-    TreasureRecords* records = nullptr;  // when set, each line's values are kept there too
+    bool use_vornhalt = false;       // admit the supplement's items
+    TreasureRecords* records = nullptr;  // where the generators put what they drew (must be set)
 };
 
 }  // namespace treasure

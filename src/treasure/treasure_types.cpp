@@ -3,21 +3,15 @@
 #include <cstddef>
 
 #include "data/treasure_types.h"
-#include "output/offer.h"
-#include "run/session.h"
 #include "treasure/gems.h"
 #include "treasure/magic_category.h"
 #include "treasure/magic_items.h"
-#include "treasure/treasure_menu.h"
 #include "treasure/records.h"
 #include "treasure/treasure_request.h"
 
 namespace treasure {
 
 namespace {
-
-// Room for 20 letters and the 19 commas between them.
-constexpr int LETTERS_MAX_CHARS = 39;
 
 std::size_t index_of(int n) { return static_cast<std::size_t>(n); }
 
@@ -79,27 +73,13 @@ void roll_letter(int letter, Hoard& h, draws::Draws& d) {
     if (d.random_below(100) < m.chance) roll_magic(m, h, d);
 }
 
-void print_valuables(run::Session& s, TreasureRequest& t, std::int32_t number, std::int16_t kind, draws::Draws& d) {
+// A hoard's gems or jewellery: totalled, never itemised.
+void total_valuables(TreasureRequest& t, std::int32_t number, std::int16_t kind, draws::Draws& d) {
     t.total_value = 0;
     t.remaining = static_cast<std::int16_t>(number);
     t.item_count = static_cast<std::int16_t>(number);
     t.valuable_kind = kind;
-    s.con.out_char(text::PARAGRAPH_END);
-    list_valuables(s, t, d);
-    print_value_total(s, t);
-}
-
-// "ENTER TREASURE LETTERS(S):" until the answer is well formed; false on
-// Escape.
-bool ask_letters(run::Session& s, TreasureLetters& letters) {
-    console::Console& con = s.con;
-    for (;;) {
-        con.status_clear();
-        con.out_text("ENTER TREASURE LETTERS(S):");
-        con.out_char('\n');
-        if (con.line_input(LETTERS_MAX_CHARS) == -1) return false;
-        if (parse_treasure_letters(con.input_text, letters)) return true;
-    }
+    list_valuables(t, d);
 }
 
 }  // namespace
@@ -130,81 +110,41 @@ std::int32_t shown_coin_total(int column, std::int32_t total, draws::Draws& d) {
     return total - unit + d.roll_die(unit);
 }
 
-void generate_maps(run::Session& s, TreasureRequest& t) {
-    if (t.records != nullptr) t.records->maps = t.item_count;
-    s.con.out(t.item_count, " MAP");
-    if (t.item_count != 1) s.con.out_char('S');
-}
+void generate_maps(TreasureRequest& t) { t.records->maps = t.item_count; }
 
-void generate_hoard_category(run::Session& s, TreasureRequest& t, draws::Draws& d) {
+void generate_hoard_category(TreasureRequest& t, draws::Draws& d) {
     if (t.category == CATEGORY_MAPS) {
-        generate_maps(s, t);
+        generate_maps(t);
     } else {
-        generate_magic_category(s, t, d, t.category);
+        generate_magic_category(t, d, t.category);
     }
 }
 
-bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGenerator generate) {
-    console::Console& con = s.con;
-    bool generated = false;
+void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGenerator generate) {
+    // Gems and jewellery of a hoard are totalled, never itemised.
+    t.detailed = 0;
     for (int column = 0; column < data::COIN_COLUMNS; ++column) {
-        std::int32_t total = h.coin_totals[index_of(column)];
-        if (total == 0) continue;
-        total = shown_coin_total(column, total, d);
-        if (t.records != nullptr) t.records->coins[index_of(column)] = total;
-        con.out(total, " ", COIN_LETTERS[index_of(column)], "P\n");
-        generated = true;
+        const std::int32_t total = h.coin_totals[index_of(column)];
+        if (total != 0) t.records->coins[index_of(column)] = shown_coin_total(column, total, d);
     }
-    if (h.coin_totals[data::COLUMN_GEMS] != 0) {
-        print_valuables(s, t, h.coin_totals[data::COLUMN_GEMS], VALUABLE_GEMS, d);
-        generated = true;
-    }
+    if (h.coin_totals[data::COLUMN_GEMS] != 0) total_valuables(t, h.coin_totals[data::COLUMN_GEMS], VALUABLE_GEMS, d);
     if (h.coin_totals[data::COLUMN_JEWELLERY] != 0) {
-        print_valuables(s, t, h.coin_totals[data::COLUMN_JEWELLERY], VALUABLE_JEWELLERY, d);
-        generated = true;
+        total_valuables(t, h.coin_totals[data::COLUMN_JEWELLERY], VALUABLE_JEWELLERY, d);
     }
-    con.out_char(text::PARAGRAPH_END);
     for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
         const std::int16_t count = h.magic_counts[index_of(category)];
+        t.records->hoard_counts[index_of(category)] = count;
         if (count == 0) continue;
         t.category = static_cast<std::int16_t>(category);
         t.item_count = count;
-        generate(s, t, d);
-        generated = true;
-        if (data::category_breaks[index_of(category)] != 0) con.out_char(text::PARAGRAPH_END);
+        generate(t, d);
     }
-    return generated;
 }
 
-bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d) {
-    // Gems and jewellery of a hoard are totalled, never itemised.
-    t.detailed = 0;
-    s.con.buffer_begin();
+void generate_letters(TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d) {
     Hoard h;
     for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, d);
-    const bool generated = compose_hoard(s, t, h, d);
-    s.con.buffer_finish();
-    return generated;
-}
-
-void treasure_by_letters(run::Session& s, TreasureRequest& t) {
-    draws::GeneratorDraws draws(s.con.random);
-    treasure_by_letters(s, t, draws);
-}
-
-void treasure_by_letters(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    console::Console& con = s.con;
-    TreasureLetters letters;
-    if (!ask_letters(s, letters)) return;
-
-    if (compose_letters(s, t, letters, d)) {
-        output::offer_result(s);
-        return;
-    }
-    con.clear_screen();
-    con.status_clear();
-    con.out_text("NO TREASURE GENERATED");
-    con.wait_continue();
+    generate_hoard(t, h, d);
 }
 
 }  // namespace treasure

@@ -1,6 +1,6 @@
 // Whole hoards by treasure-type letter: the letters typed are rolled in
 // turn, their coins, gems, jewellery and magic items summed, and the hoard
-// composed as one result.
+// drawn into the request's records as one result.
 #pragma once
 
 #include <array>
@@ -8,10 +8,6 @@
 #include <string_view>
 
 #include "draws/draws.h"
-
-namespace run {
-struct Session;
-}
 
 namespace treasure {
 
@@ -47,30 +43,21 @@ void roll_treasure_type(int letter, Hoard& h, draws::Draws& d);
 // total - 1000 + d1000; smaller totals stand as rolled.
 std::int32_t shown_coin_total(int column, std::int32_t total, draws::Draws& d);
 
-// Produces the hoard's t.item_count items of t.category (0-7, or 8 maps).
-using CategoryGenerator = void (*)(run::Session& s, TreasureRequest& t, draws::Draws& d);
+// Draws the hoard's t.item_count items of t.category (0-7, or 8 maps).
+using CategoryGenerator = void (*)(TreasureRequest& t, draws::Draws& d);
 
 // The magic item generator of the category, generate_maps for 8.
-void generate_hoard_category(run::Session& s, TreasureRequest& t, draws::Draws& d);
+void generate_hoard_category(TreasureRequest& t, draws::Draws& d);
 
-// Composes the hoard into the result under way: the coin lines, the gem and
-// jewellery totals, then each category's items in category order, produced
-// by `generate`. True when anything was written.
-bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, draws::Draws& d,
-                   CategoryGenerator generate = generate_hoard_category);
+// Draws the hoard into t.records: the coins as shown, the gem and jewellery
+// totals, then each category's items in category order, drawn by `generate`.
+void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGenerator generate = generate_hoard_category);
 
-// The whole hoard of `letters` as a result: rolled, composed between
-// buffer_begin and buffer_finish, gems and jewellery totalled. True when
-// anything was written.
-bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d);
+// The whole hoard of `letters`: each letter rolled in turn, then drawn as
+// generate_hoard draws it.
+void generate_letters(TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d);
 
-// "%d MAP", with an S unless item_count is 1; no line end.
-void generate_maps(run::Session& s, TreasureRequest& t);
-
-// The T entry of the treasure menu: the letters, then the hoard through the
-// editor, keep, save and print flow, or "NO TREASURE GENERATED". Returns to
-// the menu, also on Escape at the letter prompt.
-void treasure_by_letters(run::Session& s, TreasureRequest& t);
-void treasure_by_letters(run::Session& s, TreasureRequest& t, draws::Draws& d);
+// The maps: their number, t.item_count.
+void generate_maps(TreasureRequest& t);
 
 }  // namespace treasure

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/gems.h"
+#include "support/compose.h"
 #include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
@@ -115,7 +116,7 @@ TEST_F(Listing, DetailedGemsNameEachStoneThenTotal) {
     // VERY SMALL (size 0) of band 0 is named from band 2; MEDIUM of band 1 from band 1.
     test::ScriptedDraws draws(std::vector{below(100, 0), die(10, 5), below(6, 0), below(12, 2), below(100, 30),
                                           die(10, 4), below(6, 2), below(13, 5)});
-    EXPECT_EQ(composed(treasure::list_gems, draws),
+    EXPECT_EQ(composed(test::composed<treasure::list_gems>, draws),
               "VERY SMALL AMETHYST - 10 GP\nMEDIUM JASPER - 50 GP\n\n2 GEMS - TOTAL VALUE 60 GP");
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.remaining, 0);
@@ -130,7 +131,7 @@ TEST_F(Listing, NameBandIsClampedAtBothEnds) {
     // gem among the 10 cheapest.
     test::ScriptedDraws draws(std::vector{below(100, 99), die(10, 5), below(6, 0), below(5, 4), below(100, 0),
                                           die(10, 5), below(6, 5), below(10, 0)});
-    EXPECT_EQ(composed(treasure::list_gems, draws),
+    EXPECT_EQ(composed(test::composed<treasure::list_gems>, draws),
               "VERY SMALL RUBY - 5000 GP\nHUGE AZURITE - 10 GP\n\n2 GEMS - TOTAL VALUE 5010 GP");
     EXPECT_EQ(draws.left(), 0u);
 }
@@ -140,7 +141,7 @@ TEST_F(Listing, NameBandFollowsTheBandRolledNotTheValue) {
     t.valuable_kind = 0;
     // Band 0 stepped up to 50 GP is still named as a band 0 gem of its size.
     test::ScriptedDraws draws(std::vector{below(100, 0), die(10, 1), die(10, 5), below(6, 2), below(10, 9)});
-    EXPECT_EQ(composed(treasure::list_gems, draws), "MEDIUM TURQUOISE - 50 GP\n\n1 GEMS - TOTAL VALUE 50 GP");
+    EXPECT_EQ(composed(test::composed<treasure::list_gems>, draws), "MEDIUM TURQUOISE - 50 GP\n\n1 GEMS - TOTAL VALUE 50 GP");
     EXPECT_EQ(draws.left(), 0u);
 }
 
@@ -148,7 +149,7 @@ TEST_F(Listing, BriefGemsDrawNoNamesAndPrintNothing) {
     request(2, 0);
     ts.s().buffer.set_text("UNTOUCHED");
     test::ScriptedDraws draws(std::vector{below(100, 0), die(10, 2), below(100, 99), die(10, 4)});
-    treasure::list_gems(ts.s(), t, draws);
+    test::composed<treasure::list_gems>(ts.s(), t, draws);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.total_value, 5020);
     EXPECT_EQ(t.remaining, 0);
@@ -166,11 +167,11 @@ TEST_F(Listing, BriefListsDrawWhatTheSourceWouldDraw) {
                 test::SameSeedDraws draws(seed);
                 t.valuable_kind = static_cast<std::int16_t>(kind);
                 request(count, 0);
-                treasure::list_valuables(ts.s(), t, draws.on_the_generator);
+                test::composed<treasure::list_valuables>(ts.s(), t, draws.on_the_generator);
                 const std::int32_t total = t.total_value;
                 EXPECT_EQ(t.remaining, 0);
                 request(count, 0);
-                treasure::list_valuables(ts.s(), t, draws.through_the_source);
+                test::composed<treasure::list_valuables>(ts.s(), t, draws.through_the_source);
                 EXPECT_EQ(total, t.total_value) << kind << " " << count << " " << seed;
                 EXPECT_EQ(draws.fast.state(), draws.slow.state()) << kind << " " << count << " " << seed;
             }
@@ -184,7 +185,7 @@ TEST_F(Listing, DetailedJewelleryRollsMaterialValueThenKind) {
     // Draw 83 falls past PIN (83) onto ORB (84).
     test::ScriptedDraws draws(std::vector{below(100, 0), die(10, 7), below(100, 83), below(100, 99), die(6, 6),
                                           die(6, 6), below(100, 99)});
-    EXPECT_EQ(composed(treasure::list_jewellery, draws),
+    EXPECT_EQ(composed(test::composed<treasure::list_jewellery>, draws),
               "SILVER ORB - 700 GP\nBEJEWELLED PLATINUM TIARA - 12000 GP\n\n2 JEWELRY - TOTAL VALUE 12700 GP");
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.remaining, 0);
@@ -193,7 +194,7 @@ TEST_F(Listing, DetailedJewelleryRollsMaterialValueThenKind) {
 TEST_F(Listing, BriefJewelleryRollsNoKind) {
     request(2, 0);
     test::ScriptedDraws draws(std::vector{below(100, 10), die(6, 1), die(6, 2), below(100, 70), die(4, 1), die(4, 1)});
-    treasure::list_jewellery(ts.s(), t, draws);
+    test::composed<treasure::list_jewellery>(ts.s(), t, draws);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.total_value, 300 + 2000);
     EXPECT_EQ(ts.line(1), "");

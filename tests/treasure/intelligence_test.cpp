@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "data/intelligent_weapons.h"
+#include "support/compose.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/intelligence.h"
@@ -35,7 +36,7 @@ std::string compose(int category, int row, const std::vector<Draw>& script, std:
     test::ScriptedDraws draws(script);
     ts.con().buffer_begin();
     ts.con().out_text("WEAPON");
-    treasure::add_intelligence(ts.s(), t, draws);
+    test::add_intelligence(ts.s(), t, draws);
     ts.con().buffer_finish();
     if (left) *left = draws.left();
     return ts.s().buffer.text();
@@ -238,7 +239,7 @@ TEST(Intelligence, SeededWeaponsAddUpTheirEgo) {
         t.category = static_cast<std::int16_t>(i % 2 == 0 ? SWORD : WEAPON);
         t.weapon_index = static_cast<std::int16_t>(i % (i % 2 == 0 ? 59 : 75));
         ts.con().buffer_begin();
-        treasure::add_intelligence(ts.s(), t, draws);
+        test::add_intelligence(ts.s(), t, draws);
         ts.con().buffer_finish();
         std::string text = ts.s().buffer.text();
         if (text == "\n") continue;  // only the paragraph end, at the very start

@@ -9,7 +9,7 @@
 #include "console/keys.h"
 #include "magic_support.h"
 #include "treasure/magic_category.h"
-#include "treasure/treasure_menu.h"
+#include "dialogs/treasure_menu.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
     treasure::TreasureRequest t;
 
     MagicMenu() { ts.s().result_kind = 1; }
-    void run_until_script_ends() { test::run_until_script_ends([&] { treasure::magic_item_menu(ts.s(), t); }); }
+    void run_until_script_ends() { test::run_until_script_ends([&] { dialogs::magic_item_menu(ts.s(), t); }); }
     long lines_of_result() const {
         const std::string text = ts.session->buffer.text();
         return static_cast<long>(std::count(text.begin(), text.end(), '\n'));
@@ -72,7 +72,7 @@ TEST_P(CountLimits, RefuseAboveTheLimitAndTypeNoMoreThanItsDigits) {
     ts.s().result_kind = 1;
     treasure::TreasureRequest t;
     ts.term.type(std::string(1, c.letter) + c.refused + "\r");
-    test::run_until_script_ends([&] { treasure::magic_item_menu(ts.s(), t); });
+    test::run_until_script_ends([&] { dialogs::magic_item_menu(ts.s(), t); });
     EXPECT_EQ(ts.line(22), c.prompt) << "asked again, with an empty entry";
     EXPECT_TRUE(ts.con().screen_mode()) << "nothing composed yet";
 
@@ -80,7 +80,7 @@ TEST_P(CountLimits, RefuseAboveTheLimitAndTypeNoMoreThanItsDigits) {
     typed.s().result_kind = 1;
     treasure::TreasureRequest request;
     typed.term.type(std::string(1, c.letter) + c.too_long);
-    test::run_until_script_ends([&] { treasure::magic_item_menu(typed.s(), request); });
+    test::run_until_script_ends([&] { dialogs::magic_item_menu(typed.s(), request); });
     EXPECT_EQ(typed.line(22), std::string(c.prompt) + c.shown);
 }
 
@@ -103,7 +103,7 @@ TEST_F(MagicMenu, EscapeAtTheMenuOrTheCountGoesBackWithNothingComposed) {
         treasure::TreasureRequest request;
         request.item_count = 42;
         fresh.term.type(script);
-        treasure::magic_item_menu(fresh.s(), request);
+        dialogs::magic_item_menu(fresh.s(), request);
         EXPECT_EQ(fresh.term.keys_left(), 0u) << script;
         EXPECT_TRUE(fresh.con().screen_mode()) << script;
         EXPECT_EQ(fresh.s().buffer.text(), "EARLIER RESULT") << script;
@@ -113,7 +113,7 @@ TEST_F(MagicMenu, EscapeAtTheMenuOrTheCountGoesBackWithNothingComposed) {
 
 TEST_F(MagicMenu, ARefusedCountIsAskedAgainAndTheNextOneTaken) {
     ts.term.type("B26\r0\r3\r" + CTRL_Q + "NN");
-    treasure::magic_item_menu(ts.s(), t);
+    dialogs::magic_item_menu(ts.s(), t);
     EXPECT_EQ(ts.term.keys_left(), 0u);
     // Three scrolls, each with its empty line.
     const std::string text = ts.s().buffer.text();
@@ -138,7 +138,7 @@ TEST_F(MagicMenu, TheItemsGoToTheEditorAndTheKeepQuestion) {
     test::TestSession leaving;
     leaving.s().result_kind = 1;
     leaving.term.type("A7\r" + CTRL_Q);
-    test::run_until_script_ends([&] { treasure::magic_item_menu(leaving.s(), t); });
+    test::run_until_script_ends([&] { dialogs::magic_item_menu(leaving.s(), t); });
     EXPECT_EQ(leaving.line(22), "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?");
 }
 
@@ -149,7 +149,7 @@ TEST(MagicCategory, OutsideTheEightComposesNothing) {
         t.item_count = 3;
         test::ScriptedDraws draws({});
         ts.con().buffer_begin();
-        treasure::generate_magic_category(ts.s(), t, draws, category);
+        dialogs::generate_magic_category(ts.s(), t, draws, category);
         ts.con().buffer_finish();
         EXPECT_EQ(ts.s().buffer.text(), "") << category;
         EXPECT_EQ(t.item_count, 3) << category;
@@ -162,7 +162,7 @@ TEST(MagicFromTheTreasureMenu, MOpensTheCategoriesAndEscapeComesBackToAClearedMe
     ts.s().result_kind = 1;
     treasure::TreasureRequest t;
     ts.term.type("M" + ESC);
-    test::run_until_script_ends([&] { treasure::treasure_menu(ts.s(), t); });
+    test::run_until_script_ends([&] { dialogs::treasure_menu(ts.s(), t); });
     EXPECT_EQ(ts.line(9), std::string(20, ' ') + "(M)AGIC ITEMS");
     EXPECT_EQ(ts.line(7), "") << "the category list was cleared away";
     EXPECT_EQ(ts.line(22), "");
@@ -171,7 +171,7 @@ TEST(MagicFromTheTreasureMenu, MOpensTheCategoriesAndEscapeComesBackToAClearedMe
     items.s().result_kind = 1;
     treasure::TreasureRequest request;
     items.term.type("mh2\r" + CTRL_Q + "NNQ");
-    treasure::treasure_menu(items.s(), request);
+    dialogs::treasure_menu(items.s(), request);
     EXPECT_EQ(items.term.keys_left(), 0u);
     EXPECT_EQ(request.category, treasure::CATEGORY_MISC_WEAPONS);
     const std::string text = items.s().buffer.text();

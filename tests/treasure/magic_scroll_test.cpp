@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/compose.h"
 #include "data/magic_scrolls.h"
 #include "magic_support.h"
 #include "treasure/magic_category.h"
@@ -126,7 +127,7 @@ std::map<std::string, std::map<std::string, long>> spells_drawn(bool vornhalt, l
         treasure::TreasureRequest t;
         t.item_count = 10;
         ts.con().buffer_begin();
-        treasure::generate_scrolls(ts.s(), t, draws);
+        test::composed<treasure::generate_scrolls>(ts.s(), t, draws);
         ts.con().buffer_finish();
         const std::string text = ts.s().buffer.text();
         std::size_t start = 0;
@@ -179,7 +180,7 @@ TEST(ScrollSpells, ClassesByTheirShares) {
         treasure::TreasureRequest t;
         t.item_count = 10;
         ts.con().buffer_begin();
-        treasure::generate_scrolls(ts.s(), t, draws);
+        test::composed<treasure::generate_scrolls>(ts.s(), t, draws);
         ts.con().buffer_finish();
         const std::string text = ts.s().buffer.text();
         for (const char* word : data::scroll_classes) {
@@ -216,7 +217,7 @@ TEST(ScrollSpells, RowsByTheirShares) {
             treasure::TreasureRequest t;
             t.item_count = 10;
             ts.con().buffer_begin();
-            treasure::generate_scrolls(ts.s(), t, draws);
+            test::composed<treasure::generate_scrolls>(ts.s(), t, draws);
             ts.con().buffer_finish();
             scrolls += 10;
             const std::string text = ts.s().buffer.text();

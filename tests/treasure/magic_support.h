@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draws/draws.h"
+#include "dialogs/treasure_menu.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/magic_items.h"
@@ -22,7 +23,7 @@ inline std::string compose_items(int category, bool vornhalt, int count, const s
     t.item_count = static_cast<std::int16_t>(count);
     ScriptedDraws draws(script);
     ts.con().buffer_begin();
-    treasure::generate_magic_category(ts.s(), t, draws, category);
+    dialogs::generate_magic_category(ts.s(), t, draws, category);
     ts.con().buffer_finish();
     EXPECT_EQ(draws.left(), 0u) << "draws left over";
     EXPECT_EQ(t.item_count, 0);
@@ -84,7 +85,7 @@ void expect_row_shares(int category, bool vornhalt, const std::vector<RowShare>&
         treasure::TreasureRequest t;
         t.item_count = static_cast<std::int16_t>(batch);
         ts.con().buffer_begin();
-        treasure::generate_magic_category(ts.s(), t, draws, category);
+        dialogs::generate_magic_category(ts.s(), t, draws, category);
         ts.con().buffer_finish();
         const std::string text = ts.s().buffer.text();
         std::size_t start = 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/treasure_menu.h"
+#include "support/compose.h"
 #include "data/intelligent_weapons.h"
 #include "data/magic_armour.h"
 #include "data/magic_misc.h"
@@ -203,7 +205,7 @@ TEST(LargeCategoryShares, ElfinChainMailTakesTheSecondSizeTable) {
         treasure::TreasureRequest t;
         t.item_count = 1;
         ts.con().buffer_begin();
-        treasure::generate_armour(ts.s(), t, draws);
+        test::composed<treasure::generate_armour>(ts.s(), t, draws);
         ts.con().buffer_finish();
         const std::string line = ts.s().buffer.text();
         const std::size_t sized = line.find("-SIZED ");
@@ -232,7 +234,7 @@ std::vector<long> weapon_rows_drawn(int category, bool vornhalt, std::size_t row
         t.item_count = 1;
         t.weapon_index = -1;
         ts.con().buffer_begin();
-        treasure::generate_magic_category(ts.s(), t, draws, category);
+        dialogs::generate_magic_category(ts.s(), t, draws, category);
         ts.con().buffer_finish();
         if (t.weapon_index >= 0) ++counts[static_cast<std::size_t>(t.weapon_index)];
     }
@@ -273,7 +275,7 @@ TEST(LargeCategoryShares, SwordKindsAndNoFalchionWithoutTheSupplement) {
             treasure::TreasureRequest t;
             t.item_count = 1;
             ts.con().buffer_begin();
-            treasure::generate_magic_category(ts.s(), t, draws, SWORDS);
+            dialogs::generate_magic_category(ts.s(), t, draws, SWORDS);
             ts.con().buffer_finish();
             // The three swords of a fixed kind are left out of the shares.
             if (t.weapon_index == data::SWORD_OF_QUICKNESS || t.weapon_index == data::SWORD_SUN_BLADE ||
@@ -330,7 +332,7 @@ TEST(LargeCategoryShares, MissilesByTheirLines) {
             treasure::TreasureRequest t;
             t.item_count = 10;
             ts.con().buffer_begin();
-            treasure::generate_magic_category(ts.s(), t, draws, WEAPONS);
+            dialogs::generate_magic_category(ts.s(), t, draws, WEAPONS);
             ts.con().buffer_finish();
             items += 10;
             const std::string text = ts.s().buffer.text();

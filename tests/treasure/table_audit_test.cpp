@@ -62,6 +62,7 @@
 #include "data/magic_weapons.h"
 #include "data/secondary_skills.h"
 #include "data/spells.h"
+#include "support/compose.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
 #include "treasure/intelligence.h"
@@ -131,16 +132,17 @@ std::ostream& operator<<(std::ostream& os, const AuditCase& c) { return os << c.
 // Composes detailed lists of `per_list` items through `list` until `draws`
 // lines have been made, and hands each item line to `line`.
 void compose_lists(test::TestSession& ts, long draws, int per_list,
-                   void (*list)(run::Session&, treasure::TreasureRequest&),
+                   void (*list)(run::Session&, treasure::TreasureRequest&, draws::Draws&),
                    const std::function<void(const std::string&)>& line) {
     treasure::TreasureRequest t;
+    draws::GeneratorDraws on_the_run(ts.con().random);
     for (long done = 0; done < draws; done += per_list) {
         t.detailed = 1;
         t.remaining = static_cast<std::int16_t>(std::min<long>(per_list, draws - done));
         t.item_count = t.remaining;
         t.total_value = 0;
         ts.con().buffer_begin();
-        list(ts.s(), t);
+        list(ts.s(), t, on_the_run);
         ts.con().buffer_finish();
         ASSERT_FALSE(ts.s().buffer.capture_full()) << "a list outgrew the buffer";
         std::istringstream text(ts.s().buffer.text());
@@ -466,7 +468,7 @@ void compose_scrolls(test::TestSession& ts, long draws, const std::function<bool
     while (counted < draws) {
         t.item_count = 12;
         ts.con().buffer_begin();
-        treasure::generate_scrolls(ts.s(), t, d);
+        test::composed<treasure::generate_scrolls>(ts.s(), t, d);
         ts.con().buffer_finish();
         ASSERT_FALSE(ts.s().buffer.capture_full()) << "scrolls outgrew the buffer";
         std::istringstream text(ts.s().buffer.text());
@@ -650,7 +652,7 @@ Sampler intelligence_sampler(int category, int row, std::vector<int> prefix, std
             ts.con().buffer_begin();
             for (int i = 0; i < PER_LIST; ++i) {
                 d.next_item();
-                treasure::add_intelligence(ts.s(), t, d);
+                test::add_intelligence(ts.s(), t, d);
             }
             ts.con().buffer_finish();
             ASSERT_FALSE(ts.s().buffer.capture_full()) << "weapons outgrew the buffer";
@@ -855,7 +857,7 @@ std::vector<AuditCase> audit_cases() {
 
     cases.push_back({"gem sizes", GEM_SIZES, std::vector<double>(6, 100.0 / 6), {}, {},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
-                         compose_lists(ts, draws, 100, treasure::list_gems, [&](const std::string& l) {
+                         compose_lists(ts, draws, 100, test::composed<treasure::list_gems>, [&](const std::string& l) {
                              int row = leading_row(l, GEM_SIZES);
                              ASSERT_GE(row, 0) << l;
                              ++counts[static_cast<std::size_t>(row)];
@@ -866,7 +868,7 @@ std::vector<AuditCase> audit_cases() {
     cases.push_back({"gem names", gem_name_rows(), gem_name_percent(), {}, {},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
                          const std::vector<std::string> names = gem_name_rows();
-                         compose_lists(ts, draws, 100, treasure::list_gems, [&](const std::string& l) {
+                         compose_lists(ts, draws, 100, test::composed<treasure::list_gems>, [&](const std::string& l) {
                              int size = leading_row(l, GEM_SIZES);
                              ASSERT_GE(size, 0) << l;
                              std::string name = before_value(l).substr(GEM_SIZES[static_cast<std::size_t>(size)].size() + 1);
@@ -880,7 +882,7 @@ std::vector<AuditCase> audit_cases() {
     cases.push_back({"jewellery materials", jewellery_material_rows(), {10, 10, 20, 10, 20, 20, 10}, {}, {},
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
                          const std::vector<std::string> rows = jewellery_material_rows();
-                         compose_lists(ts, draws, 80, treasure::list_jewellery, [&](const std::string& l) {
+                         compose_lists(ts, draws, 80, test::composed<treasure::list_jewellery>, [&](const std::string& l) {
                              int row = leading_row(l, rows);
                              ASSERT_GE(row, 0) << l;
                              ++counts[static_cast<std::size_t>(row)];
@@ -896,7 +898,7 @@ std::vector<AuditCase> audit_cases() {
                      [](test::TestSession& ts, std::vector<long>& counts, long draws) {
                          const std::vector<std::string> materials = jewellery_material_rows();
                          const std::vector<std::string> kinds = jewellery_kind_rows();
-                         compose_lists(ts, draws, 80, treasure::list_jewellery, [&](const std::string& l) {
+                         compose_lists(ts, draws, 80, test::composed<treasure::list_jewellery>, [&](const std::string& l) {
                              int material = leading_row(l, materials);
                              ASSERT_GE(material, 0) << l;
                              std::string kind = before_value(l).substr(materials[static_cast<std::size_t>(material)].size() + 1);
@@ -915,7 +917,7 @@ std::vector<AuditCase> audit_cases() {
                                      .append(data::potion_table[static_cast<std::size_t>(row)].name);
                              },
                              {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}}),
-                  0, treasure::generate_potions, 60, 11);
+                  0, test::composed<treasure::generate_potions>, 60, 11);
     cases.back().draws_supplement = 400000;  // the supplement's part is read 35 % of the time
 
     // Rings: with the supplement, 33 % from its part (first roll 67-99).
@@ -923,7 +925,7 @@ std::vector<AuditCase> audit_cases() {
                   item_audit(data::ring_table,
                              [](int row) { return std::string("RING OF ").append(data::ring_table[static_cast<std::size_t>(row)].name); },
                              {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}}),
-                  2, treasure::generate_rings, 60, 12);
+                  2, test::composed<treasure::generate_rings>, 60, 12);
     cases.back().draws_supplement = 400000;  // 33 %
 
     // Rods, staves and wands: the standard part alone, or the supplement's
@@ -935,7 +937,7 @@ std::vector<AuditCase> audit_cases() {
                                      .append(data::wand_table[static_cast<std::size_t>(row)].name);
                              },
                              {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}}),
-                  3, treasure::generate_rods_staves_wands, 60, 13);
+                  3, test::composed<treasure::generate_rods_staves_wands>, 60, 13);
 
     // Swords: the standard part alone, or the supplement's parts alone,
     // common 95 %, rare 5 %.
@@ -943,7 +945,7 @@ std::vector<AuditCase> audit_cases() {
                   item_audit(data::sword_table,
                              [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); },
                              {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}}),
-                  6, treasure::generate_swords, 20, 21, without_sword_kind);
+                  6, test::composed<treasure::generate_swords>, 20, 21, without_sword_kind);
     cases.back().draws_supplement = 3000000;  // the rare part is read 5 % of the time
 
     // The kind of a sword whose row does not fix it (the final word, the
@@ -962,7 +964,7 @@ std::vector<AuditCase> audit_cases() {
                          while (counted < draws) {
                              t.item_count = 40;
                              ts.con().buffer_begin();
-                             treasure::generate_swords(ts.s(), t, d);
+                             test::composed<treasure::generate_swords>(ts.s(), t, d);
                              ts.con().buffer_finish();
                              std::istringstream text(ts.s().buffer.text());
                              std::string l;
@@ -993,7 +995,7 @@ std::vector<AuditCase> audit_cases() {
         while (counted < draws) {
             t.item_count = 20;
             ts.con().buffer_begin();
-            treasure::generate_swords(ts.s(), t, d);
+            test::composed<treasure::generate_swords>(ts.s(), t, d);
             ts.con().buffer_finish();
             ASSERT_FALSE(ts.s().buffer.capture_full()) << "swords outgrew the buffer";
             std::istringstream text(ts.s().buffer.text());
@@ -1036,7 +1038,7 @@ std::vector<AuditCase> audit_cases() {
                   item_audit(data::misc_weapon_table,
                              [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); },
                              {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}}),
-                  7, treasure::generate_misc_weapons, 40, 22, without_quantity);
+                  7, test::composed<treasure::generate_misc_weapons>, 40, 22, without_quantity);
 
     // Miscellaneous magic: one of the five standard groups alike, or with the
     // supplement one of seven groups at 14, 14, 14, 14, 14, 15 and 15 %.
@@ -1050,7 +1052,7 @@ std::vector<AuditCase> audit_cases() {
         }
         const auto misc_text = [](int row) { return std::string(data::misc_magic_table[static_cast<std::size_t>(row)].name); };
         const ItemAudit a = item_audit(data::misc_magic_table, misc_text, off, on);
-        add_item_case(cases, "miscellaneous magic", a, 4, treasure::generate_misc_magic, 60, 16, without_count);
+        add_item_case(cases, "miscellaneous magic", a, 4, test::composed<treasure::generate_misc_magic>, 60, 16, without_count);
         cases.back().draws = 1000000;  // each group is read a fifth of the time
         cases.back().draws_supplement = 1500000;  // or a seventh
         // The seven groups judged on their own, each of the six bounds between
@@ -1059,7 +1061,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "miscellaneous magic group split",
                        split_audit(data::misc_magic_table, misc_text, off, on,
                                    {"GROUP 1", "GROUP 2", "GROUP 3", "GROUP 4", "GROUP 5", "GROUP 6", "GROUP 7"}),
-                       a.keys, 4, treasure::generate_misc_magic, 60, 77, 700000, without_count);
+                       a.keys, 4, test::composed<treasure::generate_misc_magic>, 60, 77, 700000, without_count);
     }
 
     // Armour and shields: with the supplement, half from its part.
@@ -1067,7 +1069,7 @@ std::vector<AuditCase> audit_cases() {
                   item_audit(data::armour_table,
                              [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); },
                              {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}}),
-                  5, treasure::generate_armour, 60, 17, without_size);
+                  5, test::composed<treasure::generate_armour>, 60, 17, without_size);
 
     // The size of a sized armour other than elfin chain mail: HUMAN 65 %,
     // ELF 20 %, DWARF 10 %, GNOME/HALFLING 5 %.
@@ -1080,7 +1082,7 @@ std::vector<AuditCase> audit_cases() {
                          while (counted < draws) {
                              t.item_count = 60;
                              ts.con().buffer_begin();
-                             treasure::generate_armour(ts.s(), t, d);
+                             test::composed<treasure::generate_armour>(ts.s(), t, d);
                              ts.con().buffer_finish();
                              std::istringstream text(ts.s().buffer.text());
                              std::string l;
@@ -1252,7 +1254,7 @@ std::vector<AuditCase> audit_cases() {
                                          for (int i = 0; i < 10; ++i) {
                                              d.next_item();
                                              t.item_count = 1;
-                                             treasure::generate_scrolls(ts.s(), t, d);
+                                             test::composed<treasure::generate_scrolls>(ts.s(), t, d);
                                          }
                                          ts.con().buffer_finish();
                                          ASSERT_FALSE(ts.s().buffer.capture_full()) << "scrolls outgrew the buffer";
@@ -1294,7 +1296,7 @@ std::vector<AuditCase> audit_cases() {
         const ItemAudit a = variant_audit(data::potion_table, variant, data::potion_variant_words, data::potion_variant_starts,
                                           data::POTION_VARIANT_DIE, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
         cases.push_back({"potion variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
-                         variant_sampler(treasure::generate_potions, texts, [variant](int row, bool) { return variant(row); },
+                         variant_sampler(test::composed<treasure::generate_potions>, texts, [variant](int row, bool) { return variant(row); },
                                          a.keys, as_printed),
                          26});
     }
@@ -1308,7 +1310,7 @@ std::vector<AuditCase> audit_cases() {
         const ItemAudit a = variant_audit(data::ring_table, variant, data::ring_variant_words, data::ring_variant_starts, 100,
                                           {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
         cases.push_back({"ring variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
-                         variant_sampler(treasure::generate_rings, texts, [variant](int row, bool) { return variant(row); },
+                         variant_sampler(test::composed<treasure::generate_rings>, texts, [variant](int row, bool) { return variant(row); },
                                          a.keys, as_printed),
                          27});
     }
@@ -1325,7 +1327,7 @@ std::vector<AuditCase> audit_cases() {
         const ItemAudit a = variant_audit(data::misc_magic_table, [](int row) { return data::misc_variant_of(row); },
                                           data::misc_variant_words, data::misc_variant_starts, 100, off, on);
         cases.push_back({"miscellaneous magic variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
-                         variant_sampler(treasure::generate_misc_magic, texts,
+                         variant_sampler(test::composed<treasure::generate_misc_magic>, texts,
                                          [](int row, bool) { return data::misc_variant_of(row); }, a.keys, without_count),
                          28});
     }
@@ -1521,7 +1523,7 @@ std::vector<AuditCase> audit_cases() {
         const std::vector<std::string> sizes = {"GNOME/HALFLING", "DWARF/HALFLING", "ELF/HALF-ELF", "NORMAL MAN", "LARGE MAN"};
         static constexpr int elfin = data::armour_table[33].bound - 1;
         cases.push_back({"elfin chain mail sizes", sizes, {10, 5, 65, 15, 5}, {}, {},
-                         forced_item_sampler(treasure::generate_armour, 5,
+                         forced_item_sampler(test::composed<treasure::generate_armour>, 5,
                                              [](bool) { return std::vector<int>{50, elfin}; },
                                              [sizes](const std::string& l) {
                                                  const std::size_t sized = l.find("-SIZED ELFIN CHAIN MAIL +1");
@@ -1529,7 +1531,7 @@ std::vector<AuditCase> audit_cases() {
                                                  const auto at = std::find(sizes.begin(), sizes.end(), l.substr(0, sized));
                                                  return at == sizes.end() ? -1 : static_cast<int>(at - sizes.begin());
                                              }),
-                         48, DRAWS, never_printed(treasure::generate_armour, 5, "ELFIN")});
+                         48, DRAWS, never_printed(test::composed<treasure::generate_armour>, 5, "ELFIN")});
     }
 
     // Charges: a rod d50, a staff d25, a wand d100, every number alike.
@@ -1546,7 +1548,7 @@ std::vector<AuditCase> audit_cases() {
         for (const Charges& c : charges) {
             cases.push_back({c.table, numbers_from(1, static_cast<std::size_t>(c.die)),
                              std::vector<double>(static_cast<std::size_t>(c.die), 100.0 / c.die), {}, {},
-                             forced_item_sampler(treasure::generate_rods_staves_wands, 3, [](bool) { return std::vector<int>{}; },
+                             forced_item_sampler(test::composed<treasure::generate_rods_staves_wands>, 3, [](bool) { return std::vector<int>{}; },
                                                  [c](const std::string& l) {
                                                      const std::size_t at = l.find(" (");
                                                      if (!l.starts_with(c.prefix) || at == std::string::npos ||
@@ -1567,7 +1569,7 @@ std::vector<AuditCase> audit_cases() {
     {
         static constexpr int spear = data::wand_table[49].bound - 1;
         cases.push_back({"staff of the spear bonus", numbers_from(1, 5), {30, 20, 20, 15, 15}, {}, {},
-                         forced_item_sampler(treasure::generate_rods_staves_wands, 3,
+                         forced_item_sampler(test::composed<treasure::generate_rods_staves_wands>, 3,
                                              [](bool) { return std::vector<int>{0, spear}; },
                                              [](const std::string& l) {
                                                  const std::string name = "STAFF OF THE SPEAR+";
@@ -1575,7 +1577,7 @@ std::vector<AuditCase> audit_cases() {
                                                  const int n = number_at(l, name.size());
                                                  return n >= 1 && n <= 5 ? n - 1 : -1;
                                              }),
-                         52, 300000, never_printed(treasure::generate_rods_staves_wands, 3, "THE SPEAR")});
+                         52, 300000, never_printed(test::composed<treasure::generate_rods_staves_wands>, 3, "THE SPEAR")});
     }
 
     // The suffixes that complete five of the supplement's weapon names.
@@ -1602,7 +1604,7 @@ std::vector<AuditCase> audit_cases() {
         for (const Suffix& x : suffixes) {
             const int r = data::misc_weapon_table[static_cast<std::size_t>(x.row)].bound - 1;
             cases.push_back({x.table, x.words, x.percent, {}, {},
-                             forced_item_sampler(treasure::generate_misc_weapons, 7,
+                             forced_item_sampler(test::composed<treasure::generate_misc_weapons>, 7,
                                                  [r](bool) { return std::vector<int>{50, r}; },
                                                  [x](const std::string& l) {
                                                      if (!l.starts_with(x.name)) return -1;
@@ -1612,7 +1614,7 @@ std::vector<AuditCase> audit_cases() {
                                                      const auto at = std::find(x.words.begin(), x.words.end(), word);
                                                      return at == x.words.end() ? -1 : static_cast<int>(at - x.words.begin());
                                                  }),
-                             x.seed, x.draws, never_printed(treasure::generate_misc_weapons, 7, x.name)});
+                             x.seed, x.draws, never_printed(test::composed<treasure::generate_misc_weapons>, 7, x.name)});
         }
     }
 
@@ -1635,7 +1637,7 @@ std::vector<AuditCase> audit_cases() {
             const bool supplement_row = q.row >= 36;
             const std::vector<double> percent = dice_percent(q.count, q.sides);
             cases.push_back({"quantity of " + name, numbers_from(q.count, percent.size()), percent, {}, {},
-                             forced_item_sampler(treasure::generate_misc_weapons, 7,
+                             forced_item_sampler(test::composed<treasure::generate_misc_weapons>, 7,
                                                  [r, supplement_row](bool on) {
                                                      // The start roll comes first with the switch on.
                                                      return on ? std::vector<int>{supplement_row ? 50 : 0, r} : std::vector<int>{r};
@@ -1649,7 +1651,7 @@ std::vector<AuditCase> audit_cases() {
                                                      return n >= q.count && n <= q.count * q.sides ? n - q.count : -1;
                                                  }),
                              seed++, q.sides == 2 ? 400000L : DRAWS,  // two halves need more to show a shift
-                             supplement_row ? never_printed(treasure::generate_misc_weapons, 7, name)
+                             supplement_row ? never_printed(test::composed<treasure::generate_misc_weapons>, 7, name)
                                             : std::function<void(test::TestSession&)>{}});
         }
     }
@@ -1666,7 +1668,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "potion split",
                        split_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}},
                                    {"STANDARD", "SUPPLEMENT"}),
-                       keys.keys, 0, treasure::generate_potions, 60, 70, 700000);
+                       keys.keys, 0, test::composed<treasure::generate_potions>, 60, 70, 700000);
     }
     {
         const auto ring_text = [](int row) { return std::string("RING OF ").append(data::ring_table[static_cast<std::size_t>(row)].name); };
@@ -1675,7 +1677,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "ring split",
                        split_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}},
                                    {"STANDARD", "SUPPLEMENT"}),
-                       keys.keys, 2, treasure::generate_rings, 60, 71, 700000);
+                       keys.keys, 2, test::composed<treasure::generate_rings>, 60, 71, 700000);
     }
     {
         const auto wand_text = [](int row) {
@@ -1687,7 +1689,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "rods, staves and wands split",
                        split_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}},
                                    {"STANDARD", "SUPPLEMENT RODS AND STAVES", "SUPPLEMENT WANDS"}),
-                       keys.keys, 3, treasure::generate_rods_staves_wands, 60, 72, 700000);
+                       keys.keys, 3, test::composed<treasure::generate_rods_staves_wands>, 60, 72, 700000);
     }
     {
         const auto armour_text = [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); };
@@ -1696,7 +1698,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "armour split",
                        split_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}},
                                    {"STANDARD", "SUPPLEMENT"}),
-                       keys.keys, 5, treasure::generate_armour, 60, 73, 700000, without_size);
+                       keys.keys, 5, test::composed<treasure::generate_armour>, 60, 73, 700000, without_size);
     }
     {
         const auto sword_text = [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); };
@@ -1706,7 +1708,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "sword split",
                        split_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}},
                                    {"STANDARD", "SUPPLEMENT COMMON", "SUPPLEMENT RARE"}),
-                       keys.keys, 6, treasure::generate_swords, 20, 74, DRAWS, without_sword_kind);
+                       keys.keys, 6, test::composed<treasure::generate_swords>, 20, 74, DRAWS, without_sword_kind);
     }
     {
         const auto weapon_text = [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); };
@@ -1715,7 +1717,7 @@ std::vector<AuditCase> audit_cases() {
         add_split_case(cases, "miscellaneous weapon split",
                        split_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}},
                                    {"STANDARD", "SUPPLEMENT"}),
-                       keys.keys, 7, treasure::generate_misc_weapons, 40, 75, 700000, without_quantity);
+                       keys.keys, 7, test::composed<treasure::generate_misc_weapons>, 40, 75, 700000, without_quantity);
     }
     // Scrolls: 15 % are the supplement's protections.
     cases.push_back({"scroll split", {"STANDARD", "SUPPLEMENT PROTECTIONS"}, {100, 0}, {85, 15}, {false, true},

@@ -9,7 +9,7 @@
 #include "data/gems.h"
 #include "data/jewellery.h"
 #include "support/test_session.h"
-#include "treasure/treasure_menu.h"
+#include "dialogs/treasure_menu.h"
 #include "treasure/treasure_request.h"
 
 namespace {
@@ -52,7 +52,7 @@ protected:
 
     TreasureMenu() { ts.s().result_kind = 1; }
 
-    void run_menu() { treasure::treasure_menu(ts.s(), t); }
+    void run_menu() { dialogs::treasure_menu(ts.s(), t); }
     void run_menu_until_script_ends() { test::run_until_script_ends([&] { run_menu(); }); }
 
     void expect_menu_alone() {
@@ -99,7 +99,7 @@ TEST_F(TreasureMenu, EscapeAtEitherPromptGoesBackToAClearedMenu) {
         treasure::TreasureRequest request;
         request.item_count = 42;
         fresh.term.type(script);
-        test::run_until_script_ends([&] { treasure::treasure_menu(fresh.s(), request); });
+        test::run_until_script_ends([&] { dialogs::treasure_menu(fresh.s(), request); });
         EXPECT_TRUE(fresh.con().screen_mode()) << script << ": a result was started";
         EXPECT_EQ(fresh.s().buffer.text(), "EARLIER RESULT") << script;
         EXPECT_EQ(request.item_count, 42) << script;
@@ -118,7 +118,7 @@ TEST_F(TreasureMenu, DetailPromptTakesOnlyDBAndEscape) {
     test::TestSession other;
     treasure::TreasureRequest other_request;
     other.term.type("JXb");
-    test::run_until_script_ends([&] { treasure::treasure_menu(other.s(), other_request); });
+    test::run_until_script_ends([&] { dialogs::treasure_menu(other.s(), other_request); });
     EXPECT_EQ(other.line(22), "HOW MANY JEWELRY (1-1000)?");
     EXPECT_EQ(other_request.detailed, 0);
     EXPECT_EQ(other_request.count_limit, 1000);
@@ -210,13 +210,13 @@ TEST_P(CountPrompt, AcceptsOnlyAPlainNumberWithinTheLimit) {
     test::TestSession ts;
     treasure::TreasureRequest t;
     ts.term.type(c.detailed ? "D" : "B");
-    ASSERT_EQ(treasure::ask_detail_mode(ts.s(), t), 0);
+    ASSERT_EQ(dialogs::ask_detail_mode(ts.s(), t), 0);
     t.valuable_kind = 0;
     t.total_value = 777;
     t.item_count = 42;
     // A refused answer is asked again, and the Escape then ends the prompt.
     ts.term.type(std::string(c.typed) + "\r" + ESC);
-    int result = treasure::ask_valuable_count(ts.s(), t);
+    int result = dialogs::ask_valuable_count(ts.s(), t);
     if (c.accepted) {
         EXPECT_EQ(result, 0);
         EXPECT_EQ(t.item_count, c.accepted);
@@ -249,7 +249,7 @@ TEST(CountPromptAgain, ARefusedAnswerIsAskedAgainAndTheNextOneTaken) {
     t.count_limit = 100;
     t.valuable_kind = 1;
     ts.term.type("0\r\r101\r5\r");
-    EXPECT_EQ(treasure::ask_valuable_count(ts.s(), t), 0);
+    EXPECT_EQ(dialogs::ask_valuable_count(ts.s(), t), 0);
     EXPECT_EQ(t.item_count, 5);
     EXPECT_EQ(ts.line(22), "HOW MANY JEWELRY (1-100)?5");
     ts.con().buffer_finish();
@@ -275,7 +275,7 @@ TEST(ValueTotal, CountWordsAndThirtyTwoBitTotal) {
         t.item_count = static_cast<std::int16_t>(c.count);
         t.total_value = c.total;
         ts.con().buffer_begin();
-        treasure::print_value_total(ts.s(), t);
+        dialogs::print_value_total(ts.s(), t);
         ts.con().buffer_finish();
         EXPECT_EQ(ts.s().buffer.text(), c.line);
     }

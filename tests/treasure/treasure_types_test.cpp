@@ -15,12 +15,13 @@
 
 #include "console/keys.h"
 #include "data/treasure_types.h"
+#include "support/compose.h"
 #include "support/frequency.h"
 #include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
 #include "treasure/magic_category.h"
-#include "treasure/treasure_menu.h"
+#include "dialogs/treasure_menu.h"
 #include "treasure/treasure_request.h"
 #include "treasure/treasure_types.h"
 
@@ -110,7 +111,7 @@ TEST(LetterPrompt, AsksAgainUntilWellFormedAndEscapeComposesNothing) {
     treasure::TreasureRequest t;
     ts.s().buffer.set_text("EARLIER RESULT");
     ts.term.type("A, B\rAB\r\r" + ESC);
-    treasure::treasure_by_letters(ts.s(), t);
+    dialogs::treasure_by_letters(ts.s(), t);
     EXPECT_EQ(ts.term.keys_left(), 0u);
     EXPECT_EQ(ts.line(22), "ENTER TREASURE LETTERS(S):");
     EXPECT_EQ(ts.at(1, 21, 80), std::string(80, console::RULE_CHAR));
@@ -122,7 +123,7 @@ TEST(LetterPrompt, TheAnswerIsTypedOnTheNextLineInReverse) {
     test::TestSession ts;
     treasure::TreasureRequest t;
     ts.term.type("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u");
-    test::run_until_script_ends([&] { treasure::treasure_by_letters(ts.s(), t); });
+    test::run_until_script_ends([&] { dialogs::treasure_by_letters(ts.s(), t); });
     // The 39 characters of twenty letters, and not one more.
     EXPECT_EQ(ts.line(23), "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t");
     EXPECT_NE(ts.attr(1, 23), ts.attr(1, 22));
@@ -257,19 +258,17 @@ INSTANTIATE_TEST_SUITE_P(Totals, ShownCoins,
 
 // --- Composing a hoard ---------------------------------------------------------------
 
-// Writes what the walk over categories hands it. Scrolls, swords and
-// miscellaneous weapons close their own items, as their generators do.
-void stand_in(run::Session& s, treasure::TreasureRequest& t, draws::Draws&) {
+// Keeps one item of what the walk over categories hands it, named by its
+// category and count.
+void stand_in(treasure::TreasureRequest& t, draws::Draws&) {
     if (t.category == CATEGORY_MAPS) {
-        treasure::generate_maps(s, t);
+        treasure::generate_maps(t);
         return;
     }
-    s.con.input_text = console::format("%s x%d", treasure::magic_category_words[static_cast<std::size_t>(t.category)],
-                                       static_cast<int>(t.item_count));
-    s.con.out_text(s.con.input_text);
-    if (t.category == CATEGORY_SCROLLS || t.category == CATEGORY_SWORDS || t.category == CATEGORY_MISC_WEAPONS) {
-        s.con.out_char(text::PARAGRAPH_END);
-    }
+    treasure::MagicItem& item = t.records->magic.add();
+    item.category = t.category;
+    item.name = console::format("%s x%d", treasure::magic_category_words[static_cast<std::size_t>(t.category)],
+                                static_cast<int>(t.item_count));
     t.item_count = 0;
 }
 
@@ -284,7 +283,7 @@ Composed compose(Hoard h, const std::vector<Draw>& script, treasure::TreasureReq
     treasure::TreasureRequest& t = request ? *request : local;
     test::ScriptedDraws draws(script);
     ts.con().buffer_begin();
-    bool generated = treasure::compose_hoard(ts.s(), t, h, draws, stand_in);
+    bool generated = dialogs::compose_hoard(ts.s(), t, h, draws, stand_in);
     ts.con().buffer_finish();
     EXPECT_EQ(draws.left(), 0u);
     return {generated, ts.s().buffer.text()};
@@ -364,7 +363,7 @@ TEST(GenerateMaps, OneMapOrSeveralMaps) {
         treasure::TreasureRequest t;
         t.item_count = static_cast<std::int16_t>(count);
         ts.con().buffer_begin();
-        treasure::generate_maps(ts.s(), t);
+        test::generate_maps(ts.s(), t);
         ts.con().buffer_finish();
         EXPECT_EQ(ts.s().buffer.text(), text);
     }
@@ -378,7 +377,7 @@ std::string hoard_of(test::TestSession& ts, char letter, draws::Draws& d) {
     Hoard h;
     treasure::roll_treasure_type(row(letter), h, d);
     ts.con().buffer_begin();
-    treasure::compose_hoard(ts.s(), t, h, d);
+    dialogs::compose_hoard(ts.s(), t, h, d);
     ts.con().buffer_finish();
     return ts.s().buffer.text();
 }
@@ -415,7 +414,7 @@ TEST(WholeHoard, VWinningItsMagicEndsWithTwoMaps) {
         treasure::roll_treasure_type(row('V'), h, win);
         treasure::TreasureRequest t;
         ts.con().buffer_begin();
-        treasure::compose_hoard(ts.s(), t, h, seeded);
+        dialogs::compose_hoard(ts.s(), t, h, seeded);
         ts.con().buffer_finish();
         std::string text = ts.s().buffer.text();
         ASSERT_GE(text.size(), 8u);
@@ -443,7 +442,7 @@ TEST(TreasureByLetters, AnEmptyHoardIsReportedAndNothingOffered) {
     treasure::TreasureRequest t;
     ts.term.type("o\r");
     test::ScriptedDraws draws(coins_missed('O'));
-    test::run_until_script_ends([&] { treasure::treasure_by_letters(ts.s(), t, draws); });
+    test::run_until_script_ends([&] { dialogs::treasure_by_letters(ts.s(), t, draws); });
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(ts.line(22), "NO TREASURE GENERATED");
     EXPECT_EQ(ts.at(76, 25, 4), "<CR>");
@@ -455,7 +454,7 @@ TEST(TreasureByLetters, AnEmptyHoardIsReportedAndNothingOffered) {
     test::TestSession again;
     again.term.type("o\r\r");
     test::ScriptedDraws same(coins_missed('O'));
-    treasure::treasure_by_letters(again.s(), t, same);
+    dialogs::treasure_by_letters(again.s(), t, same);
     EXPECT_EQ(again.term.keys_left(), 0u);
     EXPECT_EQ(again.printer.jobs, 0);
 }
@@ -466,7 +465,7 @@ TEST(TreasureByLetters, FromTheMenuAHoardGoesToTheEditor) {
     treasure::TreasureRequest t;
     t.detailed = 1;
     ts.term.type("Tj\r");
-    test::run_until_script_ends([&] { treasure::treasure_menu(ts.s(), t); });
+    test::run_until_script_ends([&] { dialogs::treasure_menu(ts.s(), t); });
     EXPECT_TRUE(std::regex_match(ts.line(1), std::regex("[0-9]+ CP"))) << ts.line(1);
     EXPECT_EQ(ts.line(2), "");
     EXPECT_EQ(ts.line(22).substr(0, 6), "   (\x18)") << "the editor's help lines";
@@ -479,7 +478,7 @@ TEST(TreasureByLetters, FromTheMenuAHoardIsKeptAndSaved) {
     ts.s().result_kind = 1;
     treasure::TreasureRequest t;
     ts.term.type("Tj\r" + QUIT + "YHOARD\rNQ");
-    treasure::treasure_menu(ts.s(), t);
+    dialogs::treasure_menu(ts.s(), t);
     EXPECT_EQ(ts.term.keys_left(), 0u);
     std::string saved = file_bytes(dir.file("HOARD.TRS"));
     ASSERT_EQ(saved.size(), 4096u);
@@ -496,7 +495,7 @@ TEST(TreasureByLetters, EscapeAtThePromptGoesBackToAClearedMenu) {
     ts.s().result_kind = 1;
     treasure::TreasureRequest t;
     ts.term.type("tA,B" + ESC);
-    test::run_until_script_ends([&] { treasure::treasure_menu(ts.s(), t); });
+    test::run_until_script_ends([&] { dialogs::treasure_menu(ts.s(), t); });
     EXPECT_EQ(ts.line(8), std::string(20, ' ') + "(T)REASURE GENERATOR");
     EXPECT_EQ(ts.line(21), "");
     EXPECT_EQ(ts.line(22), "");

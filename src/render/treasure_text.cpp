@@ -1,0 +1,102 @@
+#include "render/treasure_text.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "data/treasure_types.h"
+#include "treasure/magic_category.h"
+#include "treasure/magic_items.h"
+
+namespace render {
+
+namespace {
+
+constexpr std::size_t at(int n) { return static_cast<std::size_t>(n); }
+
+// What stands between the number and the value of a total line.
+std::string_view total_words(bool jewellery) { return jewellery ? " JEWELRY - TOTAL VALUE " : " GEMS - TOTAL VALUE "; }
+
+}  // namespace
+
+void weapon_mind_text(text::Writer& out, const treasure::WeaponMind& mind) {
+    out.out(" (", mind.alignment, "), ", mind.communication);
+    if (mind.languages > 0) out.out(", LANGUAGES:", mind.languages);
+    for (const std::string& power : mind.powers) out.out(", ", power);
+    if (!mind.purpose.empty()) out.out(", SPECIAL PURPOSE: ", mind.purpose, ", PURPOSE POWER: ", mind.purpose_power);
+    out.out(", IQ:", mind.intelligence, ", EGO:", mind.ego);
+}
+
+void magic_item_text(text::Writer& out, const treasure::MagicItem& item) {
+    out.out_text(item.name);
+    if (item.mind) weapon_mind_text(out, *item.mind);
+    out.out_char(treasure::ends_with_paragraph(item.category) ? text::PARAGRAPH_END : '\n');
+}
+
+void magic_items_text(text::Writer& out, const treasure::TreasureRecords& records) {
+    for (const treasure::MagicItem& item : records.magic) magic_item_text(out, item);
+}
+
+void value_total_text(text::Writer& out, bool jewellery, std::int32_t count, std::int32_t total) {
+    out.out(count, total_words(jewellery), total, " GP");
+}
+
+std::string value_total_line(bool jewellery, std::int32_t count, std::int32_t total) {
+    return std::to_string(count).append(total_words(jewellery)).append(std::to_string(total)).append(" GP");
+}
+
+void valuables_total_text(text::Writer& out, bool jewellery, const treasure::TreasureRecords& records) {
+    if (jewellery) {
+        value_total_text(out, true, records.jewellery, records.jewellery_gp);
+    } else {
+        value_total_text(out, false, records.gems, records.gems_gp);
+    }
+}
+
+void valuables_text(text::Writer& out, bool jewellery, const treasure::TreasureRecords& records) {
+    for (const treasure::ValuableLine& line : records.valuables) out.out(line.description, " - ", line.value, " GP\n");
+    out.out_char(text::PARAGRAPH_END);
+    valuables_total_text(out, jewellery, records);
+}
+
+bool hoard_generated(const treasure::TreasureRecords& records) {
+    for (std::int32_t coins : records.coins) {
+        if (coins != 0) return true;
+    }
+    if (records.gems != 0 || records.jewellery != 0) return true;
+    for (std::int16_t count : records.hoard_counts) {
+        if (count != 0) return true;
+    }
+    return false;
+}
+
+void hoard_text(text::Writer& out, const treasure::TreasureRecords& records) {
+    for (std::size_t column = 0; column < records.coins.size(); ++column) {
+        if (records.coins[column] == 0) continue;
+        out.out(records.coins[column], " ", treasure::COIN_LETTERS[column], "P\n");
+    }
+    if (records.gems != 0) {
+        out.out_char(text::PARAGRAPH_END);
+        value_total_text(out, false, records.gems, records.gems_gp);
+    }
+    if (records.jewellery != 0) {
+        out.out_char(text::PARAGRAPH_END);
+        value_total_text(out, true, records.jewellery, records.jewellery_gp);
+    }
+    out.out_char(text::PARAGRAPH_END);
+    std::size_t item = 0;
+    for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
+        const std::int16_t count = records.hoard_counts[at(category)];
+        if (count == 0) continue;
+        if (category == treasure::CATEGORY_MAPS) {
+            out.out(count, " MAP");
+            if (count != 1) out.out_char('S');
+        } else {
+            for (; item < records.magic.size() && records.magic[item].category == category; ++item) {
+                magic_item_text(out, records.magic[item]);
+            }
+        }
+        if (data::category_breaks[at(category)] != 0) out.out_char(text::PARAGRAPH_END);
+    }
+}
+
+}  // namespace render
