@@ -167,7 +167,11 @@ void fill_item(Json& value, const treasure::MagicItem& item, bool with_category)
         mind["languages"] = m.languages;
         {
             Elements powers(mind["powers"]);
-            for (const std::string& p : m.powers) set_text(powers.next(), p);
+            for (std::size_t i = 0; i < m.powers.size(); ++i) {
+                set_text(powers.next(), treasure::shown_with_radius(m, i)
+                                            ? std::string(m.powers[i]).append(treasure::RADIUS_WORDS)
+                                            : std::string(m.powers[i]));
+            }
         }
         set_text_or_null(mind["purpose"], m.purpose);
         set_text_or_null(mind["purpose_power"], m.purpose_power);

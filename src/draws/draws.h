@@ -29,6 +29,9 @@ public:
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
 
+    // The generator these draws are made on, if they are a generator's.
+    virtual Random* generator() { return nullptr; }
+
 protected:
     Draws() = default;
     Draws(const Draws&) = default;
@@ -42,10 +45,29 @@ public:
     explicit GeneratorDraws(Random& generator) : generator_(generator) {}
     int random_below(int n) override { return generator_.below(n); }
     int roll_die(int n) override { return generator_.below(n) + 1; }
-    Random& generator() { return generator_; }
+    Random* generator() override { return &generator_; }
 
 private:
     Random& generator_;
+};
+
+// The same draws on a copy of a generator held by value, for a long loop of
+// draws that the compiler can then keep in the processor's registers;
+// put_back moves the generator on to where the copy stands.
+class HeldDraws {
+public:
+    explicit HeldDraws(const Random& from) : copy_(from) {}
+    int random_below(int n) { return copy_.below(n); }
+    int roll_die(int n) { return copy_.below(n) + 1; }
+    std::int32_t roll_dice(int count, int sides, int bonus) {
+        std::int32_t sum = bonus;
+        for (int i = 0; i < count; ++i) sum += roll_die(sides);
+        return sum;
+    }
+    void put_back(Random& to) const { to = copy_; }
+
+private:
+    Random copy_;
 };
 
 }  // namespace draws

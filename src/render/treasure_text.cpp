@@ -21,7 +21,10 @@ std::string_view total_words(bool jewellery) { return jewellery ? " JEWELRY - TO
 void weapon_mind_text(text::Writer& out, const treasure::WeaponMind& mind) {
     out.out(" (", mind.alignment, "), ", mind.communication);
     if (mind.languages > 0) out.out(", LANGUAGES:", mind.languages);
-    for (const std::string& power : mind.powers) out.out(", ", power);
+    for (std::size_t i = 0; i < mind.powers.size(); ++i) {
+        out.out(", ", mind.powers[i]);
+        if (treasure::shown_with_radius(mind, i)) out.out_text(treasure::RADIUS_WORDS);
+    }
     if (!mind.purpose.empty()) out.out(", SPECIAL PURPOSE: ", mind.purpose, ", PURPOSE POWER: ", mind.purpose_power);
     out.out(", IQ:", mind.intelligence, ", EGO:", mind.ego);
 }

@@ -123,7 +123,8 @@ void pick_primary_ability(Mind& m, draws::Draws& d, WeaponMind& kept) {
         if (m.abilities.contains(row)) continue;
         m.abilities.add(row);
         const std::string_view ability = data::primary_abilities[static_cast<std::size_t>(row)].name;
-        kept.powers.push_back(std::string(ability).append("' RADIUS"));
+        kept.powers.push_back(ability);
+        ++kept.radius_powers;
         m.ego += 1;
         if (twice && !second) {
             second = true;

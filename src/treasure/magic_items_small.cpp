@@ -18,9 +18,8 @@ constexpr int POTION_SUPPLEMENT_ROLL = 65;  // with the supplement, 65-99 take i
 constexpr int RING_SUPPLEMENT_ROLL = 67;    // with the supplement, 67-99 take its rings
 constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods and staves, the rest wands
 
-template <typename Words, typename Lookup>
-void print_variant(ItemText& line, const Words& words, const Lookup& lookup, int variant, int r) {
-    const std::string_view word = data::word_at(words, lookup, variant, r);
+// The word drawn for an item, in brackets after its name.
+void add_variant(ItemText& line, std::string_view word) {
     line.add(" (");
     line.add(word);
     line.add(")");
@@ -45,8 +44,8 @@ void generate_potions(TreasureRequest& t, draws::Draws& d) {
         line.add(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))]);
         line.add_row(data::potion_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
-            print_variant(line, data::potion_variant_words, data::potion_variant_lookup, variant,
-                          d.random_below(data::POTION_VARIANT_DIE));
+            add_variant(line, data::word_at(data::potion_variant_words, data::potion_variant_lookup, variant,
+                                            d.random_below(data::POTION_VARIANT_DIE)));
         }
     }
 }
@@ -67,7 +66,7 @@ void generate_rings(TreasureRequest& t, draws::Draws& d) {
         }
         line.add_row(data::ring_table[static_cast<std::size_t>(row)].name);
         if (variant != data::NO_VARIANT) {
-            print_variant(line, data::ring_variant_words, data::ring_variant_lookup, variant, d.random_below(100));
+            add_variant(line, data::word_at(data::ring_variant_words, data::ring_variant_lookup, variant, d.random_below(100)));
         }
     }
 }

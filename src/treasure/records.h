@@ -26,17 +26,24 @@ struct ValuableLine {
     }
 };
 
-// An intelligent weapon's mind.
+// An intelligent weapon's mind. Its words are the tables' own.
 struct WeaponMind {
     int intelligence = 0;
     int ego = 0;
-    std::string alignment;
-    std::string communication;
+    std::string_view alignment;
+    std::string_view communication;
     int languages = 0;  // 0 unless the weapon speaks
-    std::vector<std::string> powers;  // the primary abilities, then the extraordinary powers, as printed
-    std::string purpose;              // empty: none
-    std::string purpose_power;
+    // The primary abilities, then the extraordinary powers, as printed; the
+    // first `radius_powers` are primary abilities, which work in a radius.
+    std::vector<std::string_view> powers;
+    std::size_t radius_powers = 0;
+    std::string_view purpose;  // empty: none
+    std::string_view purpose_power;
 };
+
+// A primary ability as it is shown: "DETECT MAGIC 10' RADIUS".
+inline constexpr std::string_view RADIUS_WORDS = "' RADIUS";
+inline bool shown_with_radius(const WeaponMind& mind, std::size_t power) { return power < mind.radius_powers; }
 
 struct MagicItem {
     int category = 0;   // 0-7
@@ -44,15 +51,19 @@ struct MagicItem {
     bool cursed = false;
     std::optional<int> charges;
     std::optional<int> quantity;     // javelins, arrows and the like
-    std::optional<std::string> variant;  // the word drawn for the item (a potion's kind, a weapon's suffix)
+    std::optional<std::string_view> variant;  // the word drawn for the item (a potion's kind, a weapon's suffix), from the tables
     std::optional<std::string> bonus;    // the bonus drawn for the item apart from its row
     std::optional<WeaponMind> mind;
     // As a new item, keeping the name's room.
     void reset() {
-        std::string kept = std::move(name);
-        kept.clear();
-        *this = MagicItem{};
-        name = std::move(kept);
+        category = 0;
+        name.clear();
+        cursed = false;
+        charges.reset();
+        quantity.reset();
+        variant.reset();
+        bonus.reset();
+        mind.reset();
     }
 };
 

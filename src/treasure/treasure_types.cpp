@@ -22,8 +22,10 @@ void add_magic(Hoard& h, int category, int count) {
     counter = static_cast<std::int16_t>(counter + count);
 }
 
-// The magic of one letter whose chance came up.
-void roll_magic(const data::TreasureMagic& m, Hoard& h, draws::Draws& d) {
+// The magic of one letter whose chance came up; `d` is the Draws of the
+// request or a held generator (see generate_letters).
+template <typename Source>
+void roll_magic(const data::TreasureMagic& m, Hoard& h, Source& d) {
     switch (m.kind) {
     case data::MAGIC_RANDOM:
         // The named extra items come first; a second only ever with a first.
@@ -57,7 +59,8 @@ void roll_magic(const data::TreasureMagic& m, Hoard& h, draws::Draws& d) {
     }
 }
 
-void roll_letter(int letter, Hoard& h, draws::Draws& d) {
+template <typename Source>
+void roll_letter(int letter, Hoard& h, Source& d) {
     for (int column = 0; column < data::TREASURE_COLUMNS; ++column) {
         const data::TreasureAmount& a = data::treasure_amount(column, letter);
         if (a.chance == 0) continue;
@@ -143,7 +146,17 @@ void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGener
 
 void generate_letters(TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d) {
     Hoard h;
-    for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, d);
+    // The letters' chances and dice, some dozens of draws, are made on a
+    // held copy of the run's generator, as a hoard's gem totals are (see
+    // total_value in gems.cpp, which gives what the two buy). The tests hold
+    // both ways to the same hoards.
+    if (draws::Random* generator = d.generator()) {
+        draws::HeldDraws held(*generator);
+        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, held);
+        held.put_back(*generator);
+    } else {
+        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, d);
+    }
     generate_hoard(t, h, d);
 }
 

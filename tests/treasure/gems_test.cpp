@@ -157,8 +157,8 @@ TEST_F(Listing, BriefGemsDrawNoNamesAndPrintNothing) {
     for (int line = 1; line <= 25; ++line) EXPECT_EQ(ts.line(line), "") << line;
 }
 
-// A brief list rolls its stones on a copy of the generator kept in
-// registers: the same totals as drawing every number through the source, and
+// A brief list rolls its stones on a held copy of the run's generator: the
+// same totals as drawing every number through the source, and
 // the generator left where that leaves it, for lists long and short.
 TEST_F(Listing, BriefListsDrawWhatTheSourceWouldDraw) {
     for (int kind : {0, 1}) {

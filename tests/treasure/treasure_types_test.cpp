@@ -23,6 +23,7 @@
 #include "treasure/magic_category.h"
 #include "dialogs/treasure_menu.h"
 #include "treasure/treasure_request.h"
+#include "treasure/records.h"
 #include "treasure/treasure_types.h"
 
 namespace {
@@ -289,19 +290,33 @@ Composed compose(Hoard h, const std::vector<Draw>& script, treasure::TreasureReq
     return {generated, ts.s().buffer.text()};
 }
 
-// Every letter is rolled on a copy of the generator kept in registers: the
-// same coins and magic as drawing every number through the source, and the
-// generator left where that leaves it.
-TEST(TreasureTypeRoll, EveryLetterDrawsWhatTheSourceWouldDraw) {
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+// A hoard's letters are rolled on a held copy of the run's generator: the
+// same hoard as drawing every number through the source, and the generator
+// left where that leaves it, for every letter alone and for runs of letters.
+TEST(TreasureTypeRoll, HeldLettersDrawWhatTheSourceWouldDraw) {
+    std::vector<std::string> answers;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) answers.emplace_back(1, letter);
+    answers.insert(answers.end(), {"A,H,V", "H,H,H", "Z,X,W,U,T,S,R,Q,P,O,N,M,L,K,J,I,H,G,F,E"});
+    for (const std::string& answer : answers) {
+        treasure::TreasureLetters letters;
+        ASSERT_TRUE(treasure::parse_treasure_letters(answer, letters));
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
             test::SameSeedDraws draws(seed);
-            Hoard a, b;
-            treasure::roll_treasure_type(row(letter), a, draws.on_the_generator);
-            treasure::roll_treasure_type(row(letter), b, draws.through_the_source);
-            ASSERT_EQ(a.coin_totals, b.coin_totals) << letter << " " << seed;
-            ASSERT_EQ(a.magic_counts, b.magic_counts) << letter << " " << seed;
-            ASSERT_EQ(draws.fast.state(), draws.slow.state()) << letter << " " << seed;
+            treasure::TreasureRecords held_records, plain_records;
+            treasure::TreasureRequest held, plain;
+            held.records = &held_records;
+            plain.records = &plain_records;
+            treasure::generate_letters(held, letters, draws.on_the_generator);
+            treasure::generate_letters(plain, letters, draws.through_the_source);
+            ASSERT_EQ(held_records.coins, plain_records.coins) << answer << " " << seed;
+            ASSERT_EQ(held_records.hoard_counts, plain_records.hoard_counts) << answer << " " << seed;
+            ASSERT_EQ(held_records.gems_gp, plain_records.gems_gp) << answer << " " << seed;
+            ASSERT_EQ(held_records.jewellery_gp, plain_records.jewellery_gp) << answer << " " << seed;
+            ASSERT_EQ(held_records.magic.size(), plain_records.magic.size()) << answer << " " << seed;
+            for (std::size_t i = 0; i < held_records.magic.size(); ++i) {
+                ASSERT_EQ(held_records.magic[i].name, plain_records.magic[i].name) << answer << " " << seed;
+            }
+            ASSERT_EQ(draws.fast.state(), draws.slow.state()) << answer << " " << seed;
         }
     }
 }
