@@ -1,6 +1,7 @@
 // TALEWRIGHT #2: a referee's aid for a first-edition fantasy role-playing game.
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "batch/batch.h"
 #include "platform/curses_terminal.h"
 #include "platform/signals.h"
+#include "platform/standard_descriptors.h"
 #include "platform/terminal_modes.h"
 
 namespace {
@@ -38,6 +40,13 @@ int batch_main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file: a standard descriptor the program was
+    // started without is filled, so that no file can take its number.
+    if (!platform::fill_closed_standard_descriptors()) {
+        std::fprintf(stderr, "talewright: cannot open /dev/null for a closed standard descriptor: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
     // Before anything can write a file or take the terminal.
     platform::install_signal_dispositions();
     try {
