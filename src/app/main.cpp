@@ -9,10 +9,12 @@
 #include <exception>
 #include <langinfo.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
 #include "batch/batch.h"
+#include "files/host_paths.h"
 #include "platform/curses_terminal.h"
 #include "platform/signals.h"
 #include "platform/standard_descriptors.h"
@@ -58,7 +60,9 @@ int main(int argc, char** argv) {
         std::unique_ptr<platform::Printer> printer = platform::make_printer();
         return app::run_program([&modes] { return platform::make_terminal(modes); }, *printer, stdout);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "talewright: %s\n", e.what());
+        // The message may carry outside text, such as the terminal's name.
+        const std::string_view message = e.what();
+        std::fprintf(stderr, "talewright: %s\n", files::shown_text(message, message.size()).c_str());
         return 1;
     }
 }
