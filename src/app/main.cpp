@@ -1,6 +1,7 @@
 // TALEWRIGHT #2: a referee's aid for a first-edition fantasy role-playing game.
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -8,12 +9,15 @@
 #include <exception>
 #include <langinfo.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
 #include "batch/batch.h"
+#include "files/host_paths.h"
 #include "platform/curses_terminal.h"
 #include "platform/signals.h"
+#include "platform/standard_descriptors.h"
 #include "platform/terminal_modes.h"
 
 namespace {
@@ -38,6 +42,13 @@ int batch_main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file: a standard descriptor the program was
+    // started without is filled, so that no file can take its number.
+    if (!platform::fill_closed_standard_descriptors()) {
+        std::fprintf(stderr, "talewright: cannot open /dev/null for a closed standard descriptor: %s\n",
+                     std::strerror(errno));
+        return 1;
+    }
     // Before anything can write a file or take the terminal.
     platform::install_signal_dispositions();
     try {
@@ -49,7 +60,9 @@ int main(int argc, char** argv) {
         std::unique_ptr<platform::Printer> printer = platform::make_printer();
         return app::run_program([&modes] { return platform::make_terminal(modes); }, *printer, stdout);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "talewright: %s\n", e.what());
+        // The message may carry outside text, such as the terminal's name.
+        const std::string_view message = e.what();
+        std::fprintf(stderr, "talewright: %s\n", files::shown_text(message, message.size()).c_str());
         return 1;
     }
 }

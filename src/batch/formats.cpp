@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -10,6 +11,56 @@
 #include "platform/signals.h"
 
 namespace batch {
+
+namespace {
+
+constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101u;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+
+// Where the first DEL or C1 control (U+0080-U+009F, C2 80 to C2 9F in
+// UTF-8) stands in `json`, which is valid UTF-8; npos when there is none.
+// The rest goes by eight bytes at a time: a byte from 0x7F up has its top
+// bit set, or gets it when 1 is added.
+std::size_t first_del_or_c1(std::string_view json, std::size_t i) {
+    while (i < json.size()) {
+        for (; i + 8 <= json.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, json.data() + i, sizeof word);
+            if (((word | (word + EVERY_BYTE)) & HIGH_BITS) != 0) break;
+        }
+        while (i < json.size() && static_cast<unsigned char>(json[i]) < 0x7F) ++i;
+        if (i == json.size()) break;
+        const auto b = static_cast<unsigned char>(json[i]);
+        if (b == 0x7F || (b == 0xC2 && i + 1 < json.size() && static_cast<unsigned char>(json[i + 1]) <= 0x9F)) return i;
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
+// The serializer escapes the C0 controls, as JSON requires, but leaves DEL
+// and the C1 controls as they are, and a terminal that shows the output
+// would act on them: they are written as \u007f and the like. The output is
+// ASCII outside its strings, so each of them stands in a string, where the
+// escape means the same character.
+void escape_del_and_c1(std::string& json) {
+    std::size_t at = first_del_or_c1(json, 0);
+    if (at == std::string_view::npos) return;
+    std::string escaped(json, 0, at);
+    while (at != std::string_view::npos) {
+        const auto b = static_cast<unsigned char>(json[at]);
+        const unsigned code = b == 0x7F ? 0x7Fu : static_cast<unsigned char>(json[at + 1]);
+        static constexpr char HEX[] = "0123456789abcdef";
+        escaped += "\\u00";
+        escaped += HEX[code >> 4];
+        escaped += HEX[code & 0xFu];
+        const std::size_t after = at + (b == 0x7F ? 1 : 2);
+        at = first_del_or_c1(json, after);
+        escaped.append(json, after, (at == std::string_view::npos ? json.size() : at) - after);
+    }
+    json.swap(escaped);
+}
+
+}  // namespace
 
 // Appends what the serializer writes to a string kept from one result to the next.
 class Sink::Appender : public nlohmann::detail::output_adapter_protocol<char> {
@@ -25,10 +76,11 @@ private:
 Sink::Sink(std::FILE* out, std::FILE* err, bool utf8, Format format)
     : out_(out), err_(err), format_(format), stream_(out, utf8) {
     if (format_ == Format::json) {
-        // As Json::dump() writes: no indentation, UTF-8 as it is, and a
-        // fault on invalid UTF-8.
+        // As Json::dump() writes, no indentation and UTF-8 as it is, but
+        // with each byte of invalid UTF-8 in a string written as U+FFFD:
+        // outside text (an argument) is the host's bytes, whatever they are.
         serializer_ = std::make_unique<nlohmann::detail::serializer<Json>>(std::make_shared<Appender>(bytes_), ' ',
-                                                                            nlohmann::detail::error_handler_t::strict);
+                                                                            nlohmann::detail::error_handler_t::replace);
     }
 }
 
@@ -62,6 +114,7 @@ bool Sink::write_result(const Result& result) {
         bytes += '\n';
         fields_.reset();
         serializer_->dump(object_, false, false, 0);
+        escape_del_and_c1(bytes_);
         bytes_ += '\n';
         return put(bytes_);
     }

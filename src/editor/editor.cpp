@@ -345,19 +345,11 @@ void Editor::align_top() {
     restore_fetch(saved);
 }
 
-int Editor::row_from_top(std::size_t line_start, int estimate) {
-    if (line_start < top_ptr) return estimate;
+int Editor::rows_from_top(std::size_t line_start) {
     const FetchState saved = save_fetch();
-    int row = estimate;
+    int row = 0;
     scan_ptr = top_ptr;
-    // One row past the screen at most: further down the estimate serves.
-    for (int r = 0; r <= TEXT_ROWS + 1; ++r) {
-        if (scan_ptr == line_start) {
-            row = r;
-            break;
-        }
-        if (scan_ptr > line_start || next_display_line() < 0) break;
-    }
+    while (scan_ptr < line_start && next_display_line() >= 0) ++row;
     restore_fetch(saved);
     return row;
 }
@@ -538,47 +530,38 @@ void Editor::commit_line(bool join) {
     std::memcpy(text + line, edit_line.data(), len);
 
     // 4. Find the cursor again: the change may have moved words between the
-    // line above, the cursor's line and the line below. A place that is both
-    // the end of one display line and the start of the next belongs to the
-    // next, except at the very end of the text.
+    // line above, the cursor's line and the lines below. A place that is
+    // both the end of one display line and the start of the next belongs to
+    // the next, except at the very end of the text.
     const std::size_t target = line + static_cast<std::size_t>(cur_col);
-    std::size_t above = 0;
-    std::size_t here = 0;
+    std::size_t here = 0;  // start of the cursor's display line
     if (line != 0) {
         scan_ptr = line;
         prev_display_line();
-        above = scan_ptr;
+        const std::size_t above = scan_ptr;
         next_display_line();
-        here = scan_ptr;
+        here = scan_ptr > target ? above : scan_ptr;
     }
-    if (here > target) {
-        --cur_row;
-        cur_col = static_cast<int>(target - above);
-        scan_ptr = above;
-    } else {
-        // Usually the cursor is on `here` or the line after it; a line that
-        // the change cut into more pieces (a leading space or a typed line
-        // feed) can put it further down, so follow it as far as it went.
-        for (;;) {
-            scan_ptr = here;
-            next_display_line();
-            const std::size_t below = scan_ptr;
-            if (target < below || fetch_met_end) break;
-            ++cur_row;
-            here = below;
-        }
-        cur_col = static_cast<int>(target - here);
+    // Usually the cursor is on `here` or the line after it; a line that the
+    // change cut into more pieces (a leading space or a typed line feed) can
+    // put it further down, so follow it as far as it went.
+    for (;;) {
         scan_ptr = here;
+        next_display_line();
+        const std::size_t below = scan_ptr;
+        if (target < below || fetch_met_end) break;
+        here = below;
     }
+    cur_col = static_cast<int>(target - here);
 
-    // The estimate above assumes that only the line before the cursor's
-    // could have been re-cut. When the change re-cut lines further up (a
-    // line that grew on the end row behind a long last line gains a row
-    // above the cursor), the estimate is a row off and the cursor would be
-    // shown on a neighbouring line. The view is painted from top_ptr, so the
-    // row is counted from there whenever the cursor's line lies within reach.
+    // The row is counted from the top of the view, not stepped from the old
+    // one: a re-cut can change any number of rows above the cursor, on the
+    // screen or off it (a short last line that grows on the end row may
+    // come apart into several rows at once). The top line is re-cut first,
+    // since its start may now lie inside the line above it.
     align_top();
-    cur_row = row_from_top(scan_ptr, cur_row);
+    cur_row = rows_from_top(here);
+    scan_ptr = here;
 
     // 5. Re-centre the cursor's line on row 9 as far as the text allows.
     if (cur_row == 9) {

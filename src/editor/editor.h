@@ -98,7 +98,7 @@ public:
 
     std::size_t top_ptr = 0;      // start of the display line on row 0
     std::size_t curline_ptr = 0;  // start of the cursor's display line
-    int cur_row = 0;              // 0-19 (-1 or 20 only inside commit_line)
+    int cur_row = 0;              // 0-19 (beyond 19 only inside commit_line)
     int cur_col = 0;              // column within the line; screen column cur_col + 1
     int rows_shown = 0;           // rows that held a line at the last redraw, end row included
     std::array<char, EDIT_LINE_SIZE> edit_line{};  // the cursor's line as typed, zero-terminated
@@ -116,9 +116,9 @@ private:
     std::uint8_t byte(std::size_t pos) const;
     void put_row_glyph(int col, int row, char ch);
     // The row on which the display line starting at `line_start` stands when
-    // the view is painted from top_ptr, or `estimate` when that line is not
-    // within a row past the screen.
-    int row_from_top(std::size_t line_start, int estimate);
+    // the view is painted from top_ptr: 20 or more below the screen. The
+    // line must begin at or after top_ptr.
+    int rows_from_top(std::size_t line_start);
     // Makes top_ptr the start of the display line that holds it.
     void align_top();
     // What a look-ahead with the line fetches disturbs, kept aside.

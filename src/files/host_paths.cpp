@@ -123,6 +123,39 @@ bool remove_file(const std::string& path) {
     return is_regular_file(path) && may_write(path) && ::unlink(path.c_str()) == 0;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence that starts `text`, 0 when it is not
+// one (a stray continuation byte, an overlong form, a surrogate, a value
+// beyond U+10FFFF or a sequence cut short); `code` receives its value.
+std::size_t utf8_sequence(std::string_view text, char32_t& code) {
+    auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = at(0);
+    std::size_t length = 0;
+    char32_t least = 0;  // the lowest value that needs this length
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, least = 0x80, code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, least = 0x800, code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, least = 0x10000, code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((at(i) & 0xC0u) != 0x80u) return 0;
+        code = code << 6 | (at(i) & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string shown_text(std::string_view text, std::size_t width) {
     static constexpr std::string_view CUT = "...";
     std::string out;
@@ -130,9 +163,20 @@ std::string shown_text(std::string_view text, std::size_t width) {
         out = CUT;
         text = text.substr(text.size() - (width - CUT.size()));
     }
-    for (char c : text) {
-        auto b = static_cast<unsigned char>(c);
-        out.push_back(b < 0x20 || b == 0x7F ? '?' : c);
+    out.reserve(out.size() + text.size());
+    while (!text.empty()) {
+        char32_t code = 0;
+        const std::size_t length = utf8_sequence(text, code);
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (length == 0 || control) {
+            // An invalid byte stands alone; a control character, raw or
+            // encoded, is one '?'.
+            out.push_back('?');
+            text.remove_prefix(length == 0 ? 1 : length);
+        } else {
+            out.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
     }
     return out;
 }

@@ -47,10 +47,13 @@ bool may_enter(const std::string& path);
 // it is missing, not an ordinary file, read-only, or cannot be removed.
 bool remove_file(const std::string& path);
 
-// `text` as one line of the screen shows it: each byte that the console
-// would act on or that has no glyph of its own (the control bytes) as '?',
-// and, when longer than `width`, its end after "..." so the line never
-// wraps.
+// Outside text (an argument, a name, a path) as a line of the screen or a
+// message shows it: each control character, whether a byte below 0x20,
+// DEL, a C1 control byte (0x80-0x9F) or a C1 control written in UTF-8
+// (U+0080-U+009F), as one '?', and each byte that is not part of a valid
+// UTF-8 character as '?', so that a terminal is sent nothing it would act
+// on; and, when longer than `width` bytes, its end after "..." so the line
+// never wraps. Printable UTF-8 characters stay as they are.
 std::string shown_text(std::string_view text, std::size_t width);
 
 // Writes `bytes` as the whole content of `path` so that the old content

@@ -529,3 +529,56 @@ TEST_F(EditorFlow, TopLinePulledUpOffTheScreenKeepsTheCursorInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A last line without a line feed, short enough for one row, that comes
+// apart into four when text typed on the end row below it joins it: "AB"
+// stays alone before its run of twelve spaces, ten of them make a row of
+// their own, and the rest is cut again before "LMNOP". Enter then puts the
+// cursor on the end row three rows below the screen; the view follows it,
+// and what is typed next goes to the end of the text.
+TEST_F(EditorFlow, TextTypedAfterALastLineThatComesApartStaysAtTheEnd) {
+    const std::string words = "AB" + std::string(12, ' ') + "CDEFGHIJ";
+    const std::string typed = std::string(66, 'K') + " LMNOP";
+    struct Case {
+        const char* what;
+        std::string text;           // loaded
+        std::string before;         // typed on the end row first, then End, End
+        int last_row;               // the row of the words' line before the typing
+    };
+    const Case cases[] = {
+        {"typed into an empty result", "", "TOP\r" + std::string(18, '\r') + words, 18},
+        {"on a screen not yet full", "", "TOP\r" + std::string(17, '\r') + words, 18},
+        {"one row higher", "", "TOP\r" + std::string(16, '\r') + words, 17},
+        {"below a view scrolled far", edtest::numbered_lines(40) + words, "", 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(c.text);
+        ed.start();
+        while (!ed.ed_at_end) step({KEY_PGDN});
+        type(c.before);
+        step({KEY_END, KEY_END});
+        ASSERT_TRUE(ed.ed_at_end);
+        ASSERT_EQ(ed.cur_row, c.last_row + 1);
+        ASSERT_EQ(row(t, c.last_row), words);
+        const std::string head = buf.text();
+        type(typed + "\r");
+        EXPECT_EQ(buf.text(), head + typed + "\n");
+        EXPECT_TRUE(ed.ed_at_end);
+        EXPECT_EQ(ed.curline_ptr, head.size() + typed.size() + 1);
+        EXPECT_EQ(ed.cur_row, 19);
+        EXPECT_EQ(cursor(), std::make_pair(1, 20));
+        EXPECT_EQ(row(t, 15), "AB");
+        EXPECT_EQ(row(t, 16), "");  // the ten spaces
+        EXPECT_EQ(row(t, 17), "CDEFGHIJ" + std::string(66, 'K'));
+        EXPECT_EQ(row(t, 18), "LMNOP");
+        type("ZZZ");
+        ed.handle_key(KEY_CTRL_Q);
+        EXPECT_EQ(buf.text(), head + typed + "\nZZZ");
+        expect_form();
+    }
+}
+
+}  // namespace

@@ -161,11 +161,19 @@ TEST(ChangeDirectoryShown, ALongStartDirectoryShowsItsEndWithinItsLine) {
     EXPECT_EQ(t.line(24), "NEW DIRECTORY:");
     EXPECT_EQ(t.s().save_directory, start) << "only the showing is cut";
 
-    // Bytes the console would act on show as marks.
-    test::TestSession odd("/tmp/A\nB\rC");
+    // Control characters, C1 ones too, raw or in UTF-8, show as marks.
+    test::TestSession odd("/tmp/A\nB\rC\x9B" "D\xC2\x85" "E\x7F");
     test::run_until_script_ends([&] { files::change_save_directory(odd.s()); });
-    EXPECT_EQ(odd.line(23), "/tmp/A?B?C");
+    EXPECT_EQ(odd.line(23), "/tmp/A?B?C?D?E?");
     EXPECT_EQ(odd.line(24), "NEW DIRECTORY:");
+
+    // A cut inside a UTF-8 character leaves no half of it: what is left of
+    // it shows as a mark, the whole characters after it as they are.
+    std::string e_acute;
+    for (int i = 0; i < 40; ++i) e_acute += "\xC3\xA9";
+    test::TestSession accented("/" + std::string(10, 'a') + "/" + e_acute + "/ZZ");
+    test::run_until_script_ends([&] { files::change_save_directory(accented.s()); });
+    EXPECT_EQ(accented.line(23), "...?" + e_acute.substr(0, 72) + "/ZZ");
 }
 
 // --- Format data disk ----------------------------------------------------------

@@ -115,5 +115,53 @@ def test_linux_console_keys():
         shutil.rmtree(work, ignore_errors=True)
 
 
+def test_typing_goes_on_below_a_last_line_that_comes_apart():
+    """An empty result, a line, eighteen Enters and a short line of words
+    with a run of spaces; on the end row below it a text that makes that
+    line come apart into four rows, Enter, and more text: the more text is
+    kept at the end, after the line feed typed."""
+    words = "AB" + " " * 12 + "CDEFGHIJ"
+    typed = "K" * 66 + " LMNOP"
+    work = tempfile.mkdtemp(prefix="tw-editor-")
+    try:
+        with open(os.path.join(work, "EMPTY.TRS"), "wb") as f:
+            f.write(bytes(4096))
+        with harness.Session(PROGRAM, cwd=work) as s:
+            harness.to_main_menu(s)
+            s.keys("t")
+            s.wait_text(14, 21, "(Q)UIT")
+            s.keys("e")
+            s.wait_text(22, 1, "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG")
+            s.type("EMPTY")
+            s.keys("Enter")
+            s.wait_text(24, 1, harness.EDITOR_HELP_24)
+            cursor_at(s, 1, 1)
+            s.type("TOP" + "\r" * 18 + words)
+            s.keys("End", "End")
+            s.type(typed + "\r")
+            s.wait_text(18, 1, "CDEFGHIJ" + "K" * 66)
+            s.wait_text(19, 1, "LMNOP")
+            cursor_at(s, 1, 20)
+            s.type("ZZZ")
+            s.wait_text(20, 1, "ZZZ")
+            cursor_at(s, 4, 20)
+            harness.to_save_prompt(s)
+            s.wait_text(23, 1, "EMPTY")  # the name it was loaded under, offered again
+            s.keys(*["BSpace"] * 5)
+            s.type("AFTER")
+            s.keys("Enter")
+            s.wait_text(22, 1, "PRINT THIS TREASURE(Y/N)?")
+            s.keys("n")
+            s.wait_text(14, 21, "(Q)UIT")
+            harness.quit_from_submenu(s)
+        with open(os.path.join(work, "AFTER.TRS"), "rb") as f:
+            saved = f.read()
+        text = ("TOP" + "\n" * 18 + words + typed + "\nZZZ").encode()
+        assert saved == text.ljust(4096, b"\0"), saved.rstrip(b"\0")[-120:]
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == "__main__":
-    harness.run([test_help_lines_and_cursor_keys, test_linux_console_keys])
+    harness.run([test_help_lines_and_cursor_keys, test_linux_console_keys,
+                 test_typing_goes_on_below_a_last_line_that_comes_apart])

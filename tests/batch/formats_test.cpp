@@ -1,0 +1,79 @@
+// JSON Lines as the sink writes them when a string holds outside text (an
+// argument as the host gave it): every line stays valid JSON in UTF-8, and
+// nothing a terminal would act on is written unescaped.
+#include "batch/formats.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// One result whose "expression" is `value`, as the sink writes it.
+std::string json_line_with(const std::string& value) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    {
+        batch::Sink sink(out, err, true, batch::Format::json);
+        batch::Fields* f = sink.begin_result({"roll", 1, 0, false});
+        batch::set_string((*f)["expression"], value);
+        EXPECT_TRUE(sink.write_result({"7\n", true}));
+        EXPECT_TRUE(sink.finish());
+    }
+    std::rewind(out);
+    std::string bytes;
+    char chunk[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, out)) > 0) bytes.append(chunk, n);
+    std::fclose(out);
+    std::fclose(err);
+    return bytes;
+}
+
+TEST(JsonOutsideText, ControlsAreEscapedAndInvalidUtf8BecomesTheReplacementCharacter) {
+    static const std::string REPLACEMENT = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        std::string value;
+        std::string written;  // between the quotes
+        std::string parsed;   // the string a reader gets back
+    };
+    const Case cases[] = {
+        {"C0 controls", "A\x1B[2J\x01\x1F", "A\\u001b[2J\\u0001\\u001f", "A\x1B[2J\x01\x1F"},
+        {"line controls", "\t\n\r", "\\t\\n\\r", "\t\n\r"},
+        {"DEL", "A\x7F", "A\\u007f", "A\x7F"},
+        {"C1 controls in UTF-8", "\xC2\x9B" "2J\xC2\x80\xC2\x85\xC2\x9F", "\\u009b2J\\u0080\\u0085\\u009f",
+         "\xC2\x9B" "2J\xC2\x80\xC2\x85\xC2\x9F"},
+        {"printable UTF-8 as it is", "caf\xC3\xA9 \xC2\xA0\xC2\xA2 \xE2\x82\xAC \xF0\x9F\x90\x89",
+         "caf\xC3\xA9 \xC2\xA0\xC2\xA2 \xE2\x82\xAC \xF0\x9F\x90\x89",
+         "caf\xC3\xA9 \xC2\xA0\xC2\xA2 \xE2\x82\xAC \xF0\x9F\x90\x89"},
+        {"a C1 byte alone", "\x9B" "2J", REPLACEMENT + "2J", REPLACEMENT + "2J"},
+        {"bytes that begin nothing", "A\xFF\xFE" "B", "A" + REPLACEMENT + REPLACEMENT + "B",
+         "A" + REPLACEMENT + REPLACEMENT + "B"},
+        {"a sequence cut short at the end", "A\xE2\x82", "A" + REPLACEMENT, "A" + REPLACEMENT},
+        {"quotes and backslashes", "\"\\", "\\\"\\\\", "\"\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = json_line_with(c.value);
+        const std::string key = "\"expression\":\"";
+        const std::size_t at = line.find(key);
+        ASSERT_NE(at, std::string::npos) << line;
+        const std::size_t from = at + key.size();
+        EXPECT_EQ(line.substr(from, c.written.size() + 2), c.written + "\",") << line;
+        ASSERT_EQ(line.back(), '\n');
+        const batch::Json parsed = batch::Json::parse(line);
+        EXPECT_EQ(parsed["expression"].get<std::string>(), c.parsed);
+        EXPECT_EQ(parsed["text"].get<std::string>(), "7\n");
+        // One line, and no control byte in it, C1 ones included.
+        const std::string object = line.substr(0, line.size() - 1);
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            const auto b = static_cast<unsigned char>(object[i]);
+            const bool c1 = b == 0xC2 && i + 1 < object.size() && static_cast<unsigned char>(object[i + 1]) <= 0x9F;
+            EXPECT_TRUE(b >= 0x20 && b != 0x7F && !c1) << "byte " << static_cast<int>(b) << " at " << i << " of " << object;
+        }
+    }
+}
+
+}  // namespace
