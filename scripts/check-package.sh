@@ -60,6 +60,11 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$(man -w talewright)" = /usr/share/man/man1/talewright.1.gz ] || fail "man finds '$(man -w talewright)'"
   check_installed talewright /usr/share/man/man1/talewright.1.gz \
     /usr/share/bash-completion/completions/talewright
+  # The user's README and NEWS, not the developers' CONTRIBUTING.md.
+  for doc in README.md NEWS; do
+    [ -f "/usr/share/doc/talewright/$doc" ] || fail "no /usr/share/doc/talewright/$doc"
+  done
+  [ ! -e /usr/share/doc/talewright/CONTRIBUTING.md ] || fail "the package carries CONTRIBUTING.md"
   mapfile -t installed < <(dpkg -L talewright | grep -v -e '^/usr$' -e '^/usr/share$' -e '^/usr/bin$' \
                              -e '^/usr/games$' -e '^/usr/share/man' -e '^/usr/share/doc$' \
                              -e '^/usr/share/bash-completion')
