@@ -18,20 +18,21 @@ fail() {
 }
 
 grep -q '^CMAKE_BUILD_TYPE:.*=Release$' "$build/CMakeCache.txt" || fail "$build is not a Release build"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 maintainer=$(sed -n 's/^TALEWRIGHT_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
 [ -d "$source_dir" ] || fail "no source folder named in $build/CMakeCache.txt"
-deb_name="talewright_${version}_$(dpkg --print-architecture).deb"
-deb="$build/$deb_name"
 package_build="$build/debian"
-rm -f "$deb" "$package_build/$deb_name"
+rm -f "$build"/talewright_*.deb "$package_build"/talewright_*.deb
 {
   cmake -S "$source_dir" -B "$package_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALEWRIGHT_TESTS=OFF \
     -DTALEWRIGHT_DEBIAN_FLAGS=ON ${maintainer:+"-DTALEWRIGHT_MAINTAINER=$maintainer"} &&
     cmake --build "$package_build"
 } >"$build/package-build.log" 2>&1 || { cat "$build/package-build.log" >&2; fail "the package's build failed"; }
+# The version as the sources have it now, which the package build read.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$package_build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $package_build/CMakeCache.txt"
+deb_name="talewright_${version}_$(dpkg --print-architecture).deb"
+deb="$build/$deb_name"
 (cd "$package_build" && cpack -G DEB >/dev/null 2>"$build/cpack.log") || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
 [ -f "$package_build/$deb_name" ] || fail "cpack made no $package_build/$deb_name"
 mv "$package_build/$deb_name" "$deb"
