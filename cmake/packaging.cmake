@@ -24,7 +24,9 @@ else()
   install(FILES ${CMAKE_BINARY_DIR}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user's README and what changed for users; CONTRIBUTING.md stays with
+# the sources.
+install(FILES README.md NEWS LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES completion/talewright.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME talewright)

@@ -2,12 +2,14 @@
 #
 # Completes the batch commands, their options and the words the options take:
 # magic item categories, classes and combinations, races, subraces, sexes,
-# alignments and treasure-type letters. The words are those the program's
+# alignments and treasure-type letters; after help, the command names. The words are those the program's
 # argument declaration gives (`talewright --completion-words`, which the
 # tests hold this file to); the program takes them in any letter case, and a word typed
 # in lower case is completed to the upper-case form the program shows.
 
-_talewright_commands="roll gems jewellery magic hoard character"
+_talewright_commands="roll gems jewellery magic hoard character help"
+# The commands that help tells about.
+_talewright_help_commands="roll gems jewellery magic hoard character"
 _talewright_options="--count --seed --supplement --save --name --force --format --quiet --help --version -h -q -V"
 _talewright_valuable_options="--detailed"
 _talewright_character_options="--class --classes --race --subrace --sex --scores --accept --level --alignment"
@@ -118,6 +120,9 @@ _talewright() {
         return
     fi
     case $command in
+        help)
+            ((operands == 0)) && COMPREPLY=($(compgen -W "$_talewright_help_commands" -- "$cur"))
+            ;;
         magic)
             ((operands == 0)) && _talewright_words "$_talewright_categories" "$cur"
             ;;

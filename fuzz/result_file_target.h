@@ -13,8 +13,8 @@
 // save (a file of the kept name already there in either case, a directory
 // or a read-only file of that name, a link to nothing, temporaries left by
 // an ended run, a folder that is gone). Each way ends as the host allows:
-// loaded, or refused with its message; saved, replacing only an ordinary
-// file that may be written, or refused with its message and the old entry
+// loaded, or refused with its message; saved, replacing (once the user has
+// said so) only an ordinary file that may be written, or refused with its message and the old entry
 // left as it was; and no temporary file of ours left behind.
 #pragma once
 
@@ -204,7 +204,12 @@ struct Run {
             // Leave the editor, keep it as OUT, do not print; a refused save
             // is acknowledged and the result left unkept.
             const std::string erase(host.lies == Lies::mixed_case ? 6 : 2, '\b');  // the name offered
-            term.type("\x11Y" + erase + (may_save ? "OUT\rN" : "OUT\r\r\x11NN"));
+            // An entry under OUT when SAVE AS is asked is another result's:
+            // the question whether to replace it is answered Y.
+            const bool asked = host.meets == Meets::same_name || host.meets == Meets::lower_case ||
+                               host.meets == Meets::directory || host.meets == Meets::read_only ||
+                               host.meets == Meets::dangling_link;
+            term.type("\x11Y" + erase + "OUT\r" + (asked ? "Y" : "") + (may_save ? "N" : "\r\x11NN"));
         } else {
             term.type("\r");  // acknowledges the refusal
         }

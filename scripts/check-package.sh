@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a Release build folder and checks it as a
+# Builds the Debian package for a Release build folder and checks it as a
 # user gets it: installed with dpkg -i (as root; else unpacked with dpkg -x
 # into a folder), the program on PATH with its version, a batch run, the man
 # page and the bash completion in place; removed with dpkg -r, leaving none
-# of them; and lintian reporting no errors.
+# of them; and lintian (-I --pedantic) reporting no errors and no hardening
+# tag. The package's program is built apart, in BUILD_FOLDER/debian, from
+# the same sources with the distribution's flags (dpkg-buildflags,
+# hardening=+all: -DTALEWRIGHT_DEBIAN_FLAGS=ON); the .deb lands in
+# BUILD_FOLDER.
 # Usage: scripts/check-package.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "${1:?usage: scripts/check-package.sh BUILD_FOLDER}" && pwd)
@@ -14,13 +18,25 @@ fail() {
 }
 
 grep -q '^CMAKE_BUILD_TYPE:.*=Release$' "$build/CMakeCache.txt" || fail "$build is not a Release build"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
-deb="$build/talewright_${version}_$(dpkg --print-architecture).deb"
-rm -f "$deb"
-(cd "$build" && cpack -G DEB >/dev/null 2>"$build/cpack.log") || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
-[ -f "$deb" ] || fail "cpack made no $deb"
-echo "built $(basename "$deb")"
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+maintainer=$(sed -n 's/^TALEWRIGHT_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+[ -d "$source_dir" ] || fail "no source folder named in $build/CMakeCache.txt"
+package_build="$build/debian"
+rm -f "$build"/talewright_*.deb "$package_build"/talewright_*.deb
+{
+  cmake -S "$source_dir" -B "$package_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALEWRIGHT_TESTS=OFF \
+    -DTALEWRIGHT_DEBIAN_FLAGS=ON ${maintainer:+"-DTALEWRIGHT_MAINTAINER=$maintainer"} &&
+    cmake --build "$package_build"
+} >"$build/package-build.log" 2>&1 || { cat "$build/package-build.log" >&2; fail "the package's build failed"; }
+# The version as the sources have it now, which the package build read.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$package_build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $package_build/CMakeCache.txt"
+deb_name="talewright_${version}_$(dpkg --print-architecture).deb"
+deb="$build/$deb_name"
+(cd "$package_build" && cpack -G DEB >/dev/null 2>"$build/cpack.log") || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
+[ -f "$package_build/$deb_name" ] || fail "cpack made no $package_build/$deb_name"
+mv "$package_build/$deb_name" "$deb"
+echo "built $deb_name with the distribution's hardening flags"
 
 # A program that ends up on PATH, its man page and its completion.
 check_installed() {
@@ -45,6 +61,11 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$(man -w talewright)" = /usr/share/man/man1/talewright.1.gz ] || fail "man finds '$(man -w talewright)'"
   check_installed talewright /usr/share/man/man1/talewright.1.gz \
     /usr/share/bash-completion/completions/talewright
+  # The user's README and NEWS, not the developers' CONTRIBUTING.md.
+  for doc in README.md NEWS; do
+    [ -f "/usr/share/doc/talewright/$doc" ] || fail "no /usr/share/doc/talewright/$doc"
+  done
+  [ ! -e /usr/share/doc/talewright/CONTRIBUTING.md ] || fail "the package carries CONTRIBUTING.md"
   mapfile -t installed < <(dpkg -L talewright | grep -v -e '^/usr$' -e '^/usr/share$' -e '^/usr/bin$' \
                              -e '^/usr/games$' -e '^/usr/share/man' -e '^/usr/share/doc$' \
                              -e '^/usr/share/bash-completion')
@@ -65,7 +86,13 @@ else
 fi
 
 status=0
-report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
-grep -v '^running with root privileges' <<<"$report" || true
+report=$(lintian --fail-on error -I --pedantic "$deb" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+[ -z "$report" ] || echo "$report"
 [ "$status" -eq 0 ] || fail "lintian reports errors"
-echo "lintian: no errors"
+# A tag such as hardening-no-bindnow or hardening-no-fortify-functions: the
+# program was built without the flags the package's build must have.
+if grep -q ': hardening-' <<<"$report"; then
+  fail "lintian finds the program built without hardening: $(grep -o 'hardening-[a-z-]*' <<<"$report" | sort -u | tr '\n' ' ')"
+fi
+echo "lintian: no errors, no hardening tag"

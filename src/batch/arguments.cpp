@@ -11,6 +11,7 @@
 #include <string>
 
 #include "batch/words.h"
+#include "files/host_paths.h"
 
 namespace batch {
 
@@ -23,6 +24,7 @@ constexpr const char* VERSION_TEXT =
     "License MIT: <https://opensource.org/licenses/MIT>.\n"
     "This is free software: you are free to change and redistribute it.\n";
 constexpr const char* CHARACTER_COMMAND = "character";
+constexpr const char* HELP_COMMAND = "help";
 
 std::string joined(const std::vector<std::string>& words, const char* separator) {
     std::string out;
@@ -55,12 +57,13 @@ CLI::Validator number_check(const std::string& option, long low, long high) {
         range);
 }
 
-// An option that takes one of a few words (the completion offers them).
+// An option that takes one of a few words (the completion offers them), in
+// any letter case, as every word the command line takes.
 CLI::Validator word_check(const std::string& option, const std::vector<std::string>& words) {
     return CLI::Validator(
         [option, words](std::string& value) -> std::string {
             for (const std::string& w : words) {
-                if (value == w) return {};
+                if (files::equal_ignoring_case(value, w)) return {};
             }
             return option + " takes " + joined(words, " or ") + ", not '" + value + "'";
         },
@@ -88,8 +91,17 @@ public:
         CLI::detail::format_help(out, sub->get_display_name(true), wrapped(sub->get_description()), get_column_width());
         return out.str();
     }
+    // A command's usage names its operands as they are needed: bare when
+    // required, in brackets when not (help's COMMAND), then its options.
     std::string make_usage(const CLI::App* app, std::string name) const override {
-        if (app->get_parent() != nullptr) return CLI::Formatter::make_usage(app, name);
+        if (app->get_parent() != nullptr) {
+            std::string out = get_label("Usage") + ": " + name;
+            for (const CLI::Option* operand : app->get_options([](const CLI::Option* o) { return o->get_positional(); })) {
+                const std::string& operand_name = operand->get_name();
+                out += " " + (optional_operands_.count(operand_name) != 0 ? "[" + operand_name + "]" : operand_name);
+            }
+            return out + " [" + get_label("OPTIONS") + "]\n";
+        }
         return "Usage: talewright\n"
                "  or:  talewright COMMAND [ARGUMENTS] [OPTIONS]\n"
                "With no command, the interactive program for an 80x25 terminal.\n"
@@ -97,8 +109,12 @@ public:
                "to standard output, exactly as the editor would show it.\n";
     }
 
+    void optional_operand(const std::string& name) { optional_operands_.insert(name); }
+
 private:
     std::string wrapped(const std::string& text) const { return fitted(text, 79 - get_column_width()); }
+
+    std::set<std::string> optional_operands_;
 
     // Each line of `text` that is wider than `width` broken at word ends.
     static std::string fitted(const std::string& text, std::size_t width) {
@@ -144,13 +160,15 @@ public:
         add(app_.set_version_flag("-V,--version", std::string(VERSION_TEXT), "show the version and exit"));
         app_.allow_extras();
         app_.require_subcommand(0, 1);
-        app_.formatter(std::make_shared<HelpFormatter>());
+        formatter_ = std::make_shared<HelpFormatter>();
+        app_.formatter(formatter_);
         app_.footer(
             "Exit status: 0 done; 1 a result could not be written or saved; 2 bad\n"
             "arguments; 128+N ended by signal N (141: the reader of the output went away).");
         app_.get_formatter()->column_width(30);
         app_.get_formatter()->label("SUBCOMMAND", "COMMAND");
         app_.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
+        app_.get_formatter()->label("Positionals", "Arguments");
 
         add(app_.add_option("--count", o.count, "N results of the kind, each after the first set off by a line "
                                                 "holding a form feed")
@@ -162,7 +180,9 @@ public:
                 ->type_name("N")
                 ->check(number_check("--seed", 0, 4294967295L)));
         add(app_.add_option_function<std::string>(
-                    "--format", [&o](const std::string& v) { o.format = v == "json" ? Format::json : Format::text; },
+                    "--format", [&o](const std::string& v) {
+                        o.format = files::equal_ignoring_case(v, "json") ? Format::json : Format::text;
+                    },
                     "text: each result's text (the default); json: JSON Lines, one object per result, described by "
                     "the JSON Schemas in share/talewright")
                 ->check(word_check("--format", format_words())));
@@ -188,22 +208,25 @@ public:
 
         command("roll", "roll dice: #D#, #D#+#, #*#D#+# (every number 1-255); repeated rolls each on a line, then "
                         "their TOTAL",
-                {"EXPR"});
-        CLI::App* gems = command("gems", "N gems (1-1000; 1-100 itemised), their number and total value", {"N"});
+                {{"EXPR", "the dice expression, e.g. 3D6, 3D6+2 or '10*1D20' (quoted for the shell)"}});
+        CLI::App* gems = command("gems", "N gems (1-1000; 1-100 itemised), their number and total value",
+                                 {{"N", "how many gems: 1-1000, or 1-100 with --detailed"}});
         add(gems->add_flag("--detailed", o.detailed, "itemise them"), gems);
-        CLI::App* jewellery = command("jewellery", "N pieces of jewellery (1-1000; 1-100 itemised), likewise", {"N"});
+        CLI::App* jewellery = command("jewellery", "N pieces of jewellery (1-1000; 1-100 itemised), likewise",
+                                      {{"N", "how many pieces: 1-1000, or 1-100 with --detailed"}});
         jewellery->alias("jewelry");
         add(jewellery->add_flag("--detailed", o.detailed, "itemise them"), jewellery);
         command("magic",
                 "N magic items of one category: " + joined(magic_category_names(), ", ") +
                     ", or the menu's letters A-H; N 1-25 for scrolls, swords and misc-weapons, else 1-100",
-                {"CATEGORY", "N"});
+                {{"CATEGORY", "the category's name or its letter A-H, in any letter case"},
+                 {"N", "how many items: 1-25 for scrolls, swords and misc-weapons, else 1-100"}});
         values_["CATEGORY"] = magic_category_names();
         values_["LETTERS"] = treasure_letter_words();
         command("hoard",
                 "a whole hoard of the treasure types typed, single letters A-Z separated by commas (A,H,V); an "
                 "empty hoard is NO TREASURE GENERATED",
-                {"LETTERS"});
+                {{"LETTERS", "the treasure-type letters A-Z, separated by commas: A,H,V"}});
         CLI::App* ch = command(CHARACTER_COMMAND,
                                "a character's sheet, each choice the wizard asks given or drawn at random among what "
                                "the rules permit; named by --name, else CHARACTER1, CHARACTER2, ...",
@@ -222,6 +245,16 @@ public:
         word_option(ch, "--level", o.level, "N[/N[/N]]", "the level in each class, in the class list's order", {});
         word_option(ch, "--alignment", o.alignment, "A", "LAWFUL-GOOD ... CHAOTIC-EVIL, or LG ... CE",
                     alignment_words());
+
+        // 'talewright help' is 'talewright --help'; 'talewright help roll'
+        // is 'talewright roll --help'.
+        std::vector<std::string> commands;
+        for (const CLI::App* sub : app_.get_subcommands({})) commands.push_back(sub->get_name());
+        CLI::App* help = command(HELP_COMMAND, "show this help, or COMMAND's ('help roll' is 'roll --help')",
+                                 {{"COMMAND", "the command whose help to show: " + joined(commands, ", ")}});
+        help->footer("");
+        formatter_->optional_operand("COMMAND");
+        values_["COMMAND"] = commands;
     }
 
     CLI::App& app() { return app_; }
@@ -286,22 +319,26 @@ private:
         if (!words.empty()) values_[name] = words;
     }
 
-    CLI::App* command(const std::string& name, const std::string& help, const std::vector<std::string>& operands) {
+    // A command and its operands, each with its one-line description.
+    CLI::App* command(const std::string& name, const std::string& help,
+                      const std::vector<std::pair<std::string, std::string>>& operands) {
         CLI::App* sub = app_.add_subcommand(name, help);
+        sub->group("Commands");
         // Made again, so that it takes the program's option defaults.
         sub->set_help_flag("-h,--help", "show this help and exit");
         sub->fallthrough();
         sub->allow_extras();
         sub->footer("The options of 'talewright --help' (--count, --seed, --format, ...) go with every command.");
-        for (const std::string& operand : operands) {
+        for (const auto& [operand, description] : operands) {
             auto slot = std::make_unique<std::string>();
-            CLI::Option* opt = sub->add_option(operand, *slot, "")->type_name("");
+            CLI::Option* opt = sub->add_option(operand, *slot, description)->type_name("");
             operand_slots_.emplace_back(name, std::make_pair(std::move(slot), opt));
         }
         return sub;
     }
 
     CLI::App app_;
+    std::shared_ptr<HelpFormatter> formatter_;
     bool completion_ = false;
     std::vector<std::pair<std::string, std::pair<std::unique_ptr<std::string>, CLI::Option*>>> operand_slots_;
     std::map<std::string, std::set<std::string>> owners_;
@@ -416,6 +453,21 @@ Options parse_arguments(const std::vector<std::string>& args) {
             throw Usage{"unknown command '" + first + "': roll, gems, jewellery, magic, hoard or character"};
         }
         throw Usage{"unexpected argument '" + first + "'"};
+    }
+    if (o.command == HELP_COMMAND) {
+        if (o.operands.size() > 1) throw Usage{"unexpected argument '" + o.operands[1] + "'"};
+        if (o.operands.empty()) {
+            // The program's own help, not the help command's.
+            o.shown_instead = app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+            return o;
+        }
+        for (CLI::App* sub : app.get_subcommands({})) {
+            if (sub->check_name(o.operands[0])) {
+                o.shown_instead = sub->help(app.get_name());
+                return o;
+            }
+        }
+        throw Usage{"unknown command '" + o.operands[0] + "': roll, gems, jewellery, magic, hoard or character"};
     }
     return o;
 }

@@ -1,15 +1,34 @@
 #include "output/offer.h"
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "run/session.h"
+#include "files/host_paths.h"
 #include "files/result_files.h"
 
 namespace output {
 
 using files::kind_word;
 
-void offer_result(run::Session& s) {
+namespace {
+
+// "<NAME>.CHR EXISTS. REPLACE IT(Y/N)?" for a name taken by another
+// result's file: 'Y', 'N', or -1 on Escape.
+int ask_replace(run::Session& s, const std::string& file_name) {
+    console::Console& con = s.con;
+    con.status_clear();
+    console::format_into(con.input_text, "%s EXISTS. REPLACE IT(Y/N)?", file_name.c_str());
+    con.out_text(con.input_text);
+    return con.ask_yes_no();
+}
+
+// `own` holds the file names (in upper case) that are this result's own:
+// the file it was loaded from and every name it is saved under here.
+// Saving under one of them again replaces it without a question; any other
+// taken name is replaced only once the user says so.
+void offer(run::Session& s, std::set<std::string> own) {
     console::Console& con = s.con;
     s.editor.text_end = s.buffer.text_length() + 1;
     for (;;) {
@@ -30,10 +49,16 @@ void offer_result(run::Session& s) {
                 console::format_into(con.input_text, "SAVE %s AS:\r\n", kind_word(s));
                 con.out_text(con.input_text);
                 saved = con.name_input(true);
-                if (saved == -1 || !con.name_text.empty()) break;
+                if (saved == -1) break;
+                if (con.name_text.empty()) continue;
+                std::string file_name = files::make_file_name(s);
+                if (!folder.taken(file_name) || own.count(files::upper_case(file_name)) != 0) break;
+                // N or Escape: the name is asked for again.
+                if (ask_replace(s, file_name) == 'Y') break;
             }
             if (saved == -1) continue;
             if (files::save_result(s, folder) == -1) continue;
+            own.insert(files::upper_case(files::make_file_name(s)));
         }
 
         con.status_clear();
@@ -46,8 +71,13 @@ void offer_result(run::Session& s) {
     }
 }
 
+}  // namespace
+
+void offer_result(run::Session& s) { offer(s, {}); }
+
 void edit_saved_result(run::Session& s) {
-    if (files::load_result(s) == 0) offer_result(s);
+    // name_text still holds the name the file was loaded by.
+    if (files::load_result(s) == 0) offer(s, {files::upper_case(files::make_file_name(s))});
 }
 
 void printer_error(run::Session& s) {

@@ -23,8 +23,11 @@ def complete(*words):
 
 
 CASES = [
-    (("",), ["roll", "gems", "jewellery", "magic", "hoard", "character"]),
+    (("",), ["roll", "gems", "jewellery", "magic", "hoard", "character", "help"]),
     (("ma",), ["magic"]),
+    (("help", ""), ["roll", "gems", "jewellery", "magic", "hoard", "character"]),
+    (("help", "j"), ["jewellery"]),
+    (("help", "roll", ""), []),                         # help takes one command
     (("magic", "m"), ["misc-magic", "misc-weapons"]),
     (("magic", "swords", ""), []),                      # the count: nothing to offer
     (("--seed", "3", "magic", "r"), ["rings", "rods"]),  # an option's value is no command

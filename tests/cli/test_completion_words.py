@@ -60,6 +60,8 @@ for option, words in declared.items():
         expect(["talewright", command, option, ""], words)
 expect(["talewright", "magic", ""], declared["CATEGORY"])
 expect(["talewright", "hoard", ""], declared["LETTERS"])
+expect(["talewright", "help", ""], declared["COMMAND"])
+expect(["talewright", "help", "roll", ""], set())
 
 if failures:
     print("\n".join(failures))

@@ -150,7 +150,7 @@ TEST(SaveFolder, IsReadOnceAndKnowsTheNamesWhateverTheirCase) {
 
 // The interactive save: a file that appears under the name while the user
 // types it at SAVE AS is not replaced; one that was there when the question
-// came is, as saving again always did.
+// came is, once the user has said so.
 class AppearingFile : public platform::HeadlessTerminal {
 public:
     std::function<void()> on_wait;
@@ -207,8 +207,9 @@ TEST(InteractiveSave, AFileThatWasThereWhenAskedIsReplaced) {
     test::TestSession t(dir.path());
     t.s().result_kind = 1;
     t.s().buffer.set_text("OURS\n");
-    t.term.type("\x11YHOARD\rN");
+    t.term.type("\x11YHOARD\rYN");
     output::offer_result(t.s());
+    EXPECT_EQ(t.term.keys_left(), 0u);
     EXPECT_EQ(file_bytes(dir.file("HOARD.TRS")).substr(0, 5), "OURS\n");
     EXPECT_EQ(file_bytes(dir.file("HOARD.TRS")).size(), 4096u);
 }

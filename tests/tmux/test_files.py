@@ -25,6 +25,10 @@ def test_a_read_only_result_file_is_not_saved_over():
             harness.to_main_menu(s)
             harness.gems_in_editor(s, 2)
             harness.keep_treasure_as(s, "HOARD")
+            # Another result's file: asked about first, and even then not
+            # replaced.
+            s.wait_text(22, 1, "HOARD.TRS EXISTS. REPLACE IT(Y/N)?")
+            s.keys("y")
             s.wait_text(22, 1, "DOS ERROR! TREASURE NOT SAVED.")
             s.keys("Enter")
             s.wait_text(24, 1, harness.EDITOR_HELP_24)
