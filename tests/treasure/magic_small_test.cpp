@@ -77,6 +77,11 @@ const ItemCase potion_cases[] = {
     {"with the supplement, 66 is standard", RINGS, ON, b100({66, 59, 82}), "RING OF PROTECTION (+2, 5' RADIUS)\n"},
     {"with the supplement, 67 takes its rings", RINGS, ON, b100({67, 0}), "RING OF ANIMAL FRIENDSHIP\n"},
     {"clumsiness poses as another ring", RINGS, ON, b100({80, 35, 99}), "RING OF CLUMSINESS * (WATER WALKING)\n"},
+    {"clumsiness's first word ends at 10", RINGS, ON, b100({80, 35, 9}), "RING OF CLUMSINESS * (FREE ACTION)\n"},
+    {"clumsiness's second word starts at 11", RINGS, ON, b100({80, 35, 10}), "RING OF CLUMSINESS * (FEATHER FALLING)\n"},
+    {"clumsiness poses as the supplement's ring of jumping", RINGS, ON, b100({80, 35, 35}),
+     "RING OF CLUMSINESS * (JUMPING)\n"},
+    {"clumsiness poses as a ring of warmth", RINGS, ON, b100({80, 35, 79}), "RING OF CLUMSINESS * (WARMTH)\n"},
     {"the last supplement ring", RINGS, ON, b100({99, 99}), "RING OF TRUTH\n"},
 
     {"a rod with one charge", WANDS, OFF, b100({0, 0}) + std::vector{die(50, 1)}, "ROD OF ABSORPTION (1 CHARGE)\n"},
