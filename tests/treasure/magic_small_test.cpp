@@ -47,6 +47,7 @@ const ItemCase potion_cases[] = {
      "POTION OF ANIMAL CONTROL (AVIAN)\n"},
     {"an oil of the standard part", POTIONS, OFF, b100({0, 64}), "OIL OF ETHERALNESS\n"},
     {"a philter of the standard part", POTIONS, OFF, b100({0, 70}), "PHILTER OF LOVE\n"},
+    {"the standard part's other philter", POTIONS, OFF, b100({0, 74}), "PHILTER OF PERSUASIVENESS\n"},
     {"the top of the standard part", POTIONS, OFF, b100({99, 99}), "POTION OF WATER BREATHING\n"},
     {"giant control's bounds: 5 is stone", POTIONS, OFF, b100({0, 35}) + std::vector{below(20, 5)},
      "POTION OF GIANT CONTROL (STONE)\n"},
