@@ -40,7 +40,8 @@ void compute_saving_throws(Character& c) {
     }
     if (class_at(c, 0) == BARBARIAN) {
         c.poison_save = narrow(c.saving_throws[0] - data::BARBARIAN_POISON_BONUS);
-        c.saving_throws[4] = narrow(c.saving_throws[4] - (level_at(c, 0) - 1) / 4);
+        // One point on saves against spells for every four levels: from the 4th on.
+        c.saving_throws[4] = narrow(c.saving_throws[4] - level_at(c, 0) / 4);
         for (std::size_t k = 0; k < data::barbarian_save_bonus.size(); ++k) {
             c.saving_throws[k] = narrow(c.saving_throws[k] - data::barbarian_save_bonus[k]);
         }

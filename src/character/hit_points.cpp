@@ -31,7 +31,9 @@ void roll_hit_points(Character& c, draws::Draws& d) {
         for (int i = 0; i < n; ++i) {
             const int cls = class_at(c, i);
             if (cls == CAVALIER && r == 0) {
-                sum += static_cast<int>(d.roll_dice(1, data::CAVALIER_FIRST_DIE, data::CAVALIER_FIRST_BONUS));
+                // Its constitution adjusts it like every other hit die.
+                sum += std::max(1, static_cast<int>(d.roll_dice(1, data::CAVALIER_FIRST_DIE, data::CAVALIER_FIRST_BONUS)) +
+                                       c.con_hp_adjust);
             } else if (r < rolled[at(i)]) {
                 sum += std::max(1, d.roll_die(data::hit_die_sides[at(cls)]) + c.con_hp_adjust);
             } else if (r < level_at(c, i)) {

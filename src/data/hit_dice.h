@@ -11,7 +11,8 @@ inline constexpr std::array<std::int16_t, 12> hit_die_sides = {8, 8, 10, 10, 8, 
 inline constexpr std::array<std::int16_t, 12> hit_die_levels = {9, 14, 9, 9, 10, 11, 10, 10, 15, 17, 10, 8};
 inline constexpr std::array<std::int16_t, 12> hit_points_above = {2, 0, 3, 3, 2, 1, 1, 2, 0, 0, 3, 4};
 
-// A cavalier's first level: one ten-sided die plus this bonus (4 to 13).
+// A cavalier's first level: one ten-sided die plus this bonus (4 to 13), and
+// its constitution adjustment.
 inline constexpr int CAVALIER_FIRST_BONUS = 3;
 inline constexpr int CAVALIER_FIRST_DIE = 10;
 

@@ -48,7 +48,7 @@ inline constexpr auto potion_table = std::to_array<ItemRow>({
     {"ETHERALNESS", 66, NO_VARIANT},  // 22, an oil
     {"SLIPPERINESS", 69, NO_VARIANT}, // an oil
     {"LOVE", 72, NO_VARIANT},         // 24, a philter
-    {"PERSUASION", 75, NO_VARIANT},   // a philter
+    {"PERSUASIVENESS", 75, NO_VARIANT},  // a philter
     {"PLANT CONTROL", 78, NO_VARIANT},
     {"POLYMORPH (SELF)", 81, NO_VARIANT},
     {"POISON", 84, NO_VARIANT},

@@ -77,9 +77,9 @@ inline constexpr auto ring_variant_words = std::to_array<WordBound>({
     // 5: wizardry, as the referee's guide has it (96-99 doubles the 1st to 3rd level)
     {"1ST LEVEL", 50}, {"2ND LEVEL", 75}, {"3RD LEVEL", 82}, {"1ST & 2ND LEVEL", 88}, {"4TH LEVEL", 92},
     {"5TH LEVEL", 95}, {"1ST, 2ND & 3RD LEVEL", 99}, {"4TH & 5TH LEVEL", 100},
-    // 6: clumsiness, the names of the rings it poses as
-    {ring_table[6].name, 20}, {ring_table[4].name, 35}, {ring_table[8].name, 50}, {ring_table[11].name, 65},
-    {ring_table[15].name, 75}, {ring_table[16].name, 90}, {ring_table[20].name, 100},
+    // 6: clumsiness, the names of the rings it poses as, the supplement's ring of jumping among them
+    {ring_table[6].name, 10}, {ring_table[4].name, 20}, {ring_table[8].name, 35}, {ring_table[31].name, 50},
+    {ring_table[16].name, 60}, {ring_table[19].name, 80}, {ring_table[20].name, 100},
 });
 
 // Rings: [0] the referee's guide's part, [1] the supplement's; variant words
@@ -120,7 +120,9 @@ static_assert(word_is(ring_variant_words, 17, "NORMAL", 90) && word_is(ring_vari
 static_assert(word_is(ring_variant_words, 19, "250GP", 25) && word_is(ring_variant_words, 23, "4,000GP", 100));
 static_assert(word_is(ring_variant_words, 24, "1ST LEVEL", 50) &&
               word_is(ring_variant_words, 31, "4TH & 5TH LEVEL", 100));
-static_assert(word_is(ring_variant_words, 32, "FREE ACTION", 20) &&
+static_assert(word_is(ring_variant_words, 32, "FREE ACTION", 10) && word_is(ring_variant_words, 33, "FEATHER FALLING", 20) &&
+              word_is(ring_variant_words, 34, "INVISIBILITY", 35) && word_is(ring_variant_words, 35, "JUMPING", 50) &&
+              word_is(ring_variant_words, 36, "SWIMMING", 60) && word_is(ring_variant_words, 37, "WARMTH", 80) &&
               word_is(ring_variant_words, 38, "WATER WALKING", 100));
 
 }  // namespace data

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "character/combat.h"
@@ -88,7 +89,7 @@ TEST(SavingThrows, BarbarianPoisonSaveSpellSaveAndBonuses) {
         Saves expected;
     };
     const Case cases[] = {
-        // row 11 (8 9 10 9 11): poison 8 - 4; spell 11 - (9 - 1) / 4; the rest less 3, 3, 2, 2
+        // row 11 (8 9 10 9 11): poison 8 - 4; spell 11 - 9 / 4; the rest less 3, 3, 2, 2
         {9, 4, {5, 6, 8, 7, 9}},
         {1, 10, {11, 12, 14, 15, 17}},  // row 7, no spell bonus yet
         {5, 7, {8, 9, 11, 11, 13}},     // row 9 (11 12 13 13 14), spell 14 - 1
@@ -98,6 +99,21 @@ TEST(SavingThrows, BarbarianPoisonSaveSpellSaveAndBonuses) {
         compute_saving_throws(b.c);
         EXPECT_EQ(b.c.poison_save, k.poison) << k.level;
         EXPECT_EQ(b.c.saving_throws, k.expected) << k.level;
+    }
+}
+
+// A barbarian saves against spells one point better than a fighter of its
+// level for every four levels: from the 4th, not the 5th.
+TEST(SavingThrows, BarbarianSpellBonusIsOneForEveryFourLevels) {
+    const std::pair<int, int> level_and_bonus[] = {
+        {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}, {7, 1}, {8, 2}, {9, 2}, {11, 2}, {12, 3}, {13, 3}, {15, 3}, {16, 4},
+    };
+    for (const auto& [level, bonus] : level_and_bonus) {
+        auto barbarian = test::one(BARBARIAN, level);
+        auto fighter = test::one(FIGHTER, level);
+        compute_saving_throws(barbarian.c);
+        compute_saving_throws(fighter.c);
+        EXPECT_EQ(fighter.c.saving_throws[4] - barbarian.c.saving_throws[4], bonus) << "level " << level;
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "character/hit_points.h"
+#include "character/modifiers.h"
 #include "character_builder.h"
+#include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 
 namespace {
@@ -36,12 +39,14 @@ TEST(HitPoints, DiceByClassLevelAndConstitution) {
         {"a first-level ranger's extra die comes first and takes no constitution", test::one(RANGER, 1), 2,
          dice(8, {5, 3}), 5 + 3 + 2},
         {"a first-level monk has two four-sided dice", test::one(MONK, 1), 0, dice(4, {4, 1}), 5},
-        // A cavalier's first level is d10 + 3 once, without constitution: 4 to 13.
-        {"a first-level cavalier's lowest: d10 of 1 + 3", test::one(CAVALIER, 1), 4, dice(10, {1}), 4},
-        {"a first-level cavalier: d10 of 4 + 3", test::one(CAVALIER, 1), 4, dice(10, {4}), 7},
-        {"a first-level cavalier's highest: d10 of 10 + 3", test::one(CAVALIER, 1), -1, dice(10, {10}), 13},
+        // A cavalier's first level is d10 + 3 once, and its constitution adjusts it.
+        {"a first-level cavalier's lowest: d10 of 1 + 3 + 4", test::one(CAVALIER, 1), 4, dice(10, {1}), 8},
+        {"a first-level cavalier: d10 of 4 + 3 + 4", test::one(CAVALIER, 1), 4, dice(10, {4}), 11},
+        {"a first-level cavalier without adjustment: d10 of 4 + 3", test::one(CAVALIER, 1), 0, dice(10, {4}), 7},
+        {"a first-level cavalier's highest with a penalty: d10 of 10 + 3 - 1", test::one(CAVALIER, 1), -1,
+         dice(10, {10}), 12},
         {"a third-level cavalier rolls d12 from its second level", test::one(CAVALIER, 3), 2,
-         dice(10, {10}) + dice(12, {1, 12}), 13 + 3 + 14},
+         dice(10, {10}) + dice(12, {1, 12}), 15 + 3 + 14},
         {"a low die with a penalty still gives 1", test::one(MAGIC_USER, 2), -2, dice(4, {1, 4}), 1 + 2},
         {"a 12th-level fighter rolls nine dice and adds 3 for each level above", test::one(FIGHTER, 12), 0,
          dice(10, {5, 5, 5, 5, 5, 5, 5, 5, 5}), 45 + 9},
@@ -69,6 +74,25 @@ TEST(HitPoints, DiceByClassLevelAndConstitution) {
         EXPECT_EQ(k.who.c.hit_points, k.expected) << k.what;
         EXPECT_EQ(d.left(), 0u) << k.what;
     }
+}
+
+// A constitution-18 cavalier of the first level has d10 + 3 + 4 hit points:
+// every value from 8 to 17 and no other, its scores and adjustment computed
+// as the program computes them.
+TEST(HitPoints, AConstitution18CavalierOfTheFirstLevelHas8To17) {
+    auto b = test::one(CAVALIER, 1);
+    b.score(CONSTITUTION, 18);
+    apply_ability_tables(b.c);
+    ASSERT_EQ(b.c.con_hp_adjust, 4);
+    draws::Random random;
+    random.seed(18);
+    test::OnTheGenerator d(random);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        roll_hit_points(b.c, d);
+        seen.insert(b.c.hit_points);
+    }
+    EXPECT_EQ(seen, (std::set<int>{8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
 }
 
 }  // namespace

@@ -29,13 +29,16 @@
 //
 // Rows of more tables are added as data: one AuditCase each. The gem and
 // jewellery shares are the rules' own; the magic item tables' shares within a
-// part come from the tables (see item_audit below), so those cases judge how
-// the generators read them.
+// part, and their variant words' shares, come from the printed tables typed
+// into tests/data/printed_tables.txt (see printed_rows below), never from the
+// program's tables, so a bound mistyped in src/data fails here as well as in
+// the row-by-row test of tests/data/printed_tables_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -63,6 +66,7 @@
 #include "data/secondary_skills.h"
 #include "data/spells.h"
 #include "support/compose.h"
+#include "support/printed_tables.h"
 #include "support/test_session.h"
 #include "treasure/gems.h"
 #include "treasure/intelligence.h"
@@ -220,6 +224,61 @@ std::vector<std::string> jewellery_kind_rows() {
     return rows;
 }
 
+// --- The printed tables -------------------------------------------------------
+//
+// The shares of the magic item tables are taken from the printed tables,
+// which the program's tables must match row for row (the rows' texts, which
+// the generators print, still come from the program). A printed table that
+// does not have the program's rows ends the run: the shares could not be
+// laid on the rows.
+
+[[noreturn]] void printed_tables_unusable(const std::string& table, const char* why) {
+    std::fprintf(stderr, "printed table %s in %s: %s\n", table.c_str(), test::printed::path(), why);
+    std::abort();
+}
+
+// The printed rows of `table`, one for each row of the program's `rows`.
+template <typename Rows>
+std::vector<test::printed::Bound> printed_rows(const std::string& table, const Rows& rows) {
+    std::vector<test::printed::Bound> printed = test::printed::bounds_of(table);
+    if (printed.size() != rows.size()) printed_tables_unusable(table, "not the program's number of rows");
+    for (const auto& r : printed) {
+        if (r.bound < 0) printed_tables_unusable(table, "a row of an item table without its range");
+    }
+    return printed;
+}
+
+// A variant word as printed. A word whose name the rules leave to the
+// referee, or whose range the file leaves unchecked, takes the program's.
+struct PrintedWord {
+    std::string word;
+    int bound;
+};
+
+template <typename Words>
+std::vector<PrintedWord> printed_words(const std::string& table, const Words& words) {
+    const std::vector<test::printed::Bound> printed = test::printed::bounds_of(table);
+    if (printed.size() != words.size()) printed_tables_unusable(table, "not the program's number of words");
+    std::vector<PrintedWord> out;
+    for (std::size_t w = 0; w < printed.size(); ++w) {
+        const bool named = printed[w].name != test::printed::UNCHECKED;
+        out.push_back({named ? printed[w].name : std::string(words[w].word),
+                       printed[w].bound >= 0 ? printed[w].bound : static_cast<int>(words[w].bound)});
+    }
+    return out;
+}
+
+// Where each printed variant table starts among its words.
+std::vector<int> printed_starts(const std::string& table) {
+    std::vector<int> starts;
+    int at = 0;
+    for (const test::printed::Part* p : test::printed::parts_of(table)) {
+        starts.push_back(at);
+        at += static_cast<int>(p->rows.size());
+    }
+    return starts;
+}
+
 // --- Magic item tables --------------------------------------------------------
 //
 // An item table's rows are told apart by the text a generator prints for
@@ -227,8 +286,9 @@ std::vector<std::string> jewellery_kind_rows() {
 // bonus. Rows that print alike (the same name in two parts) are one row of
 // the audit with both shares. Which part a draw reads, and how often, is the
 // rules' (the weights below); a row's share within its part comes from its
-// bounds in the table, so these cases judge how the generators read their
-// tables: the parts, their weights, the start rows and the lookup.
+// printed bounds, so these cases judge the tables and how the generators
+// read them: the bounds, the parts, their weights, the start rows and the
+// lookup.
 
 struct ItemPart {
     int first, last;  // rows of the part, inclusive
@@ -911,7 +971,7 @@ std::vector<AuditCase> audit_cases() {
 
     // Potions: with the supplement, 35 % from its part (first roll 65-99).
     add_item_case(cases, "potions",
-                  item_audit(data::potion_table,
+                  item_audit(printed_rows("potions", data::potion_table),
                              [](int row) {
                                  return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))])
                                      .append(data::potion_table[static_cast<std::size_t>(row)].name);
@@ -922,7 +982,7 @@ std::vector<AuditCase> audit_cases() {
 
     // Rings: with the supplement, 33 % from its part (first roll 67-99).
     add_item_case(cases, "rings",
-                  item_audit(data::ring_table,
+                  item_audit(printed_rows("rings", data::ring_table),
                              [](int row) { return std::string("RING OF ").append(data::ring_table[static_cast<std::size_t>(row)].name); },
                              {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}}),
                   2, test::composed<treasure::generate_rings>, 60, 12);
@@ -931,7 +991,7 @@ std::vector<AuditCase> audit_cases() {
     // Rods, staves and wands: the standard part alone, or the supplement's
     // parts alone, rods and staves 40 %, wands 60 %.
     add_item_case(cases, "rods, staves and wands",
-                  item_audit(data::wand_table,
+                  item_audit(printed_rows("wands", data::wand_table),
                              [](int row) {
                                  return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))])
                                      .append(data::wand_table[static_cast<std::size_t>(row)].name);
@@ -942,7 +1002,7 @@ std::vector<AuditCase> audit_cases() {
     // Swords: the standard part alone, or the supplement's parts alone,
     // common 95 %, rare 5 %.
     add_item_case(cases, "swords",
-                  item_audit(data::sword_table,
+                  item_audit(printed_rows("swords", data::sword_table),
                              [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); },
                              {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}}),
                   6, test::composed<treasure::generate_swords>, 20, 21, without_sword_kind);
@@ -1035,7 +1095,7 @@ std::vector<AuditCase> audit_cases() {
 
     // Miscellaneous weapons: with the supplement, half from its part.
     add_item_case(cases, "miscellaneous weapons",
-                  item_audit(data::misc_weapon_table,
+                  item_audit(printed_rows("weapons", data::misc_weapon_table),
                              [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); },
                              {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}}),
                   7, test::composed<treasure::generate_misc_weapons>, 40, 22, without_quantity);
@@ -1051,7 +1111,7 @@ std::vector<AuditCase> audit_cases() {
             on.push_back({starts[g], starts[g + 1] - 1, on_weights[g]});
         }
         const auto misc_text = [](int row) { return std::string(data::misc_magic_table[static_cast<std::size_t>(row)].name); };
-        const ItemAudit a = item_audit(data::misc_magic_table, misc_text, off, on);
+        const ItemAudit a = item_audit(printed_rows("misc", data::misc_magic_table), misc_text, off, on);
         add_item_case(cases, "miscellaneous magic", a, 4, test::composed<treasure::generate_misc_magic>, 60, 16, without_count);
         cases.back().draws = 1000000;  // each group is read a fifth of the time
         cases.back().draws_supplement = 1500000;  // or a seventh
@@ -1059,14 +1119,14 @@ std::vector<AuditCase> audit_cases() {
         // them moved a point either way (70 % for the five standard groups,
         // 30 % for the supplement's two).
         add_split_case(cases, "miscellaneous magic group split",
-                       split_audit(data::misc_magic_table, misc_text, off, on,
+                       split_audit(printed_rows("misc", data::misc_magic_table), misc_text, off, on,
                                    {"GROUP 1", "GROUP 2", "GROUP 3", "GROUP 4", "GROUP 5", "GROUP 6", "GROUP 7"}),
                        a.keys, 4, test::composed<treasure::generate_misc_magic>, 60, 77, 700000, without_count);
     }
 
     // Armour and shields: with the supplement, half from its part.
     add_item_case(cases, "armour and shields",
-                  item_audit(data::armour_table,
+                  item_audit(printed_rows("armour", data::armour_table),
                              [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); },
                              {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}}),
                   5, test::composed<treasure::generate_armour>, 60, 17, without_size);
@@ -1293,7 +1353,9 @@ std::vector<AuditCase> audit_cases() {
             if (row < data::POTION_SUPPLEMENT_START) return static_cast<int>(data::potion_table[static_cast<std::size_t>(row)].variant);
             return row == data::POTION_SHARPNESS_ROW ? data::POTION_SHARPNESS_VARIANT : -1;
         };
-        const ItemAudit a = variant_audit(data::potion_table, variant, data::potion_variant_words, data::potion_variant_starts,
+        const ItemAudit a = variant_audit(printed_rows("potions", data::potion_table), variant,
+                                          printed_words("potion-variants", data::potion_variant_words),
+                                          printed_starts("potion-variants"),
                                           data::POTION_VARIANT_DIE, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
         cases.push_back({"potion variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
                          variant_sampler(test::composed<treasure::generate_potions>, texts, [variant](int row, bool) { return variant(row); },
@@ -1307,7 +1369,9 @@ std::vector<AuditCase> audit_cases() {
             if (row < data::RING_SUPPLEMENT_START) return static_cast<int>(data::ring_table[static_cast<std::size_t>(row)].variant);
             return row == data::RING_CLUMSINESS_ROW ? data::RING_CLUMSINESS_VARIANT : -1;
         };
-        const ItemAudit a = variant_audit(data::ring_table, variant, data::ring_variant_words, data::ring_variant_starts, 100,
+        const ItemAudit a = variant_audit(printed_rows("rings", data::ring_table), variant,
+                                          printed_words("ring-variants", data::ring_variant_words),
+                                          printed_starts("ring-variants"), 100,
                                           {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
         cases.push_back({"ring variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
                          variant_sampler(test::composed<treasure::generate_rings>, texts, [variant](int row, bool) { return variant(row); },
@@ -1324,8 +1388,9 @@ std::vector<AuditCase> audit_cases() {
             if (g < 5) off.push_back({starts[g], starts[g + 1] - 1, 0.2});
             on.push_back({starts[g], starts[g + 1] - 1, on_weights[g]});
         }
-        const ItemAudit a = variant_audit(data::misc_magic_table, [](int row) { return data::misc_variant_of(row); },
-                                          data::misc_variant_words, data::misc_variant_starts, 100, off, on);
+        const ItemAudit a = variant_audit(printed_rows("misc", data::misc_magic_table), [](int row) { return data::misc_variant_of(row); },
+                                          printed_words("misc-variants", data::misc_variant_words),
+                                          printed_starts("misc-variants"), 100, off, on);
         cases.push_back({"miscellaneous magic variants", a.keys, a.percent_off, a.percent_on, a.supplement_only,
                          variant_sampler(test::composed<treasure::generate_misc_magic>, texts,
                                          [](int row, bool) { return data::misc_variant_of(row); }, a.keys, without_count),
@@ -1663,19 +1728,19 @@ std::vector<AuditCase> audit_cases() {
             return std::string(data::potion_prefixes[static_cast<std::size_t>(data::potion_prefix_of(row))])
                 .append(data::potion_table[static_cast<std::size_t>(row)].name);
         };
-        const ItemAudit keys = item_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
+        const ItemAudit keys = item_audit(printed_rows("potions", data::potion_table), potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}});
         // Potions: 65 % standard, 35 % supplement.
         add_split_case(cases, "potion split",
-                       split_audit(data::potion_table, potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}},
+                       split_audit(printed_rows("potions", data::potion_table), potion_text, {{0, 34, 1.0}}, {{0, 34, 0.65}, {35, 53, 0.35}},
                                    {"STANDARD", "SUPPLEMENT"}),
                        keys.keys, 0, test::composed<treasure::generate_potions>, 60, 70, 700000);
     }
     {
         const auto ring_text = [](int row) { return std::string("RING OF ").append(data::ring_table[static_cast<std::size_t>(row)].name); };
-        const ItemAudit keys = item_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
+        const ItemAudit keys = item_audit(printed_rows("rings", data::ring_table), ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}});
         // Rings: 67 % standard, 33 % supplement.
         add_split_case(cases, "ring split",
-                       split_audit(data::ring_table, ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}},
+                       split_audit(printed_rows("rings", data::ring_table), ring_text, {{0, 23, 1.0}}, {{0, 23, 0.67}, {24, 36, 0.33}},
                                    {"STANDARD", "SUPPLEMENT"}),
                        keys.keys, 2, test::composed<treasure::generate_rings>, 60, 71, 700000);
     }
@@ -1684,38 +1749,38 @@ std::vector<AuditCase> audit_cases() {
             return std::string(data::wand_prefixes[static_cast<std::size_t>(data::wand_prefix_of(row))])
                 .append(data::wand_table[static_cast<std::size_t>(row)].name);
         };
-        const ItemAudit keys = item_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}});
+        const ItemAudit keys = item_audit(printed_rows("wands", data::wand_table), wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}});
         // Rods, staves and wands: the supplement's rods and staves 40 %, its wands 60 %.
         add_split_case(cases, "rods, staves and wands split",
-                       split_audit(data::wand_table, wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}},
+                       split_audit(printed_rows("wands", data::wand_table), wand_text, {{0, 29, 1.0}}, {{30, 54, 0.40}, {55, 82, 0.60}},
                                    {"STANDARD", "SUPPLEMENT RODS AND STAVES", "SUPPLEMENT WANDS"}),
                        keys.keys, 3, test::composed<treasure::generate_rods_staves_wands>, 60, 72, 700000);
     }
     {
         const auto armour_text = [](int row) { return std::string(data::armour_table[static_cast<std::size_t>(row)].name); };
-        const ItemAudit keys = item_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}});
+        const ItemAudit keys = item_audit(printed_rows("armour", data::armour_table), armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}});
         // Armour and shields: half from each part.
         add_split_case(cases, "armour split",
-                       split_audit(data::armour_table, armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}},
+                       split_audit(printed_rows("armour", data::armour_table), armour_text, {{0, 25, 1.0}}, {{0, 25, 0.5}, {26, 51, 0.5}},
                                    {"STANDARD", "SUPPLEMENT"}),
                        keys.keys, 5, test::composed<treasure::generate_armour>, 60, 73, 700000, without_size);
     }
     {
         const auto sword_text = [](int row) { return std::string(data::sword_table[static_cast<std::size_t>(row)].name); };
-        const ItemAudit keys = item_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}});
+        const ItemAudit keys = item_audit(printed_rows("swords", data::sword_table), sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}});
         // Swords: the supplement's common part 95 %, its rare part 5 %; twenty a list, as intelligent swords
         // write long lines.
         add_split_case(cases, "sword split",
-                       split_audit(data::sword_table, sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}},
+                       split_audit(printed_rows("swords", data::sword_table), sword_text, {{0, 25, 1.0}}, {{26, 45, 0.95}, {46, 58, 0.05}},
                                    {"STANDARD", "SUPPLEMENT COMMON", "SUPPLEMENT RARE"}),
                        keys.keys, 6, test::composed<treasure::generate_swords>, 20, 74, DRAWS, without_sword_kind);
     }
     {
         const auto weapon_text = [](int row) { return std::string(data::misc_weapon_table[static_cast<std::size_t>(row)].name); };
-        const ItemAudit keys = item_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}});
+        const ItemAudit keys = item_audit(printed_rows("weapons", data::misc_weapon_table), weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}});
         // Miscellaneous weapons: half from each part.
         add_split_case(cases, "miscellaneous weapon split",
-                       split_audit(data::misc_weapon_table, weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}},
+                       split_audit(printed_rows("weapons", data::misc_weapon_table), weapon_text, {{0, 35, 1.0}}, {{0, 35, 0.5}, {36, 74, 0.5}},
                                    {"STANDARD", "SUPPLEMENT"}),
                        keys.keys, 7, test::composed<treasure::generate_misc_weapons>, 40, 75, 700000, without_quantity);
     }
