@@ -153,7 +153,7 @@ struct Run {
 
     void check_dice(ByteReader& in) {
         const std::string text = in.take_bytes(MAX_TEXT);
-        auto parsed = dice::parse_dice_expression(con, text);
+        auto parsed = dice::parse_dice_expression(text);
         auto expected = model_dice(text);
         require(parsed == expected, "dice expression parsed otherwise than its grammar says");
     }

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "character/character.h"
-#include "character/character_menu.h"
+#include "dialogs/character_menu.h"
+#include "dialogs/dice_dialog.h"
 #include "dice/dice.h"
 #include "files/disk_utilities.h"
 #include "dialogs/treasure_menu.h"
@@ -148,7 +149,7 @@ void main_menu(run::Session& s) {
         switch (con.read_key_upper()) {
         case 'C':
             s.result_kind = 0;
-            character::character_menu(s, character);
+            dialogs::character_menu(s, character);
             con.clear_screen();
             break;
         case 'T':
@@ -157,7 +158,7 @@ void main_menu(run::Session& s) {
             con.clear_screen();
             break;
         case 'R':
-            dice::roll_dice_dialog(s);
+            dialogs::roll_dice_dialog(s);
             con.clear_screen();
             break;
         case 'U':

@@ -13,20 +13,19 @@
 
 #include "batch/arguments.h"
 #include "batch/formats.h"
-#include "batch/json_values.h"
+#include "render/json_values.h"
 #include "batch/words.h"
 #include "character/character.h"
-#include "character/sheet.h"
+#include "render/sheet.h"
 #include "character/unattended.h"
-#include "console/console.h"
 #include "draws/draws.h"
 #include "dice/dice.h"
+#include "render/dice_text.h"
 #include "files/host_paths.h"
 #include "files/result_files.h"
-#include "platform/headless.h"
 #include "platform/signals.h"
 #include "render/treasure_text.h"
-#include "run/session.h"
+#include "text/file_names.h"
 #include "text/result_buffer.h"
 #include "text/writer.h"
 #include "treasure/gems.h"
@@ -44,10 +43,6 @@ constexpr const char* USAGE_LINE = "usage: talewright [COMMAND [ARGUMENTS] [OPTI
 
 constexpr std::size_t MAX_NAME = 12;  // as the name prompt takes it
 
-// The result kinds of the result files.
-constexpr int KIND_CHARACTER = 0;
-constexpr int KIND_TREASURE = 1;
-
 // A value as a message shows it: a control byte as '?', so that the message
 // stays one line and sends the terminal nothing it would act on.
 std::string shown(const std::string& value) { return files::shown_text(value, value.size()); }
@@ -55,7 +50,7 @@ std::string shown(const std::string& value) { return files::shown_text(value, va
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
     std::function<Result(long index, Fields* values)> compose;  // result `index`, from 0; values only in JSON
-    int result_kind = KIND_TREASURE;
+    files::ResultKind result_kind = files::ResultKind::treasure;
     std::string file_stem;                 // empty: cannot be saved
     const char* kind = "";                 // as JSON names it
 };
@@ -169,7 +164,7 @@ character::Choices character_choices(const Options& o) {
 
 // The values of a result are filled only in JSON; the records they come
 // from are kept only then.
-Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, draws::Draws& draws,
+Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureRequest& t, draws::Draws& draws,
              character::Character& hero, treasure::TreasureRecords& records) {
     const std::string& c = o.command;
     t.records = &records;
@@ -177,33 +172,32 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
-        auto compose = [&s, &draws, &hero, choices, &o](long index, Fields* values) {
-            std::optional<std::string> refusal = character::generate_unattended(hero, choices, s.use_vornhalt, draws);
+        auto compose = [&buffer, &draws, &hero, choices, &o, name = std::string()](long index, Fields* values) mutable {
+            std::optional<std::string> refusal = character::generate_unattended(hero, choices, o.supplement, draws);
             if (refusal) throw Usage{*refusal};
-            s.con.name_text = result_name(o, "CHARACTER", index);
-            character::compose_sheet(s, hero);
-            Result r{s.buffer.view(), true};
-            if (values != nullptr) fill_character(*values, hero, s.con.name_text, s.use_vornhalt);
+            name = result_name(o, "CHARACTER", index);
+            Result r = rendered(buffer, [&](text::Writer& out) { render::compose_sheet(out, hero, name, o.supplement); });
+            if (values != nullptr) render::fill_character(*values, hero, name, o.supplement);
             return r;
         };
-        return {compose, KIND_CHARACTER, "CHARACTER", "character"};
+        return {compose, files::ResultKind::character, "CHARACTER", "character"};
     }
     if (c == "roll") {
         if (o.operands.empty()) throw Usage{"'roll' needs a dice expression such as 3D6 or 10*1D20+2"};
         expect_operands(o, 1);
-        std::optional<dice::DiceExpression> e = dice::parse_dice_expression(s.con, o.operands[0]);
+        std::optional<dice::DiceExpression> e = dice::parse_dice_expression(o.operands[0]);
         if (!e) {
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
-        auto compose = [&s, e, expression = o.operands[0], rolls = dice::Rolls{}, text = std::string()](
+        auto compose = [&draws, e, expression = o.operands[0], rolls = dice::Rolls{}, text = std::string()](
                            long, Fields* values) mutable {
-            dice::roll_into(s.con, *e, rolls);
-            dice::rolls_text_into(text, *e, rolls);
+            dice::roll_into(draws, *e, rolls);
+            render::rolls_text_into(text, *e, rolls);
             Result r{text, false};
-            if (values != nullptr) fill_roll(*values, expression, *e, rolls);
+            if (values != nullptr) render::fill_roll(*values, expression, *e, rolls);
             return r;
         };
-        return {compose, KIND_TREASURE, "", "roll"};
+        return {compose, files::ResultKind::treasure, "", "roll"};
     }
     if (c == "gems" || c == "jewellery") {
         const bool gems = c == "gems";
@@ -211,7 +205,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&s, &t, &draws, &records, gems, detailed, n](long, Fields* values) {
+        auto compose = [&buffer, &t, &draws, &records, gems, detailed, n](long, Fields* values) {
             records.clear();
             t.detailed = detailed ? 1 : 0;
             t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
@@ -219,7 +213,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
             t.remaining = static_cast<std::int16_t>(n);
             t.total_value = 0;
             treasure::list_valuables(t, draws);
-            Result r = rendered(s.buffer, [&](text::Writer& out) {
+            Result r = rendered(buffer, [&](text::Writer& out) {
                 // The brief form is the total line alone, as the menu shows it.
                 if (detailed) {
                     render::valuables_text(out, !gems, records);
@@ -227,28 +221,28 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
                     render::valuables_total_text(out, !gems, records);
                 }
             });
-            if (values != nullptr) fill_valuables(*values, records, gems);
+            if (values != nullptr) render::fill_valuables(*values, records, gems);
             return r;
         };
         // Only an itemised list is a result the program lets one keep.
-        return {compose, KIND_TREASURE, detailed ? (gems ? "GEMS" : "JEWELRY") : "", gems ? "gems" : "jewellery"};
+        return {compose, files::ResultKind::treasure, detailed ? (gems ? "GEMS" : "JEWELRY") : "", gems ? "gems" : "jewellery"};
     }
     if (c == "magic") {
         if (o.operands.empty()) throw Usage{"'magic' needs a category and a number"};
         const int category = magic_category(o.operands[0]);
         const int n = count_operand(o, 1, treasure::magic_item_limit(category), "the number of items");
         expect_operands(o, 2);
-        auto compose = [&s, &t, &draws, &records, category, n](long, Fields* values) {
+        auto compose = [&buffer, &t, &draws, &records, category, n](long, Fields* values) {
             records.clear();
             t.item_count = static_cast<std::int16_t>(n);
             treasure::generate_magic_category(t, draws, category);
-            Result r = rendered(s.buffer, [&](text::Writer& out) { render::magic_items_text(out, records); });
-            if (values != nullptr) fill_magic(*values, category, records);
+            Result r = rendered(buffer, [&](text::Writer& out) { render::magic_items_text(out, records); });
+            if (values != nullptr) render::fill_magic(*values, category, records);
             return r;
         };
         static constexpr std::array<const char*, 8> stems = {"POTIONS", "SCROLLS", "RINGS",  "RODS",
                                                               "MAGIC",   "ARMOR",   "SWORDS", "WEAPONS"};
-        return {compose, KIND_TREASURE, stems[static_cast<std::size_t>(category)], "magic"};
+        return {compose, files::ResultKind::treasure, stems[static_cast<std::size_t>(category)], "magic"};
     }
     if (c == "hoard") {
         if (o.operands.empty()) throw Usage{"'hoard' needs treasure-type letters such as A,H,V"};
@@ -258,15 +252,15 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
-        auto compose = [&s, &t, &draws, &records, letters, typed = o.operands[0]](long, Fields* values) {
+        auto compose = [&buffer, &t, &draws, &records, letters, typed = o.operands[0]](long, Fields* values) {
             records.clear();
             treasure::generate_letters(t, letters, draws);
-            Result r = rendered(s.buffer, [&](text::Writer& out) { render::hoard_text(out, records); });
+            Result r = rendered(buffer, [&](text::Writer& out) { render::hoard_text(out, records); });
             if (!render::hoard_generated(records)) r = {"NO TREASURE GENERATED\n", false};
-            if (values != nullptr) fill_hoard(*values, typed, records);
+            if (values != nullptr) render::fill_hoard(*values, typed, records);
             return r;
         };
-        return {compose, KIND_TREASURE, "HOARD", "hoard"};
+        return {compose, files::ResultKind::treasure, "HOARD", "hoard"};
     }
     throw Usage{"unknown command '" + c + "': roll, gems, jewellery, magic, hoard or character"};
 }
@@ -274,7 +268,7 @@ Job make_job(const Options& o, run::Session& s, treasure::TreasureRequest& t, dr
 // As the name prompt and the save take names.
 bool valid_name(const std::string& name) {
     if (name.empty() || name.size() > MAX_NAME || !files::acceptable_name(name)) return false;
-    return std::all_of(name.begin(), name.end(), console::name_character);
+    return std::all_of(name.begin(), name.end(), text::name_character);
 }
 
 // The names the results are saved under: the --name for a single result,
@@ -293,7 +287,7 @@ std::vector<std::string> save_names(const Options& o, const Job& job) {
 
 // Everything that can be known before the first result: the directory is
 // there and writable, and no file would be replaced without --force.
-bool check_save_directory(run::Session& s, const files::SaveFolder& folder, const std::vector<std::string>& names,
+bool check_save_directory(files::ResultKind kind, const files::SaveFolder& folder, const std::vector<std::string>& names,
                           bool force, std::FILE* err) {
     const std::string& directory = folder.directory();
     struct stat st {};
@@ -310,9 +304,9 @@ bool check_save_directory(run::Session& s, const files::SaveFolder& folder, cons
         return false;
     }
     for (const std::string& name : names) {
-        s.con.name_text = name;
-        std::string path = folder.path_of(files::make_file_name(s));
-        if (!folder.taken(files::make_file_name(s))) continue;
+        const std::string file = files::file_name_of(name, kind);
+        std::string path = folder.path_of(file);
+        if (!folder.taken(file)) continue;
         if (!force) {
             std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
             return false;
@@ -342,16 +336,14 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         return sink.write_raw(*o.shown_instead) && sink.finish() ? BATCH_OK : sink.failure_status();
     }
 
-    platform::HeadlessTerminal terminal;
-    platform::MemoryPrinter printer;
-    run::Session s(terminal, printer, env.current_directory);
-    if (!s.buffer.alloc()) {
+    text::ResultBuffer buffer;
+    if (!buffer.alloc()) {
         std::fputs("talewright: not enough memory\n", err);
         return BATCH_FAILED;
     }
-    s.use_vornhalt = o.supplement;
+    draws::Random generator;
+    draws::GeneratorDraws draws(generator);
     treasure::TreasureRequest t;
-    draws::GeneratorDraws draws(s.con.random);
     character::Character hero;
     treasure::TreasureRecords records;
 
@@ -359,7 +351,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     std::vector<std::string> names;
     try {
         if (o.command.empty()) throw Usage{"no command given"};
-        job = make_job(o, s, t, draws, hero, records);
+        job = make_job(o, buffer, t, draws, hero, records);
         if (o.name && !valid_name(*o.name)) {
             throw Usage{"--name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not '" + *o.name + "'"};
         }
@@ -371,16 +363,14 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fprintf(err, "talewright: %s\n%s", shown(u.message).c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
-    s.result_kind = job.result_kind;
     std::optional<files::SaveFolder> folder;  // read once for the whole run
     if (o.save_directory) {
-        s.current_directory = files::join_path(env.current_directory, *o.save_directory);
-        folder.emplace(s.current_directory);
-        if (!check_save_directory(s, *folder, names, o.force, err)) return BATCH_FAILED;
+        folder.emplace(files::join_path(env.current_directory, *o.save_directory));
+        if (!check_save_directory(job.result_kind, *folder, names, o.force, err)) return BATCH_FAILED;
     }
 
     const std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
-    s.con.random.seed(seed);
+    generator.seed(seed);
     // The seed drawn for the run, so that it can be repeated; after the
     // results, so that a refusal stays the one line it is.
     Sink sink(out, err, env.utf8, o.format);
@@ -401,13 +391,13 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
             header.index = i;
             Result result = job.compose(i, sink.begin_result(header));
             if (o.save_directory && result.keepable) {
-                s.con.name_text = names[static_cast<std::size_t>(i)];
-                const files::SaveOutcome saved = files::write_result(s, *folder, o.force);
+                const std::string& name = names[static_cast<std::size_t>(i)];
+                const files::SaveOutcome saved = files::write_result(buffer, name, job.result_kind, *folder, o.force);
                 if (saved != files::SaveOutcome::saved) {
                     // A refusal of our own leaves errno as it was: name no system error then.
                     const int error = errno;
                     report_seed();
-                    const std::string path = folder->path_of(files::make_file_name(s));
+                    const std::string path = folder->path_of(files::file_name_of(name, job.result_kind));
                     if (saved == files::SaveOutcome::exists) {
                         std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
                         return BATCH_FAILED;
@@ -427,10 +417,6 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         // A choice the rules refuse.
         std::fprintf(err, "talewright: %s\n", shown(u.message).c_str());
         return BATCH_USAGE;
-    } catch (const platform::ScriptExhausted&) {
-        // A generator asked the user something: a fault of ours, never a hang.
-        std::fputs("talewright: internal error: a generator waited for a key\n", err);
-        return BATCH_FAILED;
     }
     const bool finished = sink.finish();
     report_seed();

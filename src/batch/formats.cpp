@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "batch/batch.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/signals.h"
 
 namespace batch {
@@ -90,7 +90,7 @@ Fields* Sink::begin_result(const ResultHeader& header) {
     if (format_ != Format::json) return nullptr;
     fields_.reset();
     Fields& f = fields_.emplace(object_);
-    set_string(f["kind"], header.kind);
+    render::set_string(f["kind"], header.kind);
     {
         Fields seed(f["seed"]);
         seed["run"] = header.seed;
@@ -108,9 +108,9 @@ bool Sink::write_result(const Result& result) {
     if (format_ == Format::json) {
         bytes_.clear();
         Json& text = (*fields_)["text"];
-        set_string(text, "");
+        render::set_string(text, "");
         std::string& bytes = text.get_ref<std::string&>();
-        append_utf8(bytes, body);
+        render::append_utf8(bytes, body);
         bytes += '\n';
         fields_.reset();
         serializer_->dump(object_, false, false, 0);

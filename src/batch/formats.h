@@ -9,10 +9,16 @@
 #include <string_view>
 
 #include "batch/arguments.h"
-#include "batch/json_values.h"
+#include "render/json_values.h"
 #include "files/result_stream.h"
 
 namespace batch {
+
+// The JSON of a result is the renderer's.
+using render::Elements;
+using render::Fields;
+using render::Json;
+
 
 // One result: its text, and whether the program would offer to keep it (an
 // empty hoard is only reported). Its values for JSON go straight into the

@@ -26,9 +26,7 @@ std::vector<std::string> words_of(const Names& names, std::size_t first, std::si
 }  // namespace
 
 const std::vector<std::string>& magic_category_names() {
-    static const std::vector<std::string> names = {
-        "potions", "scrolls", "rings", "rods", "misc-magic", "armour", "swords", "misc-weapons",
-    };
+    static const std::vector<std::string> names(treasure::magic_category_keys.begin(), treasure::magic_category_keys.end());
     return names;
 }
 

@@ -11,112 +11,15 @@
 #include "character/table_rows.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
-#include "run/session.h"
 
 namespace character {
 
 namespace {
 
-constexpr int ROLLING_COLUMN = 34;
-constexpr int ROLLING_LINE = 12;
-constexpr int MENU_COLUMN = 21;
-constexpr int STATS_LINE = 1;
-constexpr int NAMES_FIRST_LINE = 8;
-constexpr int ASSIGNED_ALL = ABILITY_COUNT;
-constexpr int MANUAL_LOW = 3;
-constexpr int MANUAL_HIGH = 18;
-constexpr int ANSWER_LENGTH = 2;
-
-// The screen of one assignment position: the scores still to give (unless
-// typing them by hand or done) and the six abilities with those given.
-void draw_assignment(console::Console& con, const Character& c, const Scores& pool, bool manual, int k) {
-    con.clear_screen();
-    if (!manual && k != ASSIGNED_ALL) {
-        con.goto_xy(MENU_COLUMN, STATS_LINE);
-        con.out_text("STATS:");
-        for (std::int16_t v : pool) {
-            if (v == NONE) continue;
-            console::format_into(con.input_text, "%02d  ", static_cast<int>(v));
-            con.out_text(con.input_text);
-        }
-    }
-    for (int q = 0; q < ABILITY_COUNT; ++q) {
-        con.goto_xy(MENU_COLUMN, NAMES_FIRST_LINE + q);
-        console::format_into(con.input_text, "%-12s:", data::ability_names[at(q)]);
-        con.out_text(con.input_text);
-        if (c.abilities[at(q)] != NONE) {
-            console::format_into(con.input_text, "%02d", static_cast<int>(c.abilities[at(q)]));
-            con.out_text(con.input_text);
-        }
-    }
-}
-
-// What one answer at the assignment screen does.
-enum class Answer { REFUSED, ACCEPT_ALL, MANUAL, SCORE };
-
-Answer read_answer(console::Console& con, int k, bool manual, int& value) {
-    std::string answer = con.input_text;
-    if (!answer.empty()) answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
-    if (k == 0 && !manual && answer == "A") return Answer::ACCEPT_ALL;
-    if (k == 0 && !manual && answer == "M") return Answer::MANUAL;
-    value = con.whole_number(answer);
-    if (value == 0) return Answer::REFUSED;
-    if (manual && (value < MANUAL_LOW || value > MANUAL_HIGH)) return Answer::REFUSED;
-    return Answer::SCORE;
-}
-
-// One pass of the assignment screen, from STRENGTH to the screen with all
-// six: accept the roll in order, give each ability a score from the pool, or
-// type them all. -1 on Escape.
-int assign_scores(console::Console& con, Character& c, const Scores& rolled, bool& manual) {
-    c.abilities.fill(NONE);
-    Scores pool = rolled;
-    int k = 0;
-    for (;;) {
-        draw_assignment(con, c, pool, manual, k);
-        if (k == ASSIGNED_ALL) return 0;
-        for (bool asked = false; !asked;) {
-            con.status_clear();
-            console::format_into(con.input_text, "ENTER %s%s:", data::ability_names[at(k)],
-                                 manual ? " (3-18)" : (k == 0 ? " (A=ACCEPT, M=MANUAL)" : ""));
-            con.out_text(con.input_text);
-            if (con.line_input(ANSWER_LENGTH) == -1) return -1;
-            int value = 0;
-            switch (read_answer(con, k, manual, value)) {
-            case Answer::REFUSED:
-                break;
-            case Answer::ACCEPT_ALL:
-                c.abilities = rolled;
-                pool.fill(NONE);
-                k = ASSIGNED_ALL;
-                asked = true;
-                break;
-            case Answer::MANUAL:
-                manual = true;  // STRENGTH again, without the STATS line
-                asked = true;
-                break;
-            case Answer::SCORE:
-                if (!manual) {
-                    // The first unused score of that value, in roll order.
-                    auto slot = std::find(pool.begin(), pool.end(), value);
-                    if (slot == pool.end()) break;
-                    *slot = NONE;
-                }
-                c.abilities[at(k)] = static_cast<std::int16_t>(value);
-                ++k;
-                asked = true;
-                break;
-            }
-        }
-    }
-}
-
 // The best three of four six-sided dice.
 int best_three(std::span<const int, ABILITY_DICE> dice) {
     return dice[0] + dice[1] + dice[2] + dice[3] - std::min({dice[0], dice[1], dice[2], dice[3]});
 }
-
-// The same from `d` (a Draws, or the generator in registers).
 
 }  // namespace
 
@@ -226,26 +129,5 @@ void roll_exceptional_strength(Character& c, draws::Draws& d) {
     cap_exceptional_strength(c);
 }
 
-int roll_abilities(run::Session& s, Character& c, draws::Draws& d) {
-    console::Console& con = s.con;
-    con.clear_screen();
-    con.goto_xy(ROLLING_COLUMN, ROLLING_LINE);
-    con.out_text("ROLLING...");
-    const Scores rolled = roll_passing_scores(c, d);
-
-    // A set that fails the check is reported and given again from the same
-    // roll; typing by hand, once chosen, stays chosen.
-    bool manual = false;
-    for (;;) {
-        if (assign_scores(con, c, rolled, manual) == -1) return -1;
-        if (check_abilities(c)) break;
-        con.status_clear();
-        console::format_into(con.input_text, "DOES NOT MEET THE STAT REQUIREMENTS FOR A %s", class_or_combination_name(c));
-        con.out_text(con.input_text);
-        con.wait_continue();
-    }
-    roll_exceptional_strength(c, d);
-    return 0;
-}
 
 }  // namespace character

@@ -8,10 +8,6 @@
 #include "character/character.h"
 #include "draws/draws.h"
 
-namespace run {
-struct Session;
-}
-
 namespace character {
 
 using Scores = std::array<std::int16_t, ABILITY_COUNT>;
@@ -42,9 +38,5 @@ Scores roll_passing_scores(Character& c, draws::Draws& d);
 
 // A fighter-type character with an 18 strength gets its percentile, capped.
 void roll_exceptional_strength(Character& c, draws::Draws& d);
-
-// The step: a fresh roll, then accept, assign or type the six scores until
-// they pass. 0 when settled, -1 on Escape.
-int roll_abilities(run::Session& s, Character& c, draws::Draws& d);
 
 }  // namespace character

@@ -8,10 +8,6 @@
 
 #include "character/character.h"
 
-namespace run {
-struct Session;
-}
-
 namespace character {
 
 // The row of the race permission table for the character's class or
@@ -44,13 +40,5 @@ const char* class_or_combination_name(const Character& c);
 // Which subrace list the character chooses from (data::HALFLING_SUBRACES or
 // data::ELF_SUBRACES), or NONE when there is no subrace menu.
 int subrace_group(const Character& c);
-
-// The steps. Each returns 0 when done, -1 on Escape (the choice then holds -1).
-int choose_class(run::Session& s, Character& c);
-// A forced race shows nothing: forward it is set, returning it gives -1 at
-// once so the wizard passes over it backwards.
-int choose_race(run::Session& s, Character& c, bool returning);
-int choose_subrace(run::Session& s, Character& c);
-int choose_sex(run::Session& s, Character& c);
 
 }  // namespace character

@@ -8,15 +8,11 @@
 #include "character/table_rows.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
-#include "run/session.h"
 
 namespace character {
 
 namespace {
 
-constexpr int MENU_COLUMN = 21;
-constexpr int ALIGNMENT_FIRST_LINE = 6;
-constexpr int ANSWER_LENGTH = 2;
 
 // Below 17 costs two levels, 17 one, 18 and more none.
 int score_rule(int score) {
@@ -69,24 +65,6 @@ int level_limit(const Character& c, int slot, bool use_vornhalt) {
     return std::max(1, limit - limit_loss(c, cls));
 }
 
-int enter_levels(run::Session& s, Character& c) {
-    console::Console& con = s.con;
-    for (int i = 0; i < class_count(c); ++i) {
-        int limit = level_limit(c, i, s.use_vornhalt);
-        for (;;) {
-            con.status_clear();
-            console::format_into(con.input_text, "ENTER LEVEL FOR %s (1-%d)?", data::class_names[at(c.classes[at(i)])], limit);
-            con.out_text(con.input_text);
-            if (con.line_input(ANSWER_LENGTH) == -1) return -1;
-            const int value = con.whole_number(con.input_text);
-            if (value >= 1 && value <= limit) {
-                c.levels[at(i)] = static_cast<std::int16_t>(value);
-                break;
-            }
-        }
-    }
-    return 0;
-}
 
 bool supplement_paladin(const Character& c, bool use_vornhalt) { return use_vornhalt && c.classes[0] == PALADIN; }
 
@@ -134,25 +112,5 @@ AlignmentChoice permitted_alignments(const Character& c) {
     return {NONE, allowed};
 }
 
-int choose_alignment(run::Session& s, Character& c, bool returning) {
-    console::Console& con = s.con;
-    AlignmentChoice choice = permitted_alignments(c);
-    if (choice.forced != NONE) {
-        if (returning) return -1;
-        c.alignment = static_cast<std::int16_t>(choice.forced);
-        return 0;
-    }
-    con.clear_screen();
-    con.letter_menu_clear();
-    int line = ALIGNMENT_FIRST_LINE;
-    for (int i = 0; i < data::ALIGNMENTS; ++i) {
-        if (!(choice.allowed & (1 << i))) continue;
-        con.goto_xy(MENU_COLUMN, line++);
-        con.letter_menu_entry(i, data::alignment_names[at(i)]);
-        con.letter_enabled[at(i)] = true;
-    }
-    c.alignment = static_cast<std::int16_t>(con.letter_menu_select());
-    return c.alignment == NONE ? -1 : 0;
-}
 
 }  // namespace character

@@ -7,19 +7,12 @@
 #include "character/character.h"
 #include "draws/draws.h"
 
-namespace run {
-struct Session;
-}
-
 namespace character {
 
 // The highest level the character may take in classes[slot]: the class's own
 // row of the permission table for its race, lowered for some races by a low
 // strength, intelligence or dexterity.
 int level_limit(const Character& c, int slot, bool use_vornhalt);
-
-// The step: a level for each class in list order. 0, or -1 on Escape.
-int enter_levels(run::Session& s, Character& c);
 
 // True for a CAVALIER, and for a PALADIN under the supplement: they grow
 // their scores and show percentiles beside them.
@@ -42,9 +35,5 @@ struct AlignmentChoice {
     int allowed;
 };
 AlignmentChoice permitted_alignments(const Character& c);
-
-// The step. A forced alignment shows nothing: forward it is set, returning it
-// gives -1 at once.
-int choose_alignment(run::Session& s, Character& c, bool returning);
 
 }  // namespace character

@@ -10,7 +10,6 @@
 #include "character/computation.h"
 #include "character/level_alignment.h"
 #include "character/table_rows.h"
-#include "console/console.h"
 #include "data/character_classes.h"
 #include "data/character_names.h"
 

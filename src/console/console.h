@@ -16,6 +16,7 @@
 #include "draws/percent.h"
 #include "draws/random.h"
 #include "text/result_buffer.h"
+#include "text/file_names.h"
 #include "text/short_text.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
@@ -32,9 +33,7 @@ void format_into(std::string& out, const char* fmt, ...) __attribute__((format(p
 // The code page 437 double horizontal line of the status rule.
 inline constexpr char RULE_CHAR = static_cast<char>(0xCD);
 
-// A character a name (a file name) may hold: printable, and none of the
-// slash, double quote and colon the disk system refuses.
-constexpr bool name_character(char c) { return c >= 0x20 && c <= 0x7E && c != '/' && c != '"' && c != ':'; }
+using text::name_character;
 
 class Console {
 public:

@@ -1,5 +1,4 @@
-// The dice roller: typed dice expressions such as 3D6+2 or 10*1D20, rolled
-// on the screen.
+// Dice expressions such as 3D6+2 or 10*1D20, and their rolls.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace run {
-struct Session;
-}
-
-namespace console {
-class Console;
-}
+#include "draws/draws.h"
 
 namespace dice {
 
@@ -27,9 +20,7 @@ struct DiceExpression {
 };
 
 // "<#*>#D#<+#>" with every number 1-255; nothing else may stand in it.
-std::optional<DiceExpression> parse_dice_expression(console::Console& con, std::string_view text);
-
-void roll_dice_dialog(run::Session& s);
+std::optional<DiceExpression> parse_dice_expression(std::string_view text);
 
 // The rolls of an expression, each roll's total in order.
 struct Rolls {
@@ -37,17 +28,8 @@ struct Rolls {
     std::int32_t total = 0;  // of the rolls
 };
 
-Rolls roll(console::Console& con, const DiceExpression& e);
+Rolls roll(draws::Draws& d, const DiceExpression& e);
 // The same into `r`, whose room is kept from one expression to the next.
-void roll_into(console::Console& con, const DiceExpression& e, Rolls& r);
-
-// Rolls as the dialog shows them, with no paging: the single roll, or each
-// roll on its line, an empty line and the TOTAL line. Every line ends in LF.
-std::string rolls_text(const DiceExpression& e, const Rolls& r);
-// The same into `text`, whose room is kept from one result to the next.
-void rolls_text_into(std::string& text, const DiceExpression& e, const Rolls& r);
-
-// roll, then rolls_text.
-std::string roll_text(console::Console& con, const DiceExpression& e);
+void roll_into(draws::Draws& d, const DiceExpression& e, Rolls& r);
 
 }  // namespace dice

@@ -41,12 +41,19 @@ void load_into_buffer(text::ResultBuffer& buffer, const std::string& bytes) {
 const char* kind_word(const run::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
 const char* kind_extension(const run::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
 
-std::string make_file_name(const run::Session& s) {
-    const std::string& name = s.con.name_text;
-    std::string ext = kind_extension(s);
-    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) return name;
-    return name + ext;
+namespace {
+
+ResultKind kind_of(const run::Session& s) { return s.result_kind == 0 ? ResultKind::character : ResultKind::treasure; }
+
+}  // namespace
+
+std::string file_name_of(std::string_view name, ResultKind kind) {
+    const std::string_view ext = KIND_WORDS[kind == ResultKind::character ? 4 : 5];
+    if (name.size() > ext.size() && name.substr(name.size() - ext.size()) == ext) return std::string(name);
+    return std::string(name).append(ext);
 }
+
+std::string make_file_name(const run::Session& s) { return file_name_of(s.con.name_text, kind_of(s)); }
 
 int choose_file_name(run::Session& s, int operation) {
     console::Console& con = s.con;
@@ -96,11 +103,16 @@ bool acceptable_name(const std::string& name) {
     return name.find_first_not_of(' ') != std::string::npos && name.front() != '.';
 }
 
-SaveOutcome write_result(const run::Session& s, SaveFolder& folder, bool replace) {
+SaveOutcome write_result(const text::ResultBuffer& buffer, const std::string& name, ResultKind kind, SaveFolder& folder,
+                         bool replace) {
     errno = 0;
-    if (!acceptable_name(s.con.name_text)) return SaveOutcome::failed;
-    std::string_view bytes(reinterpret_cast<const char*>(s.buffer.data()), text::ResultBuffer::TEXT_SIZE);
-    return folder.save(make_file_name(s), bytes, replace);
+    if (!acceptable_name(name)) return SaveOutcome::failed;
+    std::string_view bytes(reinterpret_cast<const char*>(buffer.data()), text::ResultBuffer::TEXT_SIZE);
+    return folder.save(file_name_of(name, kind), bytes, replace);
+}
+
+SaveOutcome write_result(const run::Session& s, SaveFolder& folder, bool replace) {
+    return write_result(s.buffer, s.con.name_text, kind_of(s), folder, replace);
 }
 
 int save_result(run::Session& s, SaveFolder& folder) {

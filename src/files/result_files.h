@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "files/save_folder.h"
+#include "text/result_buffer.h"
 
 namespace run {
 struct Session;
@@ -19,6 +21,19 @@ inline constexpr const char* KIND_WORDS[8] = {
 // current result kind.
 const char* kind_word(const run::Session& s);
 const char* kind_extension(const run::Session& s);
+
+// What a result is, which names its file.
+enum class ResultKind { character, treasure };
+
+// `name` with the kind's extension (.CHR or .TRS) appended unless it
+// already ends in it.
+std::string file_name_of(std::string_view name, ResultKind kind);
+// The result in `buffer`, its whole text area, as the file for `name` in
+// `folder`. With `replace` an old file is replaced only once the new one is
+// complete; without it the file is only created if its name is free at that
+// moment. Nothing is said.
+SaveOutcome write_result(const text::ResultBuffer& buffer, const std::string& name, ResultKind kind, SaveFolder& folder,
+                         bool replace);
 
 inline constexpr int OPERATION_DELETE = 0;
 inline constexpr int OPERATION_EDIT = 1;

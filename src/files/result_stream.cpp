@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 namespace files {
 
@@ -32,13 +32,13 @@ bool ResultStream::add(std::string_view text) {
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     // The separator and the closing line end are ASCII, the same in either
     // form; the text may take up to UTF8_PER_CP437_MAX bytes a character.
-    char* at = room_for(text.size() * (utf8_ ? platform::UTF8_PER_CP437_MAX : 1) + 3);
+    char* at = room_for(text.size() * (utf8_ ? text::UTF8_PER_CP437_MAX : 1) + 3);
     if (results_ > 0) {
         *at++ = '\f';
         *at++ = '\n';
     }
     if (utf8_) {
-        at = platform::cp437_to_utf8(text, at);
+        at = text::cp437_to_utf8(text, at);
     } else {
         std::memcpy(at, text.data(), text.size());
         at += text.size();

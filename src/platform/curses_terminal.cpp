@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/colour.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/curses_keys.h"
 #include "platform/curses_terminal.h"
 #include "platform/key_decoder.h"
@@ -98,7 +98,7 @@ chtype narrow_glyph(std::uint8_t b) {
     case 0xFA: case 0xF9: case 0x07: return ACS_BULLET;
     default: break;
     }
-    char32_t u = CP437_UNICODE[b];
+    char32_t u = text::CP437_UNICODE[b];
     // Accented letters show as their base letters.
     static constexpr struct { char32_t from, to; char base; } latin[] = {
         {0xC0, 0xC5, 'A'}, {0xC7, 0xC7, 'C'}, {0xC8, 0xCB, 'E'}, {0xCC, 0xCF, 'I'}, {0xD1, 0xD1, 'N'},
@@ -450,7 +450,7 @@ void CursesTerminal::draw(const Screen& target, bool everything) {
             short pair = 0;
             attr_t a = attributes_for(c.attr, pair);
             if (utf8_) {
-                wchar_t glyph[2] = {static_cast<wchar_t>(CP437_UNICODE[c.ch]), L'\0'};
+                wchar_t glyph[2] = {static_cast<wchar_t>(text::CP437_UNICODE[c.ch]), L'\0'};
                 cchar_t cc;
                 setcchar(&cc, glyph, a, pair, nullptr);
                 mvadd_wch(line - 1, column - 1, &cc);  // the bottom-right cell reports ERR but draws

@@ -11,7 +11,7 @@
 #include <ctime>
 
 #include "platform/child_groups.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/fd_io.h"
 #include "platform/signals.h"
 #include "platform/curses_terminal.h"
@@ -85,7 +85,7 @@ public:
 
     bool write(std::string_view bytes) override {
         if (failed_ || to_spooler_ < 0) return false;
-        if (!write_all_within(to_spooler_, cp437_to_utf8(std::string(bytes)), stall_ms_)) failed_ = true;
+        if (!write_all_within(to_spooler_, text::cp437_to_utf8(std::string(bytes)), stall_ms_)) failed_ = true;
         return !failed_;
     }
 

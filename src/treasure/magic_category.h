@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace treasure {
 
@@ -25,5 +26,11 @@ inline constexpr std::array<const char*, 8> magic_category_words = {
     "POTIONS", "SCROLLS", "RINGS", "RODS/STAVES/WANDS", "MISC. MAGIC", "ARMOR/SHIELDS", "SWORDS", "MISC. WEAPONS",
 };
 static_assert(magic_category_words.size() == CATEGORY_MAPS);
+
+// The categories as one word each, as the command line takes them and its
+// JSON names them.
+inline constexpr std::array<std::string_view, 8> magic_category_keys = {
+    "potions", "scrolls", "rings", "rods", "misc-magic", "armour", "swords", "misc-weapons",
+};
 
 }  // namespace treasure

@@ -17,7 +17,7 @@ std::string json_line_with(const std::string& value) {
     {
         batch::Sink sink(out, err, true, batch::Format::json);
         batch::Fields* f = sink.begin_result({"roll", 1, 0, false});
-        batch::set_string((*f)["expression"], value);
+        render::set_string((*f)["expression"], value);
         EXPECT_TRUE(sink.write_result({"7\n", true}));
         EXPECT_TRUE(sink.finish());
     }

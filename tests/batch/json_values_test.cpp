@@ -1,19 +1,19 @@
 // The JSON object filled again for each result: whatever the results before
 // it held, a result's object is the one a fresh object would be.
-#include "batch/json_values.h"
+#include "render/json_values.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-using batch::Elements;
-using batch::Fields;
-using batch::Json;
+using render::Elements;
+using render::Fields;
+using render::Json;
 
 // One result's values.
 struct Values {
@@ -26,9 +26,9 @@ struct Values {
 
 void fill(Json& object, const Values& v) {
     Fields f(object);
-    batch::set_string(f["kind"], "magic");
+    render::set_string(f["kind"], "magic");
     if (v.count_as_text) {
-        batch::set_string(f["count"], "MANY");
+        render::set_string(f["count"], "MANY");
     } else {
         f["count"] = static_cast<int>(v.names.size());
     }
@@ -36,8 +36,8 @@ void fill(Json& object, const Values& v) {
         Elements items(f["items"]);
         for (const std::string& name : v.names) {
             Fields item(items.next());
-            batch::set_text(item["name"], name);
-            if (v.with_variant) batch::set_string(item["variant"], name.substr(0, 3));
+            render::set_text(item["name"], name);
+            if (v.with_variant) render::set_string(item["variant"], name.substr(0, 3));
             item["cursed"] = name.size() % 2 == 0;
         }
     }
@@ -48,7 +48,7 @@ void fill(Json& object, const Values& v) {
     } else {
         f["intelligence"] = nullptr;
     }
-    batch::set_text(f["text"], "\x9B 12\n");  // a cent sign in code page 437
+    render::set_text(f["text"], "\x9B 12\n");  // a cent sign in code page 437
 }
 
 TEST(JsonFill, AnObjectFilledAgainIsTheObjectAFreshOneWouldBe) {
@@ -77,7 +77,7 @@ TEST(JsonFill, CodePage437TextIsWrittenAsUtf8) {
     fill(object, {{"A"}, false, false, false, false});
     EXPECT_EQ(object["text"].get<std::string>(), "\xC2\xA2 12\n");
     std::string out = "x";
-    batch::append_utf8(out, "\x9B");
+    render::append_utf8(out, "\x9B");
     EXPECT_EQ(out, "x\xC2\xA2");
 }
 
@@ -88,11 +88,11 @@ TEST(JsonFill, EveryByteBeyondAsciiIsConvertedWhereverItStands) {
             std::string cp437(21, 'A');
             cp437[at] = other;
             Json value;
-            batch::set_text(value, cp437);
-            EXPECT_EQ(value.get<std::string>(), platform::cp437_to_utf8(cp437)) << at;
+            render::set_text(value, cp437);
+            EXPECT_EQ(value.get<std::string>(), text::cp437_to_utf8(cp437)) << at;
             std::string out;
-            batch::append_utf8(out, cp437);
-            EXPECT_EQ(out, platform::cp437_to_utf8(cp437)) << at;
+            render::append_utf8(out, cp437);
+            EXPECT_EQ(out, text::cp437_to_utf8(cp437)) << at;
         }
     }
 }

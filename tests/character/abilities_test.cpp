@@ -9,6 +9,7 @@
 #include "character/class_race.h"
 #include "character/seeded_characters.h"
 #include "draws/draws.h"
+#include "dialogs/character_wizard.h"
 #include "support/generator_draws.h"
 #include "support/scripted_draws.h"
 #include "support/test_session.h"
@@ -280,13 +281,13 @@ protected:
 
     int run(const std::vector<Draw>& script) {
         test::ScriptedDraws d(script);
-        int result = character::roll_abilities(ts.s(), c, d);
+        int result = dialogs::roll_abilities(ts.s(), c, d);
         EXPECT_EQ(d.left(), 0u) << "draws left over";
         return result;
     }
     void run_until_script_ends(const std::vector<Draw>& script) {
         test::ScriptedDraws d(script);
-        test::run_until_script_ends([&] { character::roll_abilities(ts.s(), c, d); });
+        test::run_until_script_ends([&] { dialogs::roll_abilities(ts.s(), c, d); });
     }
 
     std::string name_line(const char* name, const char* value = "") {
@@ -331,7 +332,7 @@ TEST_F(RollAbilities, RollingIsShownWhileTheDiceRoll) {
     ts.screen().set_cursor(1, 3);
     ts.con().screen_text("LEFT OVER");
     ScreenWatchingDraws d(ts);
-    test::run_until_script_ends([&] { character::roll_abilities(ts.s(), c, d); });
+    test::run_until_script_ends([&] { dialogs::roll_abilities(ts.s(), c, d); });
     ASSERT_EQ(d.lines_.size(), 25u);
     for (int line = 1; line <= 25; ++line) {
         EXPECT_EQ(d.lines_[static_cast<std::size_t>(line - 1)], line == 12 ? std::string(33, ' ') + "ROLLING..." : "")
@@ -373,7 +374,7 @@ TEST_F(RollAbilities, AssignFromThePoolInAnyOrder) {
     Character d = c;
     other.term.type("16\r14\r12\r11\r9\r08\r");
     test::ScriptedDraws draws(roll_of(FIGHTER_ROLL));
-    EXPECT_EQ(character::roll_abilities(other.s(), d, draws), 0);
+    EXPECT_EQ(dialogs::roll_abilities(other.s(), d, draws), 0);
     EXPECT_EQ(d.abilities, (Scores{16, 14, 12, 11, 9, 8}));
 }
 
@@ -410,7 +411,7 @@ TEST_F(RollAbilities, ManualEntryTakesThreeToEighteen) {
     Character d = c;
     other.term.type("M\r" "M\r2\r19\r3\r" "18\r9\r06\r10\r11\r");
     test::ScriptedDraws draws(roll_of({10, 10, 10, 10, 10, 10}));
-    EXPECT_EQ(character::roll_abilities(other.s(), d, draws), 0);
+    EXPECT_EQ(dialogs::roll_abilities(other.s(), d, draws), 0);
     EXPECT_EQ(d.abilities, (Scores{3, 18, 9, 6, 10, 11}));
 }
 
@@ -426,7 +427,7 @@ TEST_F(RollAbilities, AFailedCheckIsReportedAndTheAssignmentStartsAgain) {
     Character d = c;
     other.term.type("M\r3\r10\r10\r10\r10\r10\r" "\x1b" "12\r");
     test::ScriptedDraws draws(roll_of(FIGHTER_ROLL));
-    test::run_until_script_ends([&] { character::roll_abilities(other.s(), d, draws); });
+    test::run_until_script_ends([&] { dialogs::roll_abilities(other.s(), d, draws); });
     EXPECT_EQ(other.line(22), "ENTER INTELLIGENCE (3-18):");
     EXPECT_EQ(other.line(8), name_line("STRENGTH    :", "12"));
     EXPECT_EQ(other.line(9), name_line("INTELLIGENCE:"));
@@ -453,7 +454,7 @@ TEST_F(RollAbilities, EscapeAtAnyPromptLeavesTheStep) {
         d.race = HUMAN;
         fresh.term.type(keys);
         test::ScriptedDraws draws(roll_of(FIGHTER_ROLL));
-        EXPECT_EQ(character::roll_abilities(fresh.s(), d, draws), -1) << keys;
+        EXPECT_EQ(dialogs::roll_abilities(fresh.s(), d, draws), -1) << keys;
         EXPECT_EQ(fresh.term.keys_left(), 0u) << keys;
     }
 }
@@ -474,7 +475,7 @@ TEST_F(RollAbilities, AnEighteenStrengthFighterRollsItsPercentile) {
     d.sex = MALE;
     other.term.type("A\r");
     test::ScriptedDraws draws(roll_of({17, 10, 10, 10, 12, 10}) + std::vector{die(100, 100)});
-    EXPECT_EQ(character::roll_abilities(other.s(), d, draws), 0);
+    EXPECT_EQ(dialogs::roll_abilities(other.s(), d, draws), 0);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(d.exceptional_strength, 99);
     EXPECT_EQ(d.strength_bracket, 4);
@@ -493,7 +494,7 @@ TEST_F(RollAbilities, NoPercentileWithoutAFighterClassOrBelowEighteen) {
     d.sex = FEMALE;
     other.term.type("A\r");
     test::ScriptedDraws draws(roll_of({18, 10, 10, 10, 10, 10}));
-    EXPECT_EQ(character::roll_abilities(other.s(), d, draws), 0);
+    EXPECT_EQ(dialogs::roll_abilities(other.s(), d, draws), 0);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(d.abilities[STRENGTH], 15);
 }

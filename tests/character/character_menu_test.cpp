@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "character/character_menu.h"
+#include "dialogs/character_menu.h"
 #include "support/test_session.h"
 
 namespace {
 
 using namespace character;
+using namespace dialogs;
 using Scores = std::array<std::int16_t, 6>;
 
 const std::string ESC = "\x1b";

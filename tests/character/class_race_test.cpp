@@ -5,6 +5,7 @@
 
 #include "character/class_race.h"
 #include "data/character_names.h"
+#include "dialogs/character_wizard.h"
 #include "support/test_session.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(ChooseClass, ThreeListsWithTheirFirstLines) {
         Character c;
         c.multi_classed = mc.multi_classed;
         ts.term.type(ESC);
-        EXPECT_EQ(character::choose_class(ts.s(), c), -1);
+        EXPECT_EQ(dialogs::choose_class(ts.s(), c), -1);
         EXPECT_EQ(c.class_choice, -1);
         int n = static_cast<int>(mc.names.size());
         for (int line = 1; line <= 20; ++line) {
@@ -89,7 +90,7 @@ TEST(ChooseClass, LettersBeyondTheListAreRefused) {
     Character c;
     c.classes = {7, 7, 7, 7};
     ts.term.type("KLk" "a");  // CAVALIER and BARBARIAN are not offered without the supplement
-    EXPECT_EQ(character::choose_class(ts.s(), c), 0);
+    EXPECT_EQ(dialogs::choose_class(ts.s(), c), 0);
     EXPECT_EQ(ts.term.keys_left(), 0u);
     EXPECT_EQ(c.class_choice, character::CLERIC);
     EXPECT_EQ(c.classes, (std::array<std::int16_t, 4>{0, -1, -1, -1}));
@@ -123,7 +124,7 @@ TEST(ChooseClass, CombinationsFillTheirClassesAndTheFighterMark) {
         c.classes = {1, 1, 1, 1};
         c.has_fighter_class = static_cast<std::int16_t>(1 - k.fighter);
         ts.term.type(k.key);
-        ASSERT_EQ(character::choose_class(ts.s(), c), 0) << k.key;
+        ASSERT_EQ(dialogs::choose_class(ts.s(), c), 0) << k.key;
         EXPECT_EQ(c.classes, k.classes) << k.key;
         EXPECT_EQ(c.has_fighter_class, k.fighter) << k.key;
     }
@@ -187,7 +188,7 @@ TEST(ChooseRace, EveryRowOffersItsRacesUnderTheirOwnLetters) {
         Character c = m.multi_classed ? multi(m.choice) : single(m.choice);
         c.npc_only = 1;
         ts.term.type(ESC);
-        EXPECT_EQ(character::choose_race(ts.s(), c, false), -1);
+        EXPECT_EQ(dialogs::choose_race(ts.s(), c, false), -1);
         EXPECT_EQ(c.race, -1);
         EXPECT_EQ(c.npc_only, 0);
 
@@ -222,9 +223,9 @@ TEST(ChooseRace, ForcedRacesShowNothingAndPassBackwards) {
         Character c = m.multi_classed ? multi(m.choice) : single(m.choice);
         c.race = character::DWARF;
         c.npc_only = 1;
-        EXPECT_EQ(character::choose_race(ts.s(), c, true), -1);
+        EXPECT_EQ(dialogs::choose_race(ts.s(), c, true), -1);
         EXPECT_EQ(c.race, character::DWARF);
-        EXPECT_EQ(character::choose_race(ts.s(), c, false), 0);
+        EXPECT_EQ(dialogs::choose_race(ts.s(), c, false), 0);
         EXPECT_EQ(c.race, m.forced);
         EXPECT_EQ(c.npc_only, 0);
         EXPECT_EQ(ts.line(3), "EARLIER SCREEN");  // no screen at all
@@ -236,7 +237,7 @@ TEST(ChooseRace, ARangerChoosesHalfElfAsDAndNPCRacesAreMarked) {
     test::TestSession ts;
     Character ranger = single(character::RANGER);
     ts.term.type("ABCEFd");
-    EXPECT_EQ(character::choose_race(ts.s(), ranger, false), 0);
+    EXPECT_EQ(dialogs::choose_race(ts.s(), ranger, false), 0);
     EXPECT_EQ(ts.term.keys_left(), 0u);
     EXPECT_EQ(ranger.race, character::HALF_ELF);
     EXPECT_EQ(ranger.npc_only, 0);
@@ -246,14 +247,14 @@ TEST(ChooseRace, ARangerChoosesHalfElfAsDAndNPCRacesAreMarked) {
     test::TestSession other;
     Character druid = single(character::DRUID);
     other.term.type("E");
-    EXPECT_EQ(character::choose_race(other.s(), druid, true), 0);  // returning shows the menu again
+    EXPECT_EQ(dialogs::choose_race(other.s(), druid, true), 0);  // returning shows the menu again
     EXPECT_EQ(druid.race, character::HALFLING);
     EXPECT_EQ(druid.npc_only, 1);
     EXPECT_EQ(other.line(8), at_menu("(E) HALFLING (NPC)"));
 
     // A race not marked for this class clears the mark of an earlier choice.
     other.term.type("G");
-    EXPECT_EQ(character::choose_race(other.s(), druid, false), 0);
+    EXPECT_EQ(dialogs::choose_race(other.s(), druid, false), 0);
     EXPECT_EQ(druid.npc_only, 0);
 }
 
@@ -303,12 +304,12 @@ TEST(ChooseSubrace, HalflingsAndElvenCavaliersOnly) {
         c.subrace = 2;
         ts.term.type(ESC);
         if (k.first == nullptr) {
-            EXPECT_EQ(character::choose_subrace(ts.s(), c), 0) << k.cls << " " << k.race;
+            EXPECT_EQ(dialogs::choose_subrace(ts.s(), c), 0) << k.cls << " " << k.race;
             EXPECT_EQ(c.subrace, 2);
             EXPECT_EQ(ts.term.keys_left(), 1u);
             continue;
         }
-        EXPECT_EQ(character::choose_subrace(ts.s(), c), -1);
+        EXPECT_EQ(dialogs::choose_subrace(ts.s(), c), -1);
         EXPECT_EQ(c.subrace, -1);
         EXPECT_EQ(ts.line(8), at_menu(k.first));
         EXPECT_EQ(ts.line(7), "");
@@ -320,14 +321,14 @@ TEST(ChooseSubrace, HalflingsAndElvenCavaliersOnly) {
     Character c = single(character::CAVALIER);
     c.race = character::ELF;
     ts.term.type("db");
-    EXPECT_EQ(character::choose_subrace(ts.s(), c), 0);
+    EXPECT_EQ(dialogs::choose_subrace(ts.s(), c), 0);
     EXPECT_EQ(c.subrace, character::GRAY_ELF);
     EXPECT_EQ(ts.line(9), at_menu("(B) GRAY"));
     EXPECT_EQ(ts.line(10), at_menu("(C) HIGH"));
 
     c.race = character::HALFLING;
     ts.term.type("C");
-    EXPECT_EQ(character::choose_subrace(ts.s(), c), 0);
+    EXPECT_EQ(dialogs::choose_subrace(ts.s(), c), 0);
     EXPECT_EQ(c.subrace, character::STOUT);
     EXPECT_EQ(ts.line(9), at_menu("(B) TALLFELLOW"));
     EXPECT_EQ(ts.line(10), at_menu("(C) STOUT"));
@@ -337,7 +338,7 @@ TEST(ChooseSex, TwoEntriesOnLinesTenAndEleven) {
     test::TestSession ts;
     Character c;
     ts.term.type("cb");
-    EXPECT_EQ(character::choose_sex(ts.s(), c), 0);
+    EXPECT_EQ(dialogs::choose_sex(ts.s(), c), 0);
     EXPECT_EQ(c.sex, character::FEMALE);
     EXPECT_EQ(ts.line(10), at_menu("(A) MALE"));
     EXPECT_EQ(ts.line(11), at_menu("(B) FEMALE"));
@@ -345,10 +346,10 @@ TEST(ChooseSex, TwoEntriesOnLinesTenAndEleven) {
     EXPECT_EQ(ts.line(12), "");
 
     ts.term.type("a");
-    EXPECT_EQ(character::choose_sex(ts.s(), c), 0);
+    EXPECT_EQ(dialogs::choose_sex(ts.s(), c), 0);
     EXPECT_EQ(c.sex, character::MALE);
     ts.term.type(ESC);
-    EXPECT_EQ(character::choose_sex(ts.s(), c), -1);
+    EXPECT_EQ(dialogs::choose_sex(ts.s(), c), -1);
     EXPECT_EQ(c.sex, -1);
 }
 

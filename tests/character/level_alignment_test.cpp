@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/character_wizard.h"
 #include "character/class_race.h"
 #include "character/level_alignment.h"
 #include "support/scripted_draws.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace character;
+using namespace dialogs;
 using Scores = std::array<std::int16_t, 6>;
 using test::die;
 using test::Draw;

@@ -8,13 +8,14 @@
 #include <iterator>
 #include <string>
 
-#include "character/sheet.h"
+#include "render/sheet.h"
 #include "sheet_support.h"
 #include "support/test_session.h"
 
 namespace {
 
 using namespace character;
+using namespace render;
 
 std::string golden_path(const std::string& name) {
     const char* dir = std::getenv("TALEWRIGHT_SOURCE_DIR");
@@ -368,7 +369,7 @@ TEST_P(SheetGolden, MatchesTheCheckedInText) {
     test::TestSession t;
     t.s().use_vornhalt = k.vornhalt;
     t.con().name_text = k.character_name;
-    compose_sheet(t.s(), k.record());
+    test::compose_sheet(t.s(), k.record());
     const std::string sheet = t.s().buffer.text();
     const std::string path = golden_path(k.name);
 

@@ -5,13 +5,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "character/sheet.h"
+#include "dialogs/character_menu.h"
+#include "render/sheet.h"
 #include "sheet_support.h"
 #include "support/test_session.h"
 
 namespace {
 
 using namespace character;
+using namespace dialogs;
+using namespace render;
 
 const std::string QUIT = "\x11";  // leaves the editor
 
@@ -49,7 +52,7 @@ TEST_F(SheetOffer, KeepingSavesTheSheetUnderTheCharacterName) {
 
     test::TestSession reference;
     reference.con().name_text = "BORIC";
-    compose_sheet(reference.s(), fighter);
+    test::compose_sheet(reference.s(), fighter);
     const std::string sheet = reference.s().buffer.text();
 
     const std::string saved = file_bytes(dir.file("BORIC.CHR"));
@@ -77,7 +80,7 @@ TEST(SheetCompose, AnEarlierLongerResultLeavesNoTrace) {
     test::TestSession t;
     t.s().buffer.set_text(std::string(4000, '~'));
     t.con().name_text = "BORIC";
-    character::compose_sheet(t.s(), test::single(character::FIGHTER, 1));
+    test::compose_sheet(t.s(), test::single(character::FIGHTER, 1));
     const std::string text = t.s().buffer.text();
     EXPECT_LT(text.size(), 2000u);
     EXPECT_EQ(text.find('~'), std::string::npos);
@@ -97,7 +100,7 @@ TEST(SheetCompose, ASheetPastTheLimitIsCutThere) {
     character::Character mage = test::single(character::MAGIC_USER, 20);
     mage.spellbook_kind = 0;
     for (auto& level : mage.spellbook) level.fill(0);
-    character::compose_sheet(t.s(), mage);
+    test::compose_sheet(t.s(), mage);
     const std::string text = t.s().buffer.text();
     EXPECT_EQ(text.size(), text::ResultBuffer::LIMIT);
     EXPECT_EQ(text.substr(0, 16), "NAME:ARCHMAGE\n\nC");

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "character/character.h"
+#include "render/sheet.h"
 #include "run/session.h"
+#include "text/writer.h"
 
 namespace test {
 
@@ -57,6 +59,22 @@ std::string captured(run::Session& s, F&& compose) {
     compose();
     s.con.buffer_finish();
     return s.buffer.text();
+}
+
+// `write` with a writer on the session's result buffer, at its append point.
+template <typename F>
+void in_writer(run::Session& s, F&& write) {
+    text::Writer out(s.buffer);
+    write(out);
+}
+
+// The whole sheet of `c`, named by the console's name_text, composed into
+// the session's result buffer as the program composes it.
+inline void compose_sheet(run::Session& s, const character::Character& c) {
+    s.con.buffer_begin();
+    text::Writer out(s.buffer);
+    render::compose_sheet(out, c, s.con.name_text, s.use_vornhalt);
+    s.con.buffer_finish();
 }
 
 }  // namespace test

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "character/computation.h"
-#include "character/sheet.h"
+#include "render/sheet.h"
 #include "data/character_classes.h"
 #include "sheet_support.h"
 #include "seeded_characters.h"
@@ -18,6 +18,7 @@
 namespace {
 
 using namespace character;
+using namespace render;
 
 using test::ClassList;
 using test::every_class_list;
@@ -146,7 +147,7 @@ TEST(SheetSweep, EveryClassCombinationAndRace) {
                 test::TestSession t;
                 t.s().use_vornhalt = vornhalt;
                 t.con().name_text = "TESTER";
-                compose_sheet(t.s(), c);
+                test::compose_sheet(t.s(), c);
                 SCOPED_TRACE("seed " + std::to_string(seed - 1));
                 check_sheet(t.s().buffer.text(), c);
                 if (HasFatalFailure() || HasNonfatalFailure()) {

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "character/sheet.h"
-#include "character/special_abilities.h"
+#include "render/sheet.h"
+#include "render/special_abilities.h"
 #include "sheet_support.h"
 #include "support/test_session.h"
 
 namespace {
 
 using namespace character;
+using namespace render;
 
 using test::with;
 
@@ -22,7 +23,7 @@ std::string sheet_of(const Character& c, bool vornhalt = false) {
     test::TestSession t;
     t.s().use_vornhalt = vornhalt;
     t.con().name_text = "TESTER";
-    compose_sheet(t.s(), c);
+    test::compose_sheet(t.s(), c);
     return t.s().buffer.text();
 }
 
@@ -70,7 +71,7 @@ TEST(SheetFormat, SignedValues) {
 // ammunition for a sling, bow or crossbow.
 TEST(SheetFormat, WeaponsWithTheirAmmunition) {
     const auto first_item = [](int weapon) {
-        return character::equipment_list(with(test::single(FIGHTER, 1), [&](Character& c) {
+        return render::equipment_list(with(test::single(FIGHTER, 1), [&](Character& c) {
             c.weapon_in_hand = static_cast<std::int16_t>(weapon);
         })).front();
     };
@@ -463,9 +464,9 @@ TEST(SheetEquipment, EveryItemAtOnce) {
         c.holy_symbol = 5;
         for (std::size_t i = 0; i < c.equipment.size(); ++i) c.equipment[i] = static_cast<std::int16_t>(i);
     });
-    EXPECT_EQ(character::equipment_items(laden).count, 8u + character::MAX_EQUIPMENT);
+    EXPECT_EQ(render::equipment_items(laden).count, 8u + character::MAX_EQUIPMENT);
     std::string joined = "EQUIPMENT:";
-    for (const std::string& item : character::equipment_list(laden)) joined += (joined.size() > 10 ? ", " : "") + item;
+    for (const std::string& item : render::equipment_list(laden)) joined += (joined.size() > 10 ? ", " : "") + item;
     EXPECT_EQ(line_of(sheet_of(laden), "EQUIPMENT:"), joined);
     EXPECT_NE(joined.find("CROSSBOW, CASE, 20 QUARRELS, CHAIN MAIL"), std::string::npos) << joined;
 }
@@ -528,7 +529,7 @@ TEST(SheetSpells, RowsFollowTheSpellCastingClassesInOrder) {
 
 std::string spellbook_of(const Character& c) {
     test::TestSession t;
-    return test::captured(t.s(), [&] { compose_spellbook(t.s(), c); });
+    return test::captured(t.s(), [&] { test::in_writer(t.s(), [&](text::Writer& out) { render::compose_spellbook(out, c); }); });
 }
 
 TEST(SheetSpellbook, LevelsOnTheirOwnLinesAfterAnEmptyLine) {

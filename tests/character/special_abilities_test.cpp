@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "character/special_abilities.h"
+#include "render/special_abilities.h"
 #include "sheet_support.h"
 #include "support/test_session.h"
 
 namespace {
 
 using namespace character;
+using namespace render;
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -28,7 +29,7 @@ std::string joined(const std::vector<std::string>& lines) {
 std::string special_of(const Character& c, bool vornhalt = false) {
     test::TestSession t;
     t.s().use_vornhalt = vornhalt;
-    std::string text = test::captured(t.s(), [&] { compose_special(t.s(), c); });
+    std::string text = test::captured(t.s(), [&] { test::in_writer(t.s(), [&](text::Writer& out) { render::compose_special(out, c, t.s().use_vornhalt); }); });
     EXPECT_EQ(text.substr(0, 1), "\n");
     return text.substr(1);
 }

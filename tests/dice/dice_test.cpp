@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/dice_dialog.h"
 #include "dice/dice.h"
+#include "render/dice_text.h"
 #include "support/test_session.h"
 
 namespace {
@@ -22,7 +24,7 @@ TEST(DiceExpression, AcceptedAndRefused) {
     };
     TestSession t;
     for (const auto& c : cases) {
-        auto e = dice::parse_dice_expression(t.con(), c.text);
+        auto e = dice::parse_dice_expression(c.text);
         EXPECT_EQ(e.has_value(), c.ok) << c.text;
         if (c.ok && e) {
             EXPECT_EQ(*e, c.e) << c.text;
@@ -35,7 +37,7 @@ int number(const std::string& s) { return s.empty() ? -1 : std::stoi(s); }
 TEST(DiceDialog, SingleRollOnLine22) {
     TestSession t;
     t.term.type("3D6\r").type("\r");
-    dice::roll_dice_dialog(t.s());
+    dialogs::roll_dice_dialog(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
     int roll = number(t.line(22));
     EXPECT_GE(roll, 3);
@@ -46,7 +48,7 @@ TEST(DiceDialog, SingleRollOnLine22) {
 TEST(DiceDialog, PromptAndEntryOnTheSameLine) {
     TestSession t;
     t.term.type("3d");
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
     EXPECT_EQ(t.line(22), "ROLL WHAT DICE ( <#*>#D#<+#> )?3d");
     EXPECT_EQ(t.attr(32, 22), 0x70);
 }
@@ -54,7 +56,7 @@ TEST(DiceDialog, PromptAndEntryOnTheSameLine) {
 TEST(DiceDialog, RefusedExpressionIsAskedAgainWithoutMessage) {
     TestSession t;
     t.term.type("3D6+0\r");
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
     EXPECT_EQ(t.line(22), "ROLL WHAT DICE ( <#*>#D#<+#> )?");
     EXPECT_EQ(t.line(23), "");
 }
@@ -62,14 +64,14 @@ TEST(DiceDialog, RefusedExpressionIsAskedAgainWithoutMessage) {
 TEST(DiceDialog, EscapeAtThePromptReturns) {
     TestSession t;
     t.term.type("3D\x1b");
-    dice::roll_dice_dialog(t.s());
+    dialogs::roll_dice_dialog(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
 }
 
 TEST(DiceDialog, RepeatedRollShowsRollsEmptyLineAndTotal) {
     TestSession t;
     t.term.type("1*2D4\r").type("\r");
-    dice::roll_dice_dialog(t.s());
+    dialogs::roll_dice_dialog(t.s());
     int roll = number(t.line(1));
     EXPECT_GE(roll, 2);
     EXPECT_LE(roll, 8);
@@ -81,7 +83,7 @@ TEST(DiceDialog, ThirtyRollsPageAfter24) {
     TestSession t;
     t.term.type("30*1D6\r");
     t.term.type("\r");  // after the first page
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
     // Second page, waiting at its total.
     for (int line = 1; line <= 6; ++line) {
         EXPECT_GE(number(t.line(line)), 1) << line;
@@ -95,7 +97,7 @@ TEST(DiceDialog, ThirtyRollsPageAfter24) {
 TEST(DiceDialog, FirstPageHolds24RollsAndTheLastHasNoLineEnd) {
     TestSession t;
     t.term.type("30*1D6\r");
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
     for (int line = 1; line <= 24; ++line) {
         int r = number(t.line(line).substr(0, 2));
         EXPECT_GE(r, 1) << line;
@@ -111,8 +113,8 @@ TEST(DiceDialog, TotalAddsUpEveryPage) {
     TestSession first("/tmp", 77), whole("/tmp", 77);
     first.term.type("30*1D6\r");
     whole.term.type("30*1D6\r").type("\r");
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(first.s()); });
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(whole.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(first.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(whole.s()); });
     int sum = 0;
     for (int line = 1; line <= 24; ++line) sum += number(first.line(line).substr(0, 1));
     for (int line = 1; line <= 6; ++line) sum += number(whole.line(line));
@@ -124,7 +126,7 @@ TEST(DiceDialog, TwentyThreeRollsPutTheTotalOnLine2OfAClearedScreen) {
         TestSession t;
         t.term.type(std::to_string(count) + "*1D6\r");
         t.term.type("\r");
-        test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+        test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
         EXPECT_EQ(t.line(1), "") << count;
         EXPECT_EQ(t.line(2).substr(0, 8), "TOTAL - ") << count;
         int total = std::stoi(t.line(2).substr(8));
@@ -136,7 +138,7 @@ TEST(DiceDialog, TwentyThreeRollsPutTheTotalOnLine2OfAClearedScreen) {
 TEST(DiceDialog, TwentyTwoRollsKeepTheTotalOnTheSamePage) {
     TestSession t;
     t.term.type("22*1D6\r");
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
     int shown = 0;
     for (int line = 1; line <= 22; ++line) shown += number(t.line(line));
     EXPECT_EQ(t.line(23), "");
@@ -146,7 +148,7 @@ TEST(DiceDialog, TwentyTwoRollsKeepTheTotalOnTheSamePage) {
 TEST(DiceDialog, EscapeBetweenPagesReturns) {
     TestSession t;
     t.term.type("100*1D6\r").type("\x1b");
-    dice::roll_dice_dialog(t.s());
+    dialogs::roll_dice_dialog(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
 }
 
@@ -154,7 +156,7 @@ TEST(DiceDialog, LargestExpressionNeeds32Bits) {
     TestSession t;
     t.term.type("255*255D255+255\r");
     for (int page = 0; page < 10; ++page) t.term.type("\r");
-    test::run_until_script_ends([&] { dice::roll_dice_dialog(t.s()); });
+    test::run_until_script_ends([&] { dialogs::roll_dice_dialog(t.s()); });
     // 255 rolls: 10 full pages, then 15 rolls, the empty line and the total.
     EXPECT_EQ(t.line(16), "");
     long total = std::stol(t.line(17).substr(8));
@@ -168,20 +170,20 @@ TEST(DiceDialog, LargestExpressionNeeds32Bits) {
 // total starts again.
 TEST(DiceRolls, ReusedRollsAreTheFreshOnes) {
     const char* expressions[] = {"10*3D6+2", "3D6", "255*1D4", "2*1D1", "1*2D8"};
-    TestSession reused_session;
-    TestSession fresh_session;
-    reused_session.con().random.seed(77);
-    fresh_session.con().random.seed(77);
+    draws::Random reused_generator, fresh_generator;
+    reused_generator.seed(77);
+    fresh_generator.seed(77);
+    draws::GeneratorDraws reused_draws(reused_generator), fresh_draws(fresh_generator);
     dice::Rolls reused;
     for (const char* text : expressions) {
         SCOPED_TRACE(text);
-        const auto e = dice::parse_dice_expression(fresh_session.con(), text);
+        const auto e = dice::parse_dice_expression(text);
         ASSERT_TRUE(e);
-        dice::roll_into(reused_session.con(), *e, reused);
-        const dice::Rolls fresh = dice::roll(fresh_session.con(), *e);
+        dice::roll_into(reused_draws, *e, reused);
+        const dice::Rolls fresh = dice::roll(fresh_draws, *e);
         EXPECT_EQ(reused.rolls, fresh.rolls);
         EXPECT_EQ(reused.total, fresh.total);
-        EXPECT_EQ(dice::rolls_text(*e, reused), dice::rolls_text(*e, fresh));
+        EXPECT_EQ(render::rolls_text(*e, reused), render::rolls_text(*e, fresh));
     }
 }
 

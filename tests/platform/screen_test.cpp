@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "text/cp437.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
 
@@ -202,26 +202,26 @@ TEST(ScreenCells, BlanksReachTheirCellsInTheCurrentAttribute) {
 }
 
 TEST(Cp437, ControlGlyphsAndReverseMap) {
-    EXPECT_EQ(platform::CP437_UNICODE[0x18], U'\u2191');
-    EXPECT_EQ(platform::CP437_UNICODE[0x1B], U'\u2190');
-    EXPECT_EQ(platform::CP437_UNICODE[0xCD], U'\u2550');
-    EXPECT_EQ(platform::CP437_UNICODE[0xFF], U'\u00A0');
-    EXPECT_EQ(platform::CP437_UNICODE[0x7F], U'\u2302');
+    EXPECT_EQ(text::CP437_UNICODE[0x18], U'\u2191');
+    EXPECT_EQ(text::CP437_UNICODE[0x1B], U'\u2190');
+    EXPECT_EQ(text::CP437_UNICODE[0xCD], U'\u2550');
+    EXPECT_EQ(text::CP437_UNICODE[0xFF], U'\u00A0');
+    EXPECT_EQ(text::CP437_UNICODE[0x7F], U'\u2302');
     // Every byte but 0x00 (a blank) has a glyph of its own.
     for (int b = 1; b < 256; ++b) {
-        auto back = platform::cp437_from_unicode(platform::CP437_UNICODE[static_cast<std::size_t>(b)]);
+        auto back = text::cp437_from_unicode(text::CP437_UNICODE[static_cast<std::size_t>(b)]);
         ASSERT_TRUE(back.has_value()) << b;
         EXPECT_EQ(*back, b);
     }
 }
 
 TEST(Cp437, Utf8ConversionKeepsLineControls) {
-    EXPECT_EQ(platform::cp437_to_utf8("A\r\n\xCD\x81"), "A\r\n\xE2\x95\x90\xC3\xBC");
+    EXPECT_EQ(text::cp437_to_utf8("A\r\n\xCD\x81"), "A\r\n\xE2\x95\x90\xC3\xBC");
 }
 
 // The UTF-8 of one glyph as the Unicode table gives it.
 std::string glyph_utf8(std::uint8_t b) {
-    const char32_t u = b < 0x7F ? b : platform::CP437_UNICODE[b];
+    const char32_t u = b < 0x7F ? b : text::CP437_UNICODE[b];
     std::string out;
     if (u < 0x80) {
         out += static_cast<char>(u);
@@ -245,7 +245,7 @@ TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
             std::string in(35, 'x');
             in[at] = static_cast<char>(b);
             const std::string expected = in.substr(0, at) + glyph_utf8(static_cast<std::uint8_t>(b)) + in.substr(at + 1);
-            ASSERT_EQ(platform::cp437_to_utf8(in), expected) << "byte " << b << " at " << at;
+            ASSERT_EQ(text::cp437_to_utf8(in), expected) << "byte " << b << " at " << at;
         }
     }
     // Texts of every short length, with one byte of every kind near their
@@ -260,7 +260,7 @@ TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
                     in[at] = static_cast<char>(b);
                     std::string expected;
                     for (char c : in) expected += glyph_utf8(static_cast<std::uint8_t>(c));
-                    ASSERT_EQ(platform::cp437_to_utf8(in), expected) << "length " << length << ", byte " << b << " at " << at;
+                    ASSERT_EQ(text::cp437_to_utf8(in), expected) << "length " << length << ", byte " << b << " at " << at;
                 }
             }
         }
@@ -271,8 +271,8 @@ TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
         all += static_cast<char>(b);
         expected += glyph_utf8(static_cast<std::uint8_t>(b));
     }
-    EXPECT_EQ(platform::cp437_to_utf8(all), expected);
-    EXPECT_EQ(platform::cp437_to_utf8(""), "");
+    EXPECT_EQ(text::cp437_to_utf8(all), expected);
+    EXPECT_EQ(text::cp437_to_utf8(""), "");
 }
 
 TEST(HeadlessTerminal, KeysArriveAfterTheirDelayAndTheClockAdvances) {

@@ -1,4 +1,4 @@
-#include "character/special_abilities.h"
+#include "render/special_abilities.h"
 
 #include <algorithm>
 #include <string>
@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "character/level_alignment.h"
-#include "console/console.h"
 #include "data/sheet_texts.h"
 #include "data/spells.h"
-#include "run/session.h"
+#include "text/short_text.h"
+#include "text/writer.h"
 
-namespace character {
+namespace render {
+
+using namespace character;
 
 namespace {
 
@@ -198,11 +200,10 @@ std::vector<std::string> special_abilities(const Character& c, bool use_vornhalt
     return lines;
 }
 
-void compose_special(run::Session& s, const Character& c) {
-    console::Console& con = s.con;
-    con.out_char(text::PARAGRAPH_END);
-    con.out_text("SPECIAL:");
-    write_special(con, c, s.use_vornhalt);
+void compose_special(text::Writer& out, const Character& c, bool use_vornhalt) {
+    out.out_char(text::PARAGRAPH_END);
+    out.out_text("SPECIAL:");
+    write_special(out, c, use_vornhalt);
 }
 
 std::vector<SpellList> spells_per_day(const Character& c) {
@@ -232,8 +233,7 @@ std::vector<SpellList> spells_per_day(const Character& c) {
     return lists;
 }
 
-void compose_spells(run::Session& s, const Character& c) {
-    console::Console& con = s.con;
+void compose_spells(text::Writer& con, const Character& c) {
     const std::vector<SpellList> lists = spells_per_day(c);
     if (lists.empty()) return;
     con.out_char(text::PARAGRAPH_END);
@@ -280,8 +280,7 @@ std::vector<SpellbookLevel> spellbook_levels(const Character& c) {
     return book;
 }
 
-void compose_spellbook(run::Session& s, const Character& c) {
-    console::Console& con = s.con;
+void compose_spellbook(text::Writer& con, const Character& c) {
     int page = 0;
     for_each_book_spell(c, [&con, &page](int level, int spell) {
         if (page == 0) {
@@ -299,4 +298,4 @@ void compose_spellbook(run::Session& s, const Character& c) {
     });
 }
 
-}  // namespace character
+}  // namespace render

@@ -11,16 +11,15 @@
 #include <vector>
 
 #include "character/character.h"
+#include "text/writer.h"
 
-namespace run {
-struct Session;
-}
+namespace render {
 
-namespace character {
+using character::Character;
 
 // "SPECIAL:" and one indented line per ability; the heading is always written.
-// `s.use_vornhalt` makes a PALADIN a CAVALIER as well.
-void compose_special(run::Session& s, const Character& c);
+// `use_vornhalt` makes a PALADIN a CAVALIER as well.
+void compose_special(text::Writer& out, const Character& c, bool use_vornhalt);
 
 // The lines of the SPECIAL block, as the sheet shows them without their
 // indent.
@@ -45,11 +44,11 @@ std::vector<SpellbookLevel> spellbook_levels(const Character& c);
 
 // "SPELLS:" and one line per spell list of the spell-casting classes; nothing
 // for a character without one.
-void compose_spells(run::Session& s, const Character& c);
+void compose_spells(text::Writer& out, const Character& c);
 
 // "SPELLBOOK:" and one line per spell level in the book, each after an empty
 // line; nothing at all for a character without a book or with an empty one.
-void compose_spellbook(run::Session& s, const Character& c);
+void compose_spellbook(text::Writer& out, const Character& c);
 
 // The name at `index` of a name table, or nothing when the index lies
 // outside it: a sheet from a damaged record shows a gap, never a stray read.
@@ -59,4 +58,4 @@ std::string_view name_at(const Names& names, int index) {
     return names[static_cast<std::size_t>(index)];
 }
 
-}  // namespace character
+}  // namespace render

@@ -1,13 +1,13 @@
-#include "batch/json_values.h"
+#include "render/json_values.h"
 
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 
-#include "batch/words.h"
-#include "character/sheet.h"
-#include "character/special_abilities.h"
+#include "treasure/magic_category.h"
+#include "render/sheet.h"
+#include "render/special_abilities.h"
 #include "data/character_names.h"
 #include "data/hit_dice.h"
 #include "data/languages.h"
@@ -15,9 +15,9 @@
 #include "data/secondary_skills.h"
 #include "data/sheet_texts.h"
 #include "data/spells.h"
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
-namespace batch {
+namespace render {
 
 Fields::Fields(Json& object) {
     if (!object.is_object()) object = Json::object();
@@ -91,7 +91,7 @@ void set_text(Json& value, std::string_view cp437) {
     if (ascii(cp437)) {
         set_string(value, cp437);
     } else {
-        value = platform::cp437_to_utf8(std::string(cp437));
+        value = text::cp437_to_utf8(std::string(cp437));
     }
 }
 
@@ -99,13 +99,12 @@ void append_utf8(std::string& out, std::string_view cp437) {
     if (ascii(cp437)) {
         out += cp437;
     } else {
-        out += platform::cp437_to_utf8(std::string(cp437));
+        out += text::cp437_to_utf8(std::string(cp437));
     }
 }
 
 namespace {
 
-using character::name_at;
 
 // A label of the sheet as a JSON key: "PICK POCKETS" is "pick_pockets".
 // Labels are short ASCII, and the key is made on the stack.
@@ -150,7 +149,7 @@ void set_text_or_null(Json& value, std::string_view cp437) {
 
 void fill_item(Json& value, const treasure::MagicItem& item, bool with_category) {
     Fields j(value);
-    if (with_category) set_string(j["category"], magic_category_names()[static_cast<std::size_t>(item.category)]);
+    if (with_category) set_string(j["category"], treasure::magic_category_keys[static_cast<std::size_t>(item.category)]);
     set_text(j["name"], item.name);
     j["cursed"] = item.cursed;
     if (item.quantity) j["quantity"] = *item.quantity;
@@ -224,7 +223,7 @@ void fill_valuables(Fields& f, const treasure::TreasureRecords& r, bool gems) {
 }
 
 void fill_magic(Fields& f, int category, const treasure::TreasureRecords& r) {
-    set_string(f["category"], magic_category_names()[static_cast<std::size_t>(category)]);
+    set_string(f["category"], treasure::magic_category_keys[static_cast<std::size_t>(category)]);
     fill_items(f["items"], r, false);
 }
 
@@ -389,4 +388,4 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
     fill_texts(f["special_abilities"], special_abilities(c, use_vornhalt));
 }
 
-}  // namespace batch
+}  // namespace render

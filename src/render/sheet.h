@@ -1,5 +1,4 @@
-// The character sheet: the finished character composed as text into the
-// result buffer, then offered like every result.
+// The character sheet: the text of a finished character, from its record.
 #pragma once
 
 #include <array>
@@ -9,20 +8,16 @@
 
 #include "character/character.h"
 #include "text/short_text.h"
+#include "text/writer.h"
 
-namespace run {
-struct Session;
-}
+namespace render {
 
-namespace character {
+using character::Character;
+using character::MAX_EQUIPMENT;
 
-// Composes the sheet of `c` (named by the console's name_text) into the
-// result buffer and runs the editor, keep, save and print flow on it.
-void compose_and_offer(run::Session& s, const Character& c);
-
-// The whole sheet of `c` into the result buffer, from buffer_begin to
-// buffer_finish. Rolls nothing and asks nothing.
-void compose_sheet(run::Session& s, const Character& c);
+// The whole sheet of `c`, named `name`, at the writer's append point;
+// `use_vornhalt` shows what the supplement adds (a paladin's percentiles).
+void compose_sheet(text::Writer& out, const Character& c, std::string_view name, bool use_vornhalt);
 
 // What the sheet shows of a character beyond the record's own numbers:
 // The subrace's name, empty when the character has none.
@@ -69,4 +64,4 @@ text::ShortText signed_value(int v);
 // nothing for any other weapon.
 std::string_view ammunition(int weapon);
 
-}  // namespace character
+}  // namespace render

@@ -1,4 +1,4 @@
-#include "character/character_menu.h"
+#include "dialogs/character_menu.h"
 
 #include <array>
 
@@ -6,12 +6,16 @@
 #include "character/class_race.h"
 #include "character/computation.h"
 #include "character/level_alignment.h"
-#include "character/sheet.h"
+#include "dialogs/character_wizard.h"
 #include "files/result_files.h"
 #include "output/offer.h"
+#include "render/sheet.h"
 #include "run/session.h"
+#include "text/writer.h"
 
-namespace character {
+namespace dialogs {
+
+using namespace character;
 
 namespace {
 
@@ -165,4 +169,13 @@ int enter_name(run::Session& s) {
     }
 }
 
-}  // namespace character
+void compose_and_offer(run::Session& s, const Character& c) {
+    s.con.buffer_begin();
+    text::Writer out(s.buffer);
+    render::compose_sheet(out, c, s.con.name_text, s.use_vornhalt);
+    s.con.buffer_finish();
+    s.result_kind = 0;
+    output::offer_result(s);
+}
+
+}  // namespace dialogs

@@ -18,7 +18,7 @@
 #include "dice/dice.h"
 #include "treasure/records.h"
 
-namespace batch {
+namespace render {
 
 using Json = nlohmann::ordered_json;
 
@@ -68,4 +68,4 @@ void fill_magic(Fields& f, int category, const treasure::TreasureRecords& r);
 void fill_hoard(Fields& f, const std::string& letters, const treasure::TreasureRecords& r);
 void fill_character(Fields& f, const character::Character& c, const std::string& name, bool use_vornhalt);
 
-}  // namespace batch
+}  // namespace render

@@ -9,7 +9,9 @@ namespace run {
 struct Session;
 }
 
-namespace character {
+namespace dialogs {
+
+using character::Character;
 
 // Runs until Q: single- and multi-classed generation, delete and edit of
 // saved characters. `c` is the generator's record, overwritten by every
@@ -21,8 +23,12 @@ void character_menu(run::Session& s, Character& c);
 // been offered.
 void generate_character(run::Session& s, Character& c);
 
+// The sheet of `c`, named by the console's name_text, composed into the
+// result buffer, then the editor, keep, save and print flow on it.
+void compose_and_offer(run::Session& s, const Character& c);
+
 // "ENTER CHARACTER NAME:" into name_text, asked again while empty. 0, or -1
 // on Escape.
 int enter_name(run::Session& s);
 
-}  // namespace character
+}  // namespace dialogs

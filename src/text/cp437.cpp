@@ -1,8 +1,8 @@
-#include "platform/cp437.h"
+#include "text/cp437.h"
 
 #include <cstring>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string cp437_to_utf8(std::string_view bytes) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace text

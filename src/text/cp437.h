@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace text {
 
 inline constexpr std::array<char32_t, 256> CP437_UNICODE = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
@@ -100,4 +100,4 @@ std::string cp437_to_utf8(std::string_view bytes);
 // of `bytes`; returns the end of what was written.
 char* cp437_to_utf8(std::string_view bytes, char* out);
 
-}  // namespace platform
+}  // namespace text
