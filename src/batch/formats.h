@@ -28,6 +28,14 @@ struct Result {
     bool keepable = true;
 };
 
+// `utf8` (valid UTF-8) as the inside of a JSON string, escaped as the
+// serializer escapes it; the way a result's text goes into its JSON.
+std::string json_string_body(std::string_view utf8);
+// `value` as a line of the JSON output writes it (before DEL and the C1
+// controls are escaped): as Json::dump() writes it with no indentation,
+// invalid UTF-8 as U+FFFD.
+std::string json_text(const Json& value);
+
 // What every JSON object carries besides the kind's values.
 struct ResultHeader {
     const char* kind = "";
@@ -73,10 +81,8 @@ private:
 
     // JSON: one object filled again for each result, written by one
     // serializer into bytes_.
-    class Appender;
     Json object_;
     std::optional<Fields> fields_;
-    std::unique_ptr<nlohmann::detail::serializer<Json>> serializer_;
 };
 
 }  // namespace batch

@@ -2,11 +2,13 @@
 // argument as the host gave it): every line stays valid JSON in UTF-8, and
 // nothing a terminal would act on is written unescaped.
 #include "batch/formats.h"
+#include "text/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,85 @@ TEST(JsonOutsideText, ControlsAreEscapedAndInvalidUtf8BecomesTheReplacementChara
             EXPECT_TRUE(b >= 0x20 && b != 0x7F && !c1) << "byte " << static_cast<int>(b) << " at " << i << " of " << object;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A result's text goes into its JSON by an escaper of its own: it must
+// write what the serializer writes for the same string, for every code page
+// character (as UTF-8) at the start, in the middle and at the end of a text,
+// and for the characters JSON escapes next to each other.
+TEST(JsonText, EscapedAsTheSerializerEscapesIt) {
+    std::vector<std::string> texts = {"", "\n", "\"\\", "a\"b\\c\n", "\b\f\r\t\x01\x1f", "line\n\nline\n"};
+    for (int b = 0; b < 256; ++b) {
+        const std::string one = text::cp437_to_utf8(std::string(1, static_cast<char>(b)));
+        texts.push_back(one);
+        texts.push_back("before " + one + " after\n");
+        texts.push_back(one + one + "\n" + one);
+    }
+    for (const std::string& text : texts) {
+        const std::string serialized = render::Json(text).dump(-1, ' ', false, render::Json::error_handler_t::replace);
+        ASSERT_EQ('"' + batch::json_string_body(text) + '"', serialized) << testing::PrintToString(text);
+    }
+}
+
+// The text as the last field of a result's line: the line parses back to
+// the text, whatever it holds.
+TEST(JsonText, ALineCarriesItsTextWhole) {
+    for (const std::string& text : {std::string("12 GP\n\nA \"QUOTE\" \\ HERE\n"), std::string("\x01\x7f\xb0\xdb\xfe\n")}) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        {
+            batch::Sink sink(out, err, true, batch::Format::json);
+            batch::Fields* f = sink.begin_result({"hoard", 1, 0, false});
+            render::set_string((*f)["letters"], "A");
+            ASSERT_TRUE(sink.write_result({text, true}));
+            ASSERT_TRUE(sink.finish());
+        }
+        std::rewind(out);
+        std::string line;
+        char chunk[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(chunk, 1, sizeof chunk, out)) > 0) line.append(chunk, n);
+        std::fclose(out);
+        std::fclose(err);
+        const render::Json parsed = render::Json::parse(line);
+        std::string body(text);
+        while (!body.empty() && body.back() == '\n') body.pop_back();
+        EXPECT_EQ(parsed["text"].get<std::string>(), text::cp437_to_utf8(body) + "\n");
+        EXPECT_EQ(parsed["letters"], "A");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The writer of a result's line against the serializer's dump, on values of
+// every kind the results hold and a few they never do: strings of every
+// byte, valid and invalid UTF-8, keys that need escapes, nesting, numbers of
+// both signs and sizes, a fraction, truth values and null.
+TEST(JsonText, WrittenAsTheSerializerDumpsIt) {
+    render::Json values = render::Json::array();
+    std::string every_byte;
+    for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
+    for (const std::string& text : {std::string(), every_byte, std::string("\xc3\xa9\xe2\x98\xba\xf0\x9f\x99\x82"),
+                                    std::string("\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x98"),
+                                    std::string("1234567\"89abcdef\\ghijklm\n"), std::string("\x7f\xc2\x80\xc2\x9f")}) {
+        values.push_back(text);
+        render::Json object = render::Json::object();
+        object[text] = text;
+        object["plain"] = {1, -1, 0, 4294967295u, std::int64_t{-9007199254740993}, 18446744073709551615u, 12.5, 0.1};
+        object["flags"] = {true, false, nullptr};
+        object["empty"] = {{"list", render::Json::array()}, {"object", render::Json::object()}};
+        values.push_back(object);
+    }
+    for (const render::Json& value : values) {
+        EXPECT_EQ(batch::json_text(value), value.dump(-1, ' ', false, render::Json::error_handler_t::replace));
+    }
+    EXPECT_EQ(batch::json_text(values), values.dump(-1, ' ', false, render::Json::error_handler_t::replace));
 }
 
 }  // namespace
