@@ -300,7 +300,7 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
     {
         Fields saves(f["saving_throws"]);
         for (std::size_t i = 0; i < data::save_names.size(); ++i) saves[Key(data::save_names[i])] = c.saving_throws[i];
-        if (c.classes[0] == BARBARIAN) saves["poison"] = c.poison_save;
+        if (saves_poison_apart(c)) saves["poison"] = c.poison_save;
     }
     if (has_thief_skills(c)) {
         Fields thief(f["thief_skills"]);
@@ -332,9 +332,7 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
     {
         Elements languages(f["languages"]);
         for (std::size_t i = 0; i < c.languages.size() && c.languages[i] != NONE; ++i) {
-            const int tongue = c.languages[i];
-            set_text(languages.next(), tongue >= ALIGNMENT_TONGUE ? name_at(data::alignment_names, tongue - ALIGNMENT_TONGUE)
-                                                                  : name_at(data::language_names, tongue));
+            set_text(languages.next(), tongue_name(c.languages[i]));
         }
     }
     fill_names(f["secondary_skills"], data::secondary_skill_names, c.secondary_skills);
@@ -347,7 +345,7 @@ void fill_character(Fields& f, const character::Character& c, const std::string&
         } else {
             weapons["second"] = nullptr;
         }
-        if (c.classes[0] != MONK) set_text(weapons["damage"], name_at(data::weapon_damage, c.weapon_in_hand));
+        if (shows_weapon_damage(c)) set_text(weapons["damage"], name_at(data::weapon_damage, c.weapon_in_hand));
     }
     set_text(f["armour"], name_at(data::armour_names, c.armour));
     if (c.shield != NONE) {

@@ -144,12 +144,7 @@ void languages_block(text::Writer& out, const Character& c) {
     out.out_text("LANGUAGES:");
     for (std::size_t i = 0; i < c.languages.size() && c.languages[i] != NONE; ++i) {
         if (i > 0) out.out_text(", ");
-        const int tongue = c.languages[i];
-        if (tongue >= ALIGNMENT_TONGUE) {
-            out_name(out, data::alignment_names, tongue - ALIGNMENT_TONGUE);
-        } else {
-            out_name(out, data::language_names, tongue);
-        }
+        out.out_text(tongue_name(c.languages[i]));
     }
 }
 
@@ -191,8 +186,7 @@ void saving_throws_block(text::Writer& out, const Character& c) {
     block(out);
     out.out_text("SAVING THROWS:");
     std::size_t first = 0;
-    if (first_class_is(c, BARBARIAN)) {
-        // The barbarian saves against poison apart, so the first line loses it.
+    if (saves_poison_apart(c)) {
         save_line(out, "POISON", c.poison_save);
         save_line(out, "PARALYZE OR DEATH MAGIC", c.saving_throws[0]);
         first = 1;
@@ -218,7 +212,7 @@ void weapon_block(text::Writer& out, const Character& c) {
     block(out);
     out.out_text("WEAPON IN HAND:");
     out_name(out, data::weapon_names, c.weapon_in_hand);
-    if (first_class_is(c, MONK)) return;
+    if (!shows_weapon_damage(c)) return;
     out.out_text(" (");
     out_name(out, data::weapon_damage, c.weapon_in_hand);
     if (!is_missile(c.weapon_in_hand) && c.strength_damage != 0) out.out_text(signed_value(c.strength_damage));
@@ -270,6 +264,15 @@ std::string_view subrace_shown(const Character& c) {
 bool strength_percentile_shown(const Character& c, bool use_vornhalt) {
     if (c.exceptional_strength == 0) return false;
     return grows_like_cavalier(c, use_vornhalt) || (c.abilities[STRENGTH] == 18 && c.has_fighter_class);
+}
+
+bool saves_poison_apart(const Character& c) { return first_class_is(c, BARBARIAN); }
+
+bool shows_weapon_damage(const Character& c) { return !first_class_is(c, MONK); }
+
+std::string_view tongue_name(int tongue) {
+    return tongue >= ALIGNMENT_TONGUE ? name_at(data::alignment_names, tongue - ALIGNMENT_TONGUE)
+                                      : name_at(data::language_names, tongue);
 }
 
 bool has_thief_skills(const Character& c) { return has_class(c, THIEF) || has_class(c, ASSASSIN) || has_class(c, MONK); }

@@ -25,6 +25,13 @@ std::string_view subrace_shown(const Character& c);
 // The percentile beside STR shows for a cavalier (and a paladin under the
 // supplement) whatever the strength, for other fighters only beside an 18.
 bool strength_percentile_shown(const Character& c, bool use_vornhalt);
+// A barbarian saves against poison apart: the first saving throw is then
+// against paralysis or death magic alone, and a POISON save comes first.
+bool saves_poison_apart(const Character& c);
+// A monk's weapon shows no damage: he fights for the damage of his level.
+bool shows_weapon_damage(const Character& c);
+// One of the LANGUAGES: a language, or the tongue of an alignment.
+std::string_view tongue_name(int tongue);
 // The THIEVING SKILLS block: thieves, assassins and monks.
 bool has_thief_skills(const Character& c);
 // The row of data::turn_undead_table the character turns by, -1 none.
