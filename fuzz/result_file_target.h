@@ -164,7 +164,7 @@ struct Run {
         if (!s.buffer.alloc()) throw Violation("no buffer");
         s.con.saved_attribute = 0x07;
         s.con.random_seed(1);
-        s.result_kind = 1;
+        s.result_kind = text::ResultKind::treasure;
         term.close_when_done(true);
 
         // Keys that edit without ending the editor or answering its refusal.

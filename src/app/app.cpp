@@ -148,12 +148,12 @@ void main_menu(run::Session& s) {
 
         switch (con.read_key_upper()) {
         case 'C':
-            s.result_kind = 0;
+            s.result_kind = text::ResultKind::character;
             dialogs::character_menu(s, character);
             con.clear_screen();
             break;
         case 'T':
-            s.result_kind = 1;
+            s.result_kind = text::ResultKind::treasure;
             dialogs::treasure_menu(s, treasure);
             con.clear_screen();
             break;

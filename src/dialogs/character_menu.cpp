@@ -174,7 +174,7 @@ void compose_and_offer(run::Session& s, const Character& c) {
     text::Writer out(s.buffer);
     render::compose_sheet(out, c, s.con.name_text, s.use_vornhalt);
     s.con.buffer_finish();
-    s.result_kind = 0;
+    s.result_kind = text::ResultKind::character;
     output::offer_result(s);
 }
 

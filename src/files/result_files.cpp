@@ -38,14 +38,8 @@ void load_into_buffer(text::ResultBuffer& buffer, const std::string& bytes) {
 
 }  // namespace
 
-const char* kind_word(const run::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 0 : 1]; }
-const char* kind_extension(const run::Session& s) { return KIND_WORDS[s.result_kind == 0 ? 4 : 5]; }
-
-namespace {
-
-ResultKind kind_of(const run::Session& s) { return s.result_kind == 0 ? ResultKind::character : ResultKind::treasure; }
-
-}  // namespace
+const char* kind_word(const run::Session& s) { return KIND_WORDS[s.result_kind == ResultKind::character ? 0 : 1]; }
+const char* kind_extension(const run::Session& s) { return KIND_WORDS[s.result_kind == ResultKind::character ? 4 : 5]; }
 
 std::string file_name_of(std::string_view name, ResultKind kind) {
     const std::string_view ext = KIND_WORDS[kind == ResultKind::character ? 4 : 5];
@@ -53,7 +47,7 @@ std::string file_name_of(std::string_view name, ResultKind kind) {
     return std::string(name).append(ext);
 }
 
-std::string make_file_name(const run::Session& s) { return file_name_of(s.con.name_text, kind_of(s)); }
+std::string make_file_name(const run::Session& s) { return file_name_of(s.con.name_text, s.result_kind); }
 
 int choose_file_name(run::Session& s, int operation) {
     console::Console& con = s.con;
@@ -112,7 +106,7 @@ SaveOutcome write_result(const text::ResultBuffer& buffer, const std::string& na
 }
 
 SaveOutcome write_result(const run::Session& s, SaveFolder& folder, bool replace) {
-    return write_result(s.buffer, s.con.name_text, kind_of(s), folder, replace);
+    return write_result(s.buffer, s.con.name_text, s.result_kind, folder, replace);
 }
 
 int save_result(run::Session& s, SaveFolder& folder) {

@@ -7,6 +7,7 @@
 
 #include "files/save_folder.h"
 #include "text/result_buffer.h"
+#include "text/result_kind.h"
 
 namespace run {
 struct Session;
@@ -22,8 +23,7 @@ inline constexpr const char* KIND_WORDS[8] = {
 const char* kind_word(const run::Session& s);
 const char* kind_extension(const run::Session& s);
 
-// What a result is, which names its file.
-enum class ResultKind { character, treasure };
+using text::ResultKind;
 
 // `name` with the kind's extension (.CHR or .TRS) appended unless it
 // already ends in it.

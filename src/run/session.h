@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "editor/editor.h"
 #include "text/result_buffer.h"
+#include "text/result_kind.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
@@ -28,7 +29,7 @@ struct Session {
 
     bool use_vornhalt = false;     // admit the supplement's classes, races, spells and items
     bool extra_line_feed = false;  // printing doubles every line end
-    int result_kind = 0;           // 0 characters, 1 treasure
+    text::ResultKind result_kind = text::ResultKind::character;
     int prn_status = 0;            // -1 after a printer failure
     std::string save_directory;    // as the (D) dialog shows it
     std::string current_directory; // where result files are read and written (full path)

@@ -222,18 +222,18 @@ TEST(MainMenu, TreasureSetsResultKind) {
     t.term.type("tq");
     t.term.type("q");
     app::main_menu(t.s());
-    EXPECT_EQ(t.s().result_kind, 1);
+    EXPECT_EQ(t.s().result_kind, text::ResultKind::treasure);
 }
 
 TEST(MainMenu, CharacterMenuSetsResultKindAndReturns) {
     TestSession t;
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("c");
     t.term.type("q");
     t.term.type("q");
     app::main_menu(t.s());
     EXPECT_EQ(t.term.keys_left(), 0u);
-    EXPECT_EQ(t.s().result_kind, 0);
+    EXPECT_EQ(t.s().result_kind, text::ResultKind::character);
     EXPECT_EQ(t.line(9), std::string(20, ' ') + MENU[1]);  // the main menu again, cleared
     EXPECT_EQ(t.line(13), std::string(20, ' ') + MENU[5]);
 }

@@ -322,7 +322,7 @@ TEST(BatchSave, EachResultIsAFileTheProgramLoads) {
     }
     // The second file, loaded as EDIT loads it, is the second result shown.
     test::TestSession t(dir.path());
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("gems2\r");
     ASSERT_EQ(files::load_result(t.s()), 0);
     std::string second = r.out.substr(r.out.find("\f\n") + 2);
@@ -335,7 +335,7 @@ TEST(BatchSave, ACharacterIsKeptUnderItsNameAsTheProgramKeepsIt) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(first_line(r.out), "NAME:KWAI");
     test::TestSession t(dir.path());
-    t.s().result_kind = 0;
+    t.s().result_kind = text::ResultKind::character;
     t.term.type("kwai\r");
     ASSERT_EQ(files::load_result(t.s()), 0);
     EXPECT_EQ(t.s().buffer.text() + "\n", r.out);

@@ -104,20 +104,20 @@ TEST(CharacterMenu, SAndMSetTheKindAndEscapeComposesNothing) {
 TEST(CharacterMenu, DeleteAndEditAreTheResultFilesOfCharacters) {
     test::TempDir dir;
     test::TestSession ts(dir.path());
-    ts.s().result_kind = 0;
+    ts.s().result_kind = text::ResultKind::character;
     Character c;
     ts.term.type("dHERO\r");
     test::run_until_script_ends([&] { character_menu(ts.s(), c); });
     EXPECT_EQ(ts.line(22), "CHARACTER DOESN'T EXIST!");
 
     test::TestSession other(dir.path());
-    other.s().result_kind = 0;
+    other.s().result_kind = text::ResultKind::character;
     other.term.type("eHERO\r");
     test::run_until_script_ends([&] { character_menu(other.s(), c); });
     EXPECT_EQ(other.line(22), "DOS ERROR! CANNOT EDIT CHARACTER.");
 
     test::TestSession third(dir.path());
-    third.s().result_kind = 0;
+    third.s().result_kind = text::ResultKind::character;
     third.term.type("d");
     test::run_until_script_ends([&] { character_menu(third.s(), c); });
     EXPECT_EQ(third.line(22), "ENTER NAME OF CHARACTER TO DELETE, OR (C)ATALOG");

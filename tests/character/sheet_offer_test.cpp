@@ -26,7 +26,7 @@ std::string file_bytes(const std::string& path) {
 class SheetOffer : public testing::Test {
 protected:
     SheetOffer() : t(dir.path()) {
-        t.s().result_kind = 1;  // whatever ran before, the sheet is a character
+        t.s().result_kind = text::ResultKind::treasure;  // whatever ran before, the sheet is a character
         t.con().name_text = "BORIC";
         fighter.weapon_in_hand = 10;
         fighter.proficiencies[0] = 10;
@@ -42,7 +42,7 @@ TEST_F(SheetOffer, ShowsTheSheetInTheEditorThenAsksToKeepACharacter) {
     EXPECT_EQ(t.line(1), "NAME:BORIC");
     EXPECT_EQ(t.line(3), "CLASS:FIGHTER");
     EXPECT_EQ(t.line(22), "DO YOU WANT TO KEEP THIS CHARACTER(Y/N)?");
-    EXPECT_EQ(t.s().result_kind, 0);
+    EXPECT_EQ(t.s().result_kind, text::ResultKind::character);
 }
 
 TEST_F(SheetOffer, KeepingSavesTheSheetUnderTheCharacterName) {

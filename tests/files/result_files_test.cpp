@@ -53,22 +53,26 @@ protected:
 };
 
 struct NameCase {
-    int kind;
+    text::ResultKind kind;
     const char* typed;
     const char* file;
 };
 
+constexpr text::ResultKind CHARACTER = text::ResultKind::character;
+constexpr text::ResultKind TREASURE = text::ResultKind::treasure;
+
 TEST(MakeFileName, AppendsTheKindsExtensionUnlessItIsThere) {
     const NameCase cases[] = {
-        {0, "HERO1", "HERO1.CHR"},     {0, "HERO1.CHR", "HERO1.CHR"}, {0, "HERO1.TRS", "HERO1.TRS.CHR"},
-        {1, "HOARD", "HOARD.TRS"},     {1, "HOARD.TRS", "HOARD.TRS"}, {1, "HOARD.CHR", "HOARD.CHR.TRS"},
-        {0, ".CHR", ".CHR.CHR"},       {0, "A.CHR", "A.CHR"},
+        {CHARACTER, "HERO1", "HERO1.CHR"}, {CHARACTER, "HERO1.CHR", "HERO1.CHR"}, {CHARACTER, "HERO1.TRS", "HERO1.TRS.CHR"},
+        {TREASURE, "HOARD", "HOARD.TRS"},  {TREASURE, "HOARD.TRS", "HOARD.TRS"},  {TREASURE, "HOARD.CHR", "HOARD.CHR.TRS"},
+        {CHARACTER, ".CHR", ".CHR.CHR"},   {CHARACTER, "A.CHR", "A.CHR"},
     };
     test::TestSession t;
     for (const NameCase& c : cases) {
         t.s().result_kind = c.kind;
         t.con().name_text = c.typed;
         EXPECT_EQ(files::make_file_name(t.s()), c.file) << c.typed;
+        EXPECT_EQ(files::file_name_of(c.typed, c.kind), c.file) << c.typed;
     }
 }
 
@@ -83,7 +87,7 @@ TEST_F(ResultFiles, SaveWritesTheWholeTextAreaUnderTheUpperCaseName) {
 TEST_F(ResultFiles, SaveLoadAndSaveAgainIsByteForByteTheSame) {
     std::string text = "GEMS\n\xC9\xCD\xBB\n";
     text += std::string(300, 'X');
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.s().buffer.set_text(text);
     t.con().name_text = "FIRST";
     ASSERT_EQ(files::save_result(t.s()), 0);
@@ -179,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ResultFiles, EditingAMissingFileIsADosError) {
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("NOWHERE\r");
     test::run_until_script_ends([&] { output::edit_saved_result(t.s()); });
     EXPECT_EQ(t.line(22), "DOS ERROR! CANNOT EDIT TREASURE.");
@@ -190,7 +194,7 @@ TEST_F(ResultFiles, EditingAMissingFileIsADosError) {
 
 TEST_F(ResultFiles, EditingADirectoryIsADosError) {
     fs::create_directory(dir.file("CAVE.TRS"));
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("CAVE\r");
     test::run_until_script_ends([&] { output::edit_saved_result(t.s()); });
     EXPECT_EQ(t.line(22), "DOS ERROR! CANNOT EDIT TREASURE.");
@@ -217,7 +221,7 @@ TEST_F(ResultFiles, DeleteReportsWhatItDid) {
     test::run_until_script_ends([&] { files::delete_result(t.s()); });
     EXPECT_EQ(t.line(22), "CHARACTER DOESN'T EXIST!");
 
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     fs::create_directory(dir.file("CAVE.TRS"));
     t.term.type("CAVE\r");
     test::run_until_script_ends([&] { files::delete_result(t.s()); });
@@ -226,11 +230,11 @@ TEST_F(ResultFiles, DeleteReportsWhatItDid) {
 }
 
 TEST_F(ResultFiles, NamePromptNamesKindAndOperation) {
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("");
     test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
     EXPECT_EQ(t.line(22), "ENTER NAME OF TREASURE TO EDIT, OR (C)ATALOG");
-    t.s().result_kind = 0;
+    t.s().result_kind = text::ResultKind::character;
     test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_DELETE); });
     EXPECT_EQ(t.line(22), "ENTER NAME OF CHARACTER TO DELETE, OR (C)ATALOG");
 }
@@ -288,7 +292,7 @@ TEST_F(Catalogue, EightyOneFilesFillOnePageAndContinueOnTheNext) {
         make(n);
         all.insert(n);
     }
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("C\r");
     test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
     std::vector<std::string> first = shown();
@@ -440,7 +444,7 @@ TEST_F(FileModes, ADeleteRemovesOnlyAFileItMayWrite) {
 }
 
 TEST_F(ResultFiles, NamesTheCatalogueWouldHideOrOfSpacesAloneAreNotSaved) {
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     for (const char* name : {"..", ".", ".HOARD", " ", "   "}) {
         t.s().buffer.set_text("GOLD");
         t.con().name_text = name;
@@ -475,7 +479,7 @@ TEST_F(Catalogue, ControlBytesInHostNamesShowAsOneMarkInTheirSlot) {
     make("NL\nX.TRS");
     make("CR\rBS\b.TRS");
     make("BEL\a.TRS");
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.term.type("C\r");
     test::run_until_script_ends([&] { files::choose_file_name(t.s(), files::OPERATION_EDIT); });
     std::vector<std::string> names = shown();

@@ -173,7 +173,7 @@ struct OfferingOurs {
 
     OfferingOurs(const std::string& folder, const char* keys) : s(term, printer, folder) {
         if (!s.buffer.alloc()) throw std::runtime_error("no buffer");
-        s.result_kind = 1;
+        s.result_kind = text::ResultKind::treasure;
         s.buffer.set_text("OURS\n");
         term.type(keys);
     }
@@ -205,7 +205,7 @@ TEST(InteractiveSave, AFileThatWasThereWhenAskedIsReplaced) {
     test::TempDir dir;
     write_bytes(dir.file("HOARD.TRS"), "the old hoard");
     test::TestSession t(dir.path());
-    t.s().result_kind = 1;
+    t.s().result_kind = text::ResultKind::treasure;
     t.s().buffer.set_text("OURS\n");
     t.term.type("\x11YHOARD\rYN");
     output::offer_result(t.s());

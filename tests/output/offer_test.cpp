@@ -26,7 +26,7 @@ std::size_t entries(const std::string& dir) {
 class OfferTest : public ::testing::Test {
 protected:
     OfferTest() : t(dir.path()) {
-        t.s().result_kind = 1;
+        t.s().result_kind = text::ResultKind::treasure;
         t.s().buffer.set_text("GEMS\n3 BLOODSTONES\n");
     }
     test::TempDir dir;
@@ -199,7 +199,7 @@ TEST_F(OfferTest, AnotherResultsFileIsAskedAboutWhateverItsLetterCase) {
 
 TEST_F(OfferTest, CharactersAreAskedAboutTheirChrFile) {
     // A dwarf saved as BORIN; a human named Borin offered next.
-    t.s().result_kind = 0;
+    t.s().result_kind = text::ResultKind::character;
     t.s().buffer.set_text("NAME: BORIN\nRACE: DWARF\n");
     t.con().name_text = "BORIN";
     t.term.type(QUIT + "Y\rN");
@@ -256,7 +256,7 @@ TEST_F(OfferTest, FailedSaveIsReportedAndGoesBackToTheEditor) {
 }
 
 TEST_F(OfferTest, CharactersAreAskedAboutAsCharacters) {
-    t.s().result_kind = 0;
+    t.s().result_kind = text::ResultKind::character;
     t.term.type(QUIT + "N");
     test::run_until_script_ends([&] { output::offer_result(t.s()); });
     EXPECT_EQ(t.line(22), "PRINT THIS CHARACTER(Y/N)?");

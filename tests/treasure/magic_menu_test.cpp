@@ -25,7 +25,7 @@ protected:
     test::TestSession ts;
     treasure::TreasureRequest t;
 
-    MagicMenu() { ts.s().result_kind = 1; }
+    MagicMenu() { ts.s().result_kind = text::ResultKind::treasure; }
     void run_until_script_ends() { test::run_until_script_ends([&] { dialogs::magic_item_menu(ts.s(), t); }); }
     long lines_of_result() const {
         const std::string text = ts.session->buffer.text();
@@ -69,7 +69,7 @@ class CountLimits : public testing::TestWithParam<LimitCase> {};
 TEST_P(CountLimits, RefuseAboveTheLimitAndTypeNoMoreThanItsDigits) {
     const LimitCase& c = GetParam();
     test::TestSession ts;
-    ts.s().result_kind = 1;
+    ts.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest t;
     ts.term.type(std::string(1, c.letter) + c.refused + "\r");
     test::run_until_script_ends([&] { dialogs::magic_item_menu(ts.s(), t); });
@@ -77,7 +77,7 @@ TEST_P(CountLimits, RefuseAboveTheLimitAndTypeNoMoreThanItsDigits) {
     EXPECT_TRUE(ts.con().screen_mode()) << "nothing composed yet";
 
     test::TestSession typed;
-    typed.s().result_kind = 1;
+    typed.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest request;
     typed.term.type(std::string(1, c.letter) + c.too_long);
     test::run_until_script_ends([&] { dialogs::magic_item_menu(typed.s(), request); });
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MagicMenu, EscapeAtTheMenuOrTheCountGoesBackWithNothingComposed) {
     for (const std::string& script : {ESC, "A" + ESC, "B2" + ESC, "G" + ESC}) {
         test::TestSession fresh;
-        fresh.s().result_kind = 1;
+        fresh.s().result_kind = text::ResultKind::treasure;
         fresh.s().buffer.set_text("EARLIER RESULT");
         treasure::TreasureRequest request;
         request.item_count = 42;
@@ -136,7 +136,7 @@ TEST_F(MagicMenu, TheItemsGoToTheEditorAndTheKeepQuestion) {
         << first;
 
     test::TestSession leaving;
-    leaving.s().result_kind = 1;
+    leaving.s().result_kind = text::ResultKind::treasure;
     leaving.term.type("A7\r" + CTRL_Q);
     test::run_until_script_ends([&] { dialogs::magic_item_menu(leaving.s(), t); });
     EXPECT_EQ(leaving.line(22), "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?");
@@ -159,7 +159,7 @@ TEST(MagicCategory, OutsideTheEightComposesNothing) {
 
 TEST(MagicFromTheTreasureMenu, MOpensTheCategoriesAndEscapeComesBackToAClearedMenu) {
     test::TestSession ts;
-    ts.s().result_kind = 1;
+    ts.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest t;
     ts.term.type("M" + ESC);
     test::run_until_script_ends([&] { dialogs::treasure_menu(ts.s(), t); });
@@ -168,7 +168,7 @@ TEST(MagicFromTheTreasureMenu, MOpensTheCategoriesAndEscapeComesBackToAClearedMe
     EXPECT_EQ(ts.line(22), "");
 
     test::TestSession items;
-    items.s().result_kind = 1;
+    items.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest request;
     items.term.type("mh2\r" + CTRL_Q + "NNQ");
     dialogs::treasure_menu(items.s(), request);

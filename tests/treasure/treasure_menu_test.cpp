@@ -50,7 +50,7 @@ protected:
     test::TestSession ts;
     treasure::TreasureRequest t;
 
-    TreasureMenu() { ts.s().result_kind = 1; }
+    TreasureMenu() { ts.s().result_kind = text::ResultKind::treasure; }
 
     void run_menu() { dialogs::treasure_menu(ts.s(), t); }
     void run_menu_until_script_ends() { test::run_until_script_ends([&] { run_menu(); }); }
@@ -94,7 +94,7 @@ TEST_F(TreasureMenu, EscapeAtEitherPromptGoesBackToAClearedMenu) {
     const char* scripts[] = {"G\x1b", "J\x1b", "GD\x1b", "GB\x1b", "JD\x1b", "JB\x1b", "gd12\x1b"};
     for (const char* script : scripts) {
         test::TestSession fresh;
-        fresh.s().result_kind = 1;
+        fresh.s().result_kind = text::ResultKind::treasure;
         fresh.s().buffer.set_text("EARLIER RESULT");
         treasure::TreasureRequest request;
         request.item_count = 42;

@@ -476,7 +476,7 @@ TEST(TreasureByLetters, AnEmptyHoardIsReportedAndNothingOffered) {
 
 TEST(TreasureByLetters, FromTheMenuAHoardGoesToTheEditor) {
     test::TestSession ts;
-    ts.s().result_kind = 1;
+    ts.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest t;
     t.detailed = 1;
     ts.term.type("Tj\r");
@@ -490,7 +490,7 @@ TEST(TreasureByLetters, FromTheMenuAHoardGoesToTheEditor) {
 TEST(TreasureByLetters, FromTheMenuAHoardIsKeptAndSaved) {
     test::TempDir dir;
     test::TestSession ts(dir.path());
-    ts.s().result_kind = 1;
+    ts.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest t;
     ts.term.type("Tj\r" + QUIT + "YHOARD\rNQ");
     dialogs::treasure_menu(ts.s(), t);
@@ -507,7 +507,7 @@ TEST(TreasureByLetters, FromTheMenuAHoardIsKeptAndSaved) {
 
 TEST(TreasureByLetters, EscapeAtThePromptGoesBackToAClearedMenu) {
     test::TestSession ts;
-    ts.s().result_kind = 1;
+    ts.s().result_kind = text::ResultKind::treasure;
     treasure::TreasureRequest t;
     ts.term.type("tA,B" + ESC);
     test::run_until_script_ends([&] { dialogs::treasure_menu(ts.s(), t); });
