@@ -161,7 +161,7 @@ struct Run {
         std::string text = in.take_bytes(in.take16() % 4096);
         text = text.substr(0, std::min(text.find('\0'), std::size_t{4095}));
         buf.set_text(text);
-        buf[4096] = PROBE;
+        buf.writable_at(4096) = PROBE;
         ed.text_end = buf.text_length() + 1;
         const std::string original(reinterpret_cast<const char*>(buf.data()), 4096);
 

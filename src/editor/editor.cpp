@@ -512,7 +512,7 @@ void Editor::show_edit_line() {
 }
 
 void Editor::commit_line(bool join) {
-    std::uint8_t* text = buf_.data();
+    std::uint8_t* text = buf_.writable_data();
     const std::size_t old_end = text_end;
     const std::size_t line = curline_ptr;
     const std::size_t len = static_cast<std::size_t>(cur_len);

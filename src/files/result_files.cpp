@@ -29,7 +29,7 @@ void show_message(run::Session& s, const std::string& message) {
 // character to the terminator, so the text is at most 4095 characters, the
 // longest the editor keeps.
 void load_into_buffer(text::ResultBuffer& buffer, const std::string& bytes) {
-    std::uint8_t* data = buffer.data();
+    std::uint8_t* data = buffer.writable_data();
     std::memcpy(data, bytes.data(), text::ResultBuffer::TEXT_SIZE);
     data[text::ResultBuffer::TEXT_SIZE - 1] = 0;
     std::size_t end = buffer.text_length();

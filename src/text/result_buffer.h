@@ -89,18 +89,18 @@ public:
     bool allocated() const { return block_ != nullptr; }
 
     // The text area: buf_start .. buf_start + TEXT_SIZE, plus the probe byte.
-    // Whoever may write through these may write anywhere: the next finish
-    // clears the whole area again.
-    std::uint8_t* data() {
+    const std::uint8_t* data() const { return block_.get(); }
+    std::uint8_t operator[](std::size_t i) const { return block_[i]; }
+    // The same to write in. Whoever writes through these may write anywhere,
+    // so the next finish clears the whole area again.
+    std::uint8_t* writable_data() {
         used_ = TEXT_SIZE;
         return block_.get();
     }
-    const std::uint8_t* data() const { return block_.get(); }
-    std::uint8_t& operator[](std::size_t i) {
+    std::uint8_t& writable_at(std::size_t i) {
         used_ = TEXT_SIZE;
         return block_[i];
     }
-    std::uint8_t operator[](std::size_t i) const { return block_[i]; }
 
     // The text up to its first zero byte.
     std::string text() const;

@@ -13,7 +13,7 @@ class ResultBufferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(buf.alloc());
-        std::memset(buf.data(), 'Z', ResultBuffer::BLOCK_SIZE);  // old content behind the new text
+        std::memset(buf.writable_data(), 'Z', ResultBuffer::BLOCK_SIZE);  // old content behind the new text
         buf.begin();
     }
     std::string finished() {
@@ -108,7 +108,7 @@ TEST_F(ResultBufferTest, AShorterTextAfterALongerOneEndsInZeros) {
     EXPECT_EQ(finished(), "C");
     EXPECT_TRUE(zeros_after(1));
 
-    buf.data()[4000] = 'D';
+    buf.writable_data()[4000] = 'D';
     buf.begin();
     buf.append_text("E");
     EXPECT_EQ(finished(), "E");

@@ -205,7 +205,7 @@ TEST_F(EditorFlow, StoredControlBytesAreGlyphs) {
 
 TEST_F(EditorFlow, CtrlQWithoutAChangeLeavesTheBufferAsItWas) {
     load(edtest::numbered_lines(50) + std::string(200, 'W') + " TAIL");
-    buf[4096] = 0x5A;  // the probe byte is not the editor's
+    buf.writable_at(4096) = 0x5A;  // the probe byte is not the editor's
     auto before = bytes();
     run({KEY_PGDN, KEY_PGDN, KEY_DOWN, KEY_END, KEY_LEFT, KEY_RIGHT, KEY_PGUP, KEY_UP, KEY_HOME, KEY_BACKSPACE,
          KEY_ESCAPE, KEY_TAB, 0x01});

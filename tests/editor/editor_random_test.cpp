@@ -182,7 +182,7 @@ TEST_F(RandomEditing, LeavingWithoutAChangeKeepsEveryByte) {
     std::mt19937 rng(5150);
     for (int n = 0; n < 40; ++n) {
         edtest::load(t, edtest::shaped_text(rng, n));
-        buf[4096] = static_cast<std::uint8_t>(n);
+        buf.writable_at(4096) = static_cast<std::uint8_t>(n);
         std::vector<std::uint8_t> before(buf.data(), buf.data() + 4097);
         ed.start();
         for (int k = 0; k < 300; ++k) {
