@@ -52,22 +52,6 @@ inline constexpr auto jewellery_material_entries =
 inline constexpr auto jewellery_kind_entries =
     draws::percent_entries(jewellery_kinds, [](const JewelleryKind& k) { return k.bound; });
 
-// A piece's value dice by its material draw (0-99), for the lists that want
-// only the value: one load in place of the material's and then its dice's.
-struct JewelleryValueDice {
-    std::int8_t dice_count;
-    std::int8_t die_size;
-    std::int16_t unit;  // gold pieces a pip
-};
-inline constexpr auto jewellery_value_dice = [] {
-    std::array<JewelleryValueDice, 100> dice{};
-    for (std::size_t r = 0; r < dice.size(); ++r) {
-        const JewelleryMaterial& m = jewellery_materials[jewellery_material_entries[r]];
-        dice[r] = {m.dice_count, m.die_size, static_cast<std::int16_t>(m.multiplier * JEWELLERY_MULTIPLIER_SCALE)};
-    }
-    return dice;
-}();
-
 constexpr bool materials_have_dice() {
     for (const auto& m : jewellery_materials) {
         if (m.dice_count < 1 || m.die_size < 2 || (m.multiplier != 10 && m.multiplier != 100)) return false;
