@@ -19,6 +19,7 @@ command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
 web_test_packages=("${web_packages[@]}" chromium python3 python3-jsonschema)
 command -v npm >/dev/null 2>&1 || web_test_packages+=(npm)
 case "${1:-build}" in
+  build) ;;
   test) packages+=(libgtest-dev tmux python3 python3-jsonschema) ;;
   ci) packages+=(libgtest-dev tmux python3 python3-jsonschema clang libclang-rt-14-dev llvm strace dpkg-dev file lintian
                  "${web_test_packages[@]}") ;;
