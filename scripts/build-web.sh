@@ -131,4 +131,5 @@ ninja -C "$obj" "${targets[@]}"
 for f in web/index.html web/talewright.css web/page.js web/favicon.svg; do
   cp "$f" "$site/"
 done
+chmod 644 "$site"/*
 echo "build-web: $site ($(du -cb "$site"/* | tail -n 1 | cut -f1) bytes)"

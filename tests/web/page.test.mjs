@@ -13,7 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync, execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -632,6 +632,17 @@ describe('keyboard and small screens', () => {
       await page.context().close();
     }
   });
+});
+
+test('the site is its six files, 1.5 MB at most together', () => {
+  const files = readdirSync(SITE).sort();
+  assert.deepEqual(files, ['favicon.svg', 'index.html', 'page.js', 'talewright.css', 'talewright.js', 'talewright.wasm']);
+  const bytes = files.reduce((n, f) => n + statSync(path.join(SITE, f)).size, 0);
+  assert.ok(bytes <= 1.5e6, `the site is ${bytes} bytes`);
+  // No debug information, no source map for the browser to ask for.
+  const loader = readFileSync(path.join(SITE, 'talewright.js'), 'utf8');
+  assert.ok(!/sourceMappingURL/.test(loader));
+  assert.ok(!readFileSync(path.join(SITE, 'talewright.wasm')).includes('.debug_info'));
 });
 
 // Last: every request of every page above.
