@@ -66,7 +66,13 @@ for p in "${fixes[@]}"; do
     mkdir -p "$obj/fixed.new/$(dirname "$f")"
     [ -f "$obj/fixed.new/$f" ] || cp "src/${f#src/}" "$obj/fixed.new/$f"
   done
-  patch -s -p1 -d "$obj/fixed.new" <"$p"
+  if patch -s -p1 -R --dry-run -d "$obj/fixed.new" <"$p" >/dev/null 2>&1; then
+    echo "build-web: src/ has $p's fix already; delete the patch" >&2
+    for f in $(sed -n 's|^+++ b/||p' "$p"); do rm -f "$obj/fixed.new/$f"; done
+    continue
+  fi
+  patch -s -p1 -d "$obj/fixed.new" <"$p" ||
+    { echo "build-web: $p no longer applies to src/: make it again from the sources as they are" >&2; exit 1; }
 done
 (cd "$obj/fixed.new" && find . -type f) | while read -r f; do
   mkdir -p "$fixed/$(dirname "$f")"
