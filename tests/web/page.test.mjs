@@ -538,7 +538,8 @@ describe('the result as text, on screen and in print', () => {
 
   test('print shows only the result, in monospace, a page for each result', async () => {
     const page = await newPage();
-    await open(page, '/?kind=hoard&letters=A,H,V&seed=10&count=2');
+    // A character's equipment line runs past 80 columns.
+    await open(page, '/?kind=character&seed=10&count=2');
     await page.emulateMedia({ media: 'print' });
     const m = await page.evaluate(() => {
       const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
@@ -547,6 +548,7 @@ describe('the result as text, on screen and in print', () => {
       const result = document.getElementById('result');
       const style = getComputedStyle(result);
       return { shownControls, resultVisible: visible(result), font: style.fontFamily, overflow: style.overflowX,
+        clipped: result.scrollWidth > result.clientWidth, text: result.textContent,
         breakAfter: getComputedStyle(result.querySelector('.ff')).breakAfter };
     });
     assert.deepEqual(m.shownControls, []);
@@ -554,6 +556,8 @@ describe('the result as text, on screen and in print', () => {
     assert.match(m.font, /monospace/);
     assert.equal(m.overflow, 'visible');
     assert.equal(m.breakAfter, 'page');
+    assert.ok(!m.clipped, 'a long line runs off the paper');
+    assert.ok(m.text === native(['character', '--seed', '10', '--count', '2']).out);
     await page.context().close();
   });
 });
