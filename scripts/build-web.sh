@@ -80,14 +80,16 @@ done
 done
 rm -rf "$obj/fixed.new"
 
-# At -O2 emscripten's JavaScript optimiser loads acorn from Node's path.
+# From -O2 on emscripten's JavaScript optimiser loads acorn from Node's path.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# Compile with wasm exceptions (the batch reports a refusal by throwing), the
-# project's warnings as errors, no debug information.
-cxxflags="-std=c++20 -O2 -fwasm-exceptions -DTALEWRIGHT_VERSION=\\\"$version\\\" -include $PWD/web/wasm/compat.h -I$PWD/$fixed/src -I$PWD/src -I$PWD/$obj/include \
+# Compile at -O3 (measured against -O2 over 10,000 results: hoards 0.47x
+# native to 0.66x, gems 0.38x to 0.56x, for 10 kB more), with wasm
+# exceptions (the batch reports a refusal by throwing), the project's
+# warnings as errors, no debug information.
+cxxflags="-std=c++20 -O3 -fwasm-exceptions -DTALEWRIGHT_VERSION=\\\"$version\\\" -include $PWD/web/wasm/compat.h -I$PWD/$fixed/src -I$PWD/src -I$PWD/$obj/include \
 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror"
-linkflags="-O2 -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sMODULARIZE=1 -sEXPORT_NAME=createTalewright \
+linkflags="-O3 -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sMODULARIZE=1 -sEXPORT_NAME=createTalewright \
 -sEXPORTED_FUNCTIONS=_talewright_run,_talewright_out,_talewright_out_size,_talewright_err,_talewright_err_size,_talewright_release,_malloc,_free \
 -sINCOMING_MODULE_JS_API=[] -sASSERTIONS=0"
 
