@@ -33,7 +33,19 @@ const DEFAULTS = readForm();  // the form as the page comes
 
 // --- The batch in WebAssembly --------------------------------------------
 
-const core = await createTalewright();
+let core;
+try {
+  core = await createTalewright();
+} catch (e) {
+  // Opened as a file, or the server lacks talewright.wasm.
+  const error = document.getElementById('error');
+  document.getElementById('error-status').textContent = 'by the page';
+  document.getElementById('error-text').textContent =
+    `The generator (talewright.wasm) could not be loaded: ${e}. Open the page through a web server ` +
+    '(python3 -m http.server -d build-web/site), not as a file.';
+  error.hidden = false;
+  throw e;
+}
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 

@@ -350,7 +350,7 @@ describe('seeds, indexes and Next', () => {
     }
   });
 
-  test('a run from index K is the K-th result on of a run from 0', { skip: NO_INDEX }, async () => {
+  test('a run from index K is a run from 0 from its K-th result on', { skip: NO_INDEX }, async () => {
     for (const base of [{ kind: 'hoard', letters: 'A,H,V' }, { kind: 'character' }, { kind: 'gems', n: '3', detailed: true }]) {
       const whole = native(commandLine({ ...base, seed: 8, count: 9 })).out;
       const parts = whole.slice(0, -1).split('\n\f\n').map((t) => `${t}\n`);
@@ -636,6 +636,15 @@ describe('keyboard and small screens', () => {
       await page.context().close();
     }
   });
+});
+
+test('a page whose generator cannot be loaded says so', async () => {
+  const page = await newPage();
+  await page.route('**/talewright.wasm', (route) => route.fulfill({ status: 404, body: '' }));
+  await page.goto(`${origin}/?kind=roll&expr=3D6&seed=1`);
+  await page.waitForFunction(() => !document.getElementById('error').hidden);
+  assert.match(await page.textContent('#error-text'), /talewright\.wasm\) could not be loaded/);
+  await page.context().close();
 });
 
 test('the site is its six files, 1.5 MB at most together', () => {
