@@ -51,7 +51,7 @@ const decoder = new TextDecoder();
 
 // Runs the batch on `args` (the subcommand first); returns its standard
 // output and standard error texts and its exit status.
-function runBatch(args, clockSeed) {
+function runBatch(args) {
   const parts = args.map((a) => encoder.encode(`${a}\0`));
   const size = parts.reduce((n, p) => n + p.length, 0);
   const block = core._malloc(Math.max(size, 1));
@@ -60,7 +60,9 @@ function runBatch(args, clockSeed) {
     core.HEAPU8.set(p, at);
     at += p.length;
   }
-  const code = core._talewright_run(block, args.length, clockSeed >>> 0);
+  // The page always gives --seed; the clock's seed is only the batch's own
+  // fallback.
+  const code = core._talewright_run(block, args.length, drawnSeed());
   core._free(block);
   const text = (ptr, n) => decoder.decode(core.HEAPU8.subarray(ptr, ptr + n));
   const out = text(core._talewright_out(), core._talewright_out_size());
@@ -224,7 +226,7 @@ function generate(c, history) {
     else window.history.replaceState(null, '', query);
   }
   const started = performance.now();
-  const r = runBatch(batchArgs(c), Number(c.seed));
+  const r = runBatch(batchArgs(c));
   const ms = Math.round(performance.now() - started);
   if (r.status !== 0) {
     showError(r.err || `the batch ended with status ${r.status}`, r.status);
@@ -307,7 +309,7 @@ $('download-text').addEventListener('click', () => {
 });
 $('download-json').addEventListener('click', () => {
   if (!shown) return;
-  const r = runBatch(batchArgs(shown.choice, 'json'), Number(shown.choice.seed));
+  const r = runBatch(batchArgs(shown.choice, 'json'));
   if (r.status !== 0) {
     showError(r.err, r.status);
     return;

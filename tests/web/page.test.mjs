@@ -375,6 +375,9 @@ describe('permalinks', () => {
     { kind: 'character', classes: 'FIGHTER/MAGIC-USER', seed: 999, count: 2 },
     { kind: 'character', class: 'BARBARIAN', supplement: true, seed: 5 },
     { kind: 'roll', expr: 'nonsense', seed: 1 },
+    { kind: 'character', class: 'WIZARD', seed: 1 },
+    { kind: 'character', race: 'elf', sex: 'female', alignment: 'ce', seed: 2 },
+    { kind: 'magic', category: 'B', n: '4', seed: 3 },
   ];
 
   test('an address opened fresh shows its result', async () => {
