@@ -32,7 +32,7 @@ const CHROMIUM_ARGS = ['--disable-gpu', '--disable-background-networking', '--di
 function native(args) {
   const r = spawnSync(PROGRAM, args, { maxBuffer: 1 << 28 });
   if (r.error) throw r.error;
-  return { status: r.status, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8') };
+  return { status: r.status, bytes: r.stdout, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8') };
 }
 
 const HAS_INDEX = native(['--help']).out.includes('--index');
@@ -183,7 +183,7 @@ function assertSame(got, c, what) {
   const label = `${what}: talewright ${commandLine(c).join(' ')}`;
   if (want.status === 0) {
     assert.equal(got.error, null, `${label}: the page refused: ${got.error}`);
-    assert.ok(got.text === want.out, `${label}: the page's text differs from the program's` +
+    assert.ok(Buffer.from(got.text, 'utf8').equals(want.bytes), `${label}: the page's text differs from the program's` +
       ` (${got.text.length} and ${want.out.length} characters; first difference at ${firstDifference(got.text, want.out)})`);
   } else {
     assert.equal(got.error, want.err, `${label}: the refusal differs`);
@@ -456,7 +456,8 @@ describe('copy and downloads', () => {
     ]);
     const file = path.join(scratch, download.suggestedFilename());
     await download.saveAs(file);
-    return { name: download.suggestedFilename(), text: readFileSync(file, 'utf8'), file };
+    const bytes = readFileSync(file);
+    return { name: download.suggestedFilename(), bytes, text: bytes.toString('utf8'), file };
   }
 
   const table = [
@@ -474,7 +475,7 @@ describe('copy and downloads', () => {
       await pageWith(c);
       const d = await downloaded('#download-text');
       assert.equal(d.name, `talewright-${c.kind}-${c.seed}.txt`);
-      assert.ok(d.text === native(commandLine(c)).out, `talewright ${commandLine(c).join(' ')}`);
+      assert.ok(d.bytes.equals(native(commandLine(c)).bytes), `talewright ${commandLine(c).join(' ')}`);
     }
   });
 
@@ -483,7 +484,7 @@ describe('copy and downloads', () => {
       await pageWith(c);
       const d = await downloaded('#download-json');
       assert.equal(d.name, `talewright-${c.kind}-${c.seed}.jsonl`);
-      assert.ok(d.text === native(commandLine(c, 'json')).out, `talewright ${commandLine(c, 'json').join(' ')}`);
+      assert.ok(d.bytes.equals(native(commandLine(c, 'json')).bytes), `talewright ${commandLine(c, 'json').join(' ')}`);
       assert.equal(d.text.trimEnd().split('\n').length, c.count ?? 1);
       const check = spawnSync(PYTHON, [path.join(ROOT, 'tests/web/validate_jsonl.py'), SCHEMAS, c.kind, d.file]);
       assert.equal(check.status, 0, `${d.name}: ${check.stdout}${check.stderr}`);
