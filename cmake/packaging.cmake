@@ -28,6 +28,12 @@ endif()
 # the sources.
 install(FILES README.md NEWS LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The page (scripts/build-web.sh, which needs emscripten), when it has been
+# built: a build without it installs everything else.
+set(TALEWRIGHT_WEB_SITE "${CMAKE_SOURCE_DIR}/build-web/site"
+    CACHE PATH "The built page that the install puts in share/talewright/web, if it is there")
+install(DIRECTORY "${TALEWRIGHT_WEB_SITE}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/talewright/web OPTIONAL
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES completion/talewright.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME talewright)
 

@@ -4,7 +4,8 @@
 # into a folder), the program on PATH with its version, a batch run, the man
 # page and the bash completion in place; removed with dpkg -r, leaving none
 # of them; and lintian (-I --pedantic) reporting no errors and no hardening
-# tag. The package's program is built apart, in BUILD_FOLDER/debian, from
+# tag; the page in /usr/share/talewright/web, built first with
+# scripts/build-web.sh (emscripten). The package's program is built apart, in BUILD_FOLDER/debian, from
 # the same sources with the distribution's flags (dpkg-buildflags,
 # hardening=+all: -DTALEWRIGHT_DEBIAN_FLAGS=ON); the .deb lands in
 # BUILD_FOLDER.
@@ -22,10 +23,14 @@ source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.tx
 maintainer=$(sed -n 's/^TALEWRIGHT_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
 [ -d "$source_dir" ] || fail "no source folder named in $build/CMakeCache.txt"
 package_build="$build/debian"
+# The page the package carries, built from the same sources.
+"$source_dir/scripts/build-web.sh" >"$build/web-build.log" 2>&1 ||
+  { cat "$build/web-build.log" >&2; fail "the page's build failed"; }
 rm -f "$build"/talewright_*.deb "$package_build"/talewright_*.deb
 {
   cmake -S "$source_dir" -B "$package_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALEWRIGHT_TESTS=OFF \
-    -DTALEWRIGHT_DEBIAN_FLAGS=ON ${maintainer:+"-DTALEWRIGHT_MAINTAINER=$maintainer"} &&
+    -DTALEWRIGHT_DEBIAN_FLAGS=ON ${maintainer:+"-DTALEWRIGHT_MAINTAINER=$maintainer"} \
+    -DTALEWRIGHT_WEB_SITE="$source_dir/build-web/site" &&
     cmake --build "$package_build"
 } >"$build/package-build.log" 2>&1 || { cat "$build/package-build.log" >&2; fail "the package's build failed"; }
 # The version as the sources have it now, which the package build read.
@@ -38,9 +43,9 @@ deb="$build/$deb_name"
 mv "$package_build/$deb_name" "$deb"
 echo "built $deb_name with the distribution's hardening flags"
 
-# A program that ends up on PATH, its man page and its completion.
+# A program that ends up on PATH, its man page, its completion and the page.
 check_installed() {
-  local program=$1 man_page=$2 completion=$3
+  local program=$1 man_page=$2 completion=$3 web=$4
   local first
   first=$("$program" --version | head -n 1)
   [ "$first" = "talewright (TALEWRIGHT #2) $version" ] || fail "--version says '$first'"
@@ -52,6 +57,10 @@ check_installed() {
   words=$(bash -c 'source "$1"; COMP_WORDS=(talewright magic s); COMP_CWORD=2; _talewright; echo "${COMPREPLY[*]}"' \
           _ "$completion")
   [ "$words" = "scrolls swords" ] || fail "the completion offers '$words' for 'talewright magic s'"
+  for f in index.html page.js talewright.css talewright.js talewright.wasm favicon.svg; do
+    [ -f "$web/$f" ] || fail "the page lacks $web/$f"
+    cmp -s "$web/$f" "$source_dir/build-web/site/$f" || fail "$web/$f is not the built page's"
+  done
 }
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -60,7 +69,7 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$(command -v talewright)" = /usr/bin/talewright ] || fail "talewright is not on PATH as /usr/bin/talewright"
   [ "$(man -w talewright)" = /usr/share/man/man1/talewright.1.gz ] || fail "man finds '$(man -w talewright)'"
   check_installed talewright /usr/share/man/man1/talewright.1.gz \
-    /usr/share/bash-completion/completions/talewright
+    /usr/share/bash-completion/completions/talewright /usr/share/talewright/web
   # The user's README and NEWS, not the developers' CONTRIBUTING.md.
   for doc in README.md NEWS; do
     [ -f "/usr/share/doc/talewright/$doc" ] || fail "no /usr/share/doc/talewright/$doc"
@@ -81,7 +90,7 @@ else
   trap 'rm -rf "$root"' EXIT
   dpkg -x "$deb" "$root"
   check_installed "$root/usr/bin/talewright" "$root/usr/share/man/man1/talewright.1.gz" \
-    "$root/usr/share/bash-completion/completions/talewright"
+    "$root/usr/share/bash-completion/completions/talewright" "$root/usr/share/talewright/web"
   echo "unpacked with dpkg -x (not root, so not installed) and used"
 fi
 
