@@ -10,11 +10,11 @@
 _talewright_commands="roll gems jewellery magic hoard character help"
 # The commands that help tells about.
 _talewright_help_commands="roll gems jewellery magic hoard character"
-_talewright_options="--count --seed --supplement --save --name --force --format --quiet --help --version -h -q -V"
+_talewright_options="--count --index --seed --supplement --save --name --force --format --quiet --help --version -h -q -V"
 _talewright_valuable_options="--detailed"
 _talewright_character_options="--class --classes --race --subrace --sex --scores --accept --level --alignment"
 # Options followed by a value of their own.
-_talewright_valued="--count --seed --save --name --format --class --classes --race --subrace --sex --scores --level --alignment"
+_talewright_valued="--count --index --seed --save --name --format --class --classes --race --subrace --sex --scores --level --alignment"
 
 _talewright_categories="potions scrolls rings rods misc-magic armour swords misc-weapons"
 _talewright_classes="CLERIC DRUID FIGHTER PALADIN RANGER MAGIC-USER ILLUSIONIST THIEF ASSASSIN MONK CAVALIER BARBARIAN"

@@ -26,8 +26,8 @@ done
 # The sources the batch needs, in one place. Everything under src/ but the
 # interactive program's start (src/app), and what needs ncurses or a real
 # terminal. The objects go into an archive, so the link takes only those
-# the batch reaches; when the rules stand apart from the screen, this list
-# shrinks to the rules, render, batch, files and a few platform files.
+# the batch reaches: the rules (talewright_rules), their renderers, the
+# batch, and the files and platform pieces its saving and signals use.
 web_sources() {
   find src -name '*.cpp' \
     ! -path 'src/app/*' \
@@ -41,7 +41,9 @@ web_sources() {
 # Sources that WebAssembly's 32-bit long breaks, fixed for this build in
 # copies under build-web/obj/fixed (found before src/ for headers too) by
 # web/wasm/*.patch, until the sources themselves take the fix.
+shopt -s nullglob
 fixes=(web/wasm/*.patch)
+shopt -u nullglob
 # ---------------------------------------------------------------------------
 
 version=$(sed -n 's/^project(talewright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)

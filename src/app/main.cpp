@@ -28,8 +28,7 @@ namespace {
 int batch_main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    batch::BatchEnvironment env;
-    env.current_directory = app::current_directory_path();
+    batch::BatchEnvironment env;  // the working directory is read only where a relative path needs it
     env.utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);

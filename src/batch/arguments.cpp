@@ -46,7 +46,7 @@ std::vector<std::string> treasure_letter_words() {
 // A number option: its range in the help, and a refusal that names the bad
 // value. The check runs on the text before CLI11 converts it, so every value
 // it lets through converts.
-CLI::Validator number_check(const std::string& option, long low, long high) {
+CLI::Validator number_check(const std::string& option, long long low, long long high) {
     const std::string range = std::to_string(low) + "-" + std::to_string(high);
     return CLI::Validator(
         [option, low, high](std::string& value) -> std::string {
@@ -170,15 +170,23 @@ public:
         app_.get_formatter()->label("SUBCOMMANDS", "COMMANDS");
         app_.get_formatter()->label("Positionals", "Arguments");
 
-        add(app_.add_option("--count", o.count, "N results of the kind, each after the first set off by a line "
-                                                "holding a form feed")
+        add(app_.add_option_function<std::string>(
+                    "--count", [&o](const std::string& v) { o.count = *parse_decimal(v, 1, MAX_COUNT); },
+                    "N results of the kind, each after the first set off by a line holding a form feed")
+                ->type_name("N")
                 ->check(number_check("--count", 1, MAX_COUNT)));
         add(app_.add_option_function<std::string>(
-                    "--seed", [&o](const std::string& v) { o.seed = static_cast<std::uint32_t>(*parse_decimal(v, 0, 4294967295L)); },
+                    "--index", [&o](const std::string& v) { o.index = *parse_decimal(v, 0, LAST_INDEX); },
+                    "start at result K of the run (from 0): with the same seed, results K to K+N-1 are those of "
+                    "the whole run, so a long run can be made in parts")
+                ->type_name("K")
+                ->check(number_check("--index", 0, LAST_INDEX)));
+        add(app_.add_option_function<std::string>(
+                    "--seed", [&o](const std::string& v) { o.seed = static_cast<std::uint32_t>(*parse_decimal(v, 0, 4294967295LL)); },
                     "start the random numbers from N: the same seed and arguments give the same output; without it "
                     "the seed used is written to standard error")
                 ->type_name("N")
-                ->check(number_check("--seed", 0, 4294967295L)));
+                ->check(number_check("--seed", 0, 4294967295LL)));
         add(app_.add_option_function<std::string>(
                     "--format", [&o](const std::string& v) {
                         o.format = files::equal_ignoring_case(v, "json") ? Format::json : Format::text;
@@ -355,9 +363,9 @@ std::string option_named_in(const Declaration& d, const std::string& message) {
 
 }  // namespace
 
-std::optional<long> parse_decimal(const std::string& text, long low, long high) {
+std::optional<long long> parse_decimal(const std::string& text, long long low, long long high) {
     if (text.empty() || text.size() > 12) return std::nullopt;
-    long value = 0;
+    long long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text[0] == '-' || text[0] == '+') return std::nullopt;
     if (value < low || value > high) return std::nullopt;

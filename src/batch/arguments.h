@@ -10,7 +10,10 @@
 
 namespace batch {
 
-inline constexpr long MAX_COUNT = 100000;  // results of one run
+// The results of one run are numbered from 0 to LAST_INDEX: a run may
+// start at any of them (--index) and go on to the last.
+inline constexpr long long LAST_INDEX = 4294967295LL;
+inline constexpr long long MAX_COUNT = 4294967295LL;  // results of one run
 
 enum class Format { text, json };
 
@@ -22,7 +25,8 @@ struct Usage {
 struct Options {
     std::string command;
     std::vector<std::string> operands;
-    long count = 1;
+    long long count = 1;
+    long long index = 0;  // of the first result
     std::optional<std::uint32_t> seed;
     bool supplement = false;
     bool detailed = false;
@@ -49,6 +53,6 @@ Options parse_arguments(const std::vector<std::string>& args);
 std::string completion_words();
 
 // Whole numbers without a sign, from low to high.
-std::optional<long> parse_decimal(const std::string& text, long low, long high);
+std::optional<long long> parse_decimal(const std::string& text, long long low, long long high);
 
 }  // namespace batch

@@ -21,6 +21,7 @@
 #include "draws/draws.h"
 #include "dice/dice.h"
 #include "render/dice_text.h"
+#include "files/batch_saving.h"
 #include "files/host_paths.h"
 #include "files/result_files.h"
 #include "platform/signals.h"
@@ -49,7 +50,7 @@ std::string shown(const std::string& value) { return files::shown_text(value, va
 
 // One kind of result: how to compose one, and what a saved one is called.
 struct Job {
-    std::function<Result(long index, Fields* values)> compose;  // result `index`, from 0; values only in JSON
+    std::function<Result(long long index, Fields* values)> compose;  // result `index`, from 0; values only in JSON
     files::ResultKind result_kind = files::ResultKind::treasure;
     std::string file_stem;                 // empty: cannot be saved
     const char* kind = "";                 // as JSON names it
@@ -95,9 +96,10 @@ Result rendered(text::ResultBuffer& buffer, Render&& render) {
     return {buffer.view(), true};
 }
 
-// The names results are known by: the --name for a single result, else the
-// name or the kind's stem followed by the result's number.
-std::string result_name(const Options& o, const std::string& stem, long index) {
+// The name a result is known by on its sheet: the --name for a single
+// result, else the name or the kind's stem followed by the result's number
+// (its index from 1), whatever part of the run this is.
+std::string result_name(const Options& o, const std::string& stem, long long index) {
     std::string base = o.name ? files::upper_case(*o.name) : stem;
     return (o.name && o.count == 1) ? base : base + std::to_string(index + 1);
 }
@@ -172,7 +174,7 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
     if (c == "character") {
         expect_operands(o, 0);
         const character::Choices choices = character_choices(o);
-        auto compose = [&buffer, &draws, &hero, choices, &o, name = std::string()](long index, Fields* values) mutable {
+        auto compose = [&buffer, &draws, &hero, choices, &o, name = std::string()](long long index, Fields* values) mutable {
             std::optional<std::string> refusal = character::generate_unattended(hero, choices, o.supplement, draws);
             if (refusal) throw Usage{*refusal};
             name = result_name(o, "CHARACTER", index);
@@ -190,7 +192,7 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
             throw Usage{"'" + o.operands[0] + "' is not a dice expression: <#*>#D#<+#>, every number 1 to 255"};
         }
         auto compose = [&draws, e, expression = o.operands[0], rolls = dice::Rolls{}, text = std::string()](
-                           long, Fields* values) mutable {
+                           long long, Fields* values) mutable {
             dice::roll_into(draws, *e, rolls);
             render::rolls_text_into(text, *e, rolls);
             Result r{text, false};
@@ -205,7 +207,7 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;
-        auto compose = [&buffer, &t, &draws, &records, gems, detailed, n](long, Fields* values) {
+        auto compose = [&buffer, &t, &draws, &records, gems, detailed, n](long long, Fields* values) {
             records.clear();
             t.detailed = detailed ? 1 : 0;
             t.valuable_kind = gems ? treasure::VALUABLE_GEMS : treasure::VALUABLE_JEWELLERY;
@@ -232,7 +234,7 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
         const int category = magic_category(o.operands[0]);
         const int n = count_operand(o, 1, treasure::magic_item_limit(category), "the number of items");
         expect_operands(o, 2);
-        auto compose = [&buffer, &t, &draws, &records, category, n](long, Fields* values) {
+        auto compose = [&buffer, &t, &draws, &records, category, n](long long, Fields* values) {
             records.clear();
             t.item_count = static_cast<std::int16_t>(n);
             treasure::generate_magic_category(t, draws, category);
@@ -252,7 +254,7 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
             throw Usage{"'" + o.operands[0] +
                         "' is not a list of treasure types: single letters A-Z separated by commas, such as A,H,V"};
         }
-        auto compose = [&buffer, &t, &draws, &records, letters, typed = o.operands[0]](long, Fields* values) {
+        auto compose = [&buffer, &t, &draws, &records, letters, typed = o.operands[0]](long long, Fields* values) {
             records.clear();
             treasure::generate_letters(t, letters, draws);
             Result r = rendered(buffer, [&](text::Writer& out) { render::hoard_text(out, records); });
@@ -271,42 +273,55 @@ bool valid_name(const std::string& name) {
     return std::all_of(name.begin(), name.end(), text::name_character);
 }
 
-// The names the results are saved under: the --name for a single result,
-// else the name or the kind's stem followed by the result's number.
-std::vector<std::string> save_names(const Options& o, const Job& job) {
-    std::vector<std::string> names;
-    for (long i = 0; i < o.count; ++i) {
-        std::string name = result_name(o, job.file_stem, i);
-        if (name.size() > MAX_NAME) {
-            throw Usage{"the file names would be longer than 12 characters: give a shorter --name or a smaller --count"};
-        }
-        names.push_back(name);
+// The names the results of this run are saved under: the --name for a
+// single result; else the name or the kind's stem and the result's number
+// (its index from 1), padded to the width of the run's last number and the
+// stem cut to leave room for it (files::numbered_name).
+class SaveNames {
+public:
+    SaveNames(const Options& o, const Job& job)
+        : single_(o.name && o.count == 1),
+          stem_(o.name ? files::upper_case(*o.name) : job.file_stem),
+          kind_(job.result_kind),
+          first_(static_cast<std::uint32_t>(o.index + 1)),
+          last_(static_cast<std::uint32_t>(o.index + o.count)) {}
+
+    // The name of the result of index `index`.
+    std::string of(long long index) const {
+        return single_ ? stem_ : files::numbered_name(stem_, static_cast<std::uint32_t>(index + 1), last_);
     }
-    return names;
-}
+    // Whether `entry` of the folder is the file of one of this run's results,
+    // in any letter case, as the folder compares names.
+    bool holds(const std::string& entry) const {
+        if (single_) return files::equal_ignoring_case(entry, files::file_name_of(stem_, kind_));
+        const std::size_t dot = entry.rfind('.');
+        const std::size_t digits_end = dot == std::string::npos ? entry.size() : dot;
+        std::size_t digits = digits_end;
+        while (digits > 0 && entry[digits - 1] >= '0' && entry[digits - 1] <= '9') --digits;
+        const std::optional<long long> number = parse_decimal(entry.substr(digits, digits_end - digits), first_, last_);
+        return number && files::equal_ignoring_case(entry, files::file_name_of(of(*number - 1), kind_));
+    }
+
+private:
+    bool single_;
+    std::string stem_;
+    files::ResultKind kind_;
+    std::uint32_t first_, last_;
+};
 
 // Everything that can be known before the first result: the directory is
-// there and writable, and no file would be replaced without --force.
-bool check_save_directory(files::ResultKind kind, const files::SaveFolder& folder, const std::vector<std::string>& names,
-                          bool force, std::FILE* err) {
+// there (made now if it was not) and writable, and no file would be replaced
+// without --force. Only the folder's entries are looked at, so that a run
+// of any length is checked at once.
+bool check_save_directory(const SaveNames& names, const files::SaveFolder& folder, bool force, std::FILE* err) {
     const std::string& directory = folder.directory();
-    struct stat st {};
-    if (::stat(directory.c_str(), &st) != 0) {
-        std::fprintf(err, "talewright: cannot save in %s: %s\n", shown(directory).c_str(), std::strerror(errno));
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        std::fprintf(err, "talewright: cannot save in %s: not a directory\n", shown(directory).c_str());
-        return false;
-    }
     if (::access(directory.c_str(), W_OK | X_OK) != 0) {
         std::fprintf(err, "talewright: cannot write in the directory %s: %s\n", shown(directory).c_str(), std::strerror(errno));
         return false;
     }
-    for (const std::string& name : names) {
-        const std::string file = files::file_name_of(name, kind);
-        std::string path = folder.path_of(file);
-        if (!folder.taken(file)) continue;
+    for (const std::string& entry : folder.entries()) {
+        if (!names.holds(entry)) continue;
+        const std::string path = folder.path_of(entry);
         if (!force) {
             std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
             return false;
@@ -318,6 +333,29 @@ bool check_save_directory(files::ResultKind kind, const files::SaveFolder& folde
         }
     }
     return true;
+}
+
+// Where --save puts the files: the folder given, which a relative path
+// finds from the working directory (read only then); made with its parents
+// when it is not there. Nothing, with the reason said, when it cannot be.
+std::optional<std::string> save_folder_path(const std::string& given, const BatchEnvironment& env, std::FILE* err) {
+    std::string path = given;
+    if (given.front() != '/') {
+        std::optional<std::string> here =
+            env.current_directory.empty() ? files::working_directory() : std::optional<std::string>(env.current_directory);
+        if (!here) {
+            std::fprintf(err, "talewright: cannot save in %s: the current directory cannot be found (%s)\n",
+                         shown(given).c_str(), std::strerror(errno));
+            return std::nullopt;
+        }
+        path = files::join_path(*here, given);
+    }
+    const files::FolderOutcome made = files::make_folders(path);
+    if (!made.made) {
+        std::fprintf(err, "talewright: %s\n", shown(made.message()).c_str());
+        return std::nullopt;
+    }
+    return path;
 }
 
 }  // namespace
@@ -348,55 +386,64 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     treasure::TreasureRecords records;
 
     Job job;
-    std::vector<std::string> names;
     try {
         if (o.command.empty()) throw Usage{"no command given"};
         job = make_job(o, buffer, t, draws, hero, records);
         if (o.name && !valid_name(*o.name)) {
             throw Usage{"--name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not '" + *o.name + "'"};
         }
-        if (o.save_directory) {
-            if (job.file_stem.empty()) throw Usage{"'" + o.command + "' makes no result that can be saved"};
-            names = save_names(o, job);
+        if (o.index + o.count - 1 > LAST_INDEX) {
+            throw Usage{"--index " + std::to_string(o.index) + " with --count " + std::to_string(o.count) +
+                        " goes past the last result of a run, " + std::to_string(LAST_INDEX)};
+        }
+        if (o.save_directory && job.file_stem.empty()) {
+            const bool valuables = o.command == "gems" || o.command == "jewellery";
+            throw Usage{"'" + o.command + "' makes no result that can be saved" +
+                        (valuables ? std::string(" without --detailed (a brief list is its total alone)") : "")};
         }
     } catch (const Usage& u) {
         std::fprintf(err, "talewright: %s\n%s", shown(u.message).c_str(), USAGE_LINE);
         return BATCH_USAGE;
     }
+    const SaveNames names(o, job);
     std::optional<files::SaveFolder> folder;  // read once for the whole run
     if (o.save_directory) {
-        folder.emplace(files::join_path(env.current_directory, *o.save_directory));
-        if (!check_save_directory(job.result_kind, *folder, names, o.force, err)) return BATCH_FAILED;
+        const std::optional<std::string> path = save_folder_path(*o.save_directory, env, err);
+        if (!path) return BATCH_FAILED;
+        folder.emplace(*path);
+        if (!check_save_directory(names, *folder, o.force, err)) return BATCH_FAILED;
     }
 
     const std::uint32_t seed = o.seed ? *o.seed : env.clock_seed;
-    generator.seed(seed);
-    // The seed drawn for the run, so that it can be repeated; after the
-    // results, so that a refusal stays the one line it is.
     Sink sink(out, err, env.utf8, o.format);
-    auto report_seed = [&] {
-        if (!o.seed && !o.quiet && sink.failure_status() != BATCH_SIGNALLED + SIGPIPE) {
-            std::fprintf(err, "seed %lu\n", static_cast<unsigned long>(seed));
-        }
-    };
     ResultHeader header{job.kind, seed, 0, o.supplement};
     try {
-        for (long i = 0; i < o.count; ++i) {
+        for (long long i = o.index; i < o.index + o.count; ++i) {
             // A stop signal ends the run between two results.
             if (int sig = platform::stop_signal(); sig != 0) {
-                report_seed();
                 sink.finish();
                 return BATCH_SIGNALLED + sig;
             }
+            // Each result draws from a state of its own (see
+            // draws::Random::result_state), so that it is the same whatever
+            // part of the run is made.
+            generator.seed_result(seed, static_cast<std::uint32_t>(i));
             header.index = i;
             Result result = job.compose(i, sink.begin_result(header));
+            // The seed drawn for the run, so that it can be repeated: before
+            // the first result goes out, so that a reader that stops early
+            // cannot lose it, and after the rules took the choices, so that
+            // a refusal stays the one line it is.
+            if (i == o.index && !o.seed && !o.quiet) {
+                std::fprintf(err, "seed %lu\n", static_cast<unsigned long>(seed));
+                std::fflush(err);
+            }
             if (o.save_directory && result.keepable) {
-                const std::string& name = names[static_cast<std::size_t>(i)];
+                const std::string name = names.of(i);
                 const files::SaveOutcome saved = files::write_result(buffer, name, job.result_kind, *folder, o.force);
                 if (saved != files::SaveOutcome::saved) {
                     // A refusal of our own leaves errno as it was: name no system error then.
                     const int error = errno;
-                    report_seed();
                     const std::string path = folder->path_of(files::file_name_of(name, job.result_kind));
                     if (saved == files::SaveOutcome::exists) {
                         std::fprintf(err, "talewright: %s exists; --force replaces it\n", shown(path).c_str());
@@ -407,8 +454,9 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
                     return BATCH_FAILED;
                 }
             }
-            if (!sink.write_result(result)) {
-                report_seed();
+            // With --save, the next result is saved only once this one is
+            // out: the files saved are the results shown, and at most one more.
+            if (!sink.write_result(result) || (o.save_directory && !sink.finish())) {
                 const int sig = platform::stop_signal();
                 return sig != 0 ? BATCH_SIGNALLED + sig : sink.failure_status();
             }
@@ -418,9 +466,7 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
         std::fprintf(err, "talewright: %s\n", shown(u.message).c_str());
         return BATCH_USAGE;
     }
-    const bool finished = sink.finish();
-    report_seed();
-    return finished ? BATCH_OK : sink.failure_status();
+    return sink.finish() ? BATCH_OK : sink.failure_status();
 }
 
 }  // namespace batch

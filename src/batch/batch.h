@@ -1,8 +1,8 @@
 // Generation from the command line, without a screen: `talewright roll 3D6`,
 // `talewright hoard A,H,V --count 10 --seed 7` and the like. The same
-// generators and steps as the dialogs run through a headless console; each
-// result's text goes to standard output exactly as the editor would have
-// shown it, or, with --format json, one JSON object per result.
+// generators as the dialogs', and their renderers; each result's text goes
+// to standard output exactly as the editor would have shown it, or, with
+// --format json, one JSON object per result.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,9 @@ inline constexpr int BATCH_SIGNALLED = 128;  // plus the signal that ended the r
 
 // What the run is handed by the process it runs in.
 struct BatchEnvironment {
-    std::string current_directory;  // full path; relative --save directories start here
+    // Full path where relative --save directories start; empty: the
+    // process's working directory, read only when such a path needs it.
+    std::string current_directory;
     bool utf8 = true;               // code page 437 characters go out as UTF-8
     std::uint32_t clock_seed = 0;   // the seed used when --seed is not given
 };

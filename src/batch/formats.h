@@ -40,7 +40,7 @@ std::string json_text(const Json& value);
 struct ResultHeader {
     const char* kind = "";
     std::uint32_t seed = 0;  // the run's
-    long index = 0;          // the result's, from 0
+    long long index = 0;     // the result's, from 0
     bool supplement = false;
 };
 

@@ -60,6 +60,23 @@ public:
     }
 
     void seed(std::uint32_t seed) { state_ = seeded_state(seed); }
+
+    // SplitMix64's mix of a 64-bit number: every bit of the result depends
+    // on every bit of `x`, so that neighbouring numbers part at once.
+    static constexpr std::uint64_t mix(std::uint64_t x) {
+        x += 0x9E3779B97F4A7C15u;
+        x = (x ^ (x >> 30u)) * 0xBF58476D1CE4E5B9u;
+        x = (x ^ (x >> 27u)) * 0x94D049BB133111EBu;
+        return x ^ (x >> 31u);
+    }
+    // The state that result `index` of a run seeded with `seed` draws from:
+    // the mix of seed * 2^32 + index, one step on. Every result of a run has
+    // its own, so that any of them can be made alone, in any order, by any
+    // process.
+    static constexpr std::uint64_t result_state(std::uint32_t seed, std::uint32_t index) {
+        return advance(mix((std::uint64_t{seed} << 32u) | index));
+    }
+    void seed_result(std::uint32_t seed, std::uint32_t index) { state_ = result_state(seed, index); }
     // The next 32-bit output.
     std::uint32_t next() {
         const std::uint64_t old = state_;

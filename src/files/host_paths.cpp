@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <stdio.h>
 
@@ -56,6 +57,12 @@ std::string join_path(const std::string& directory, const std::string& name) {
     if (!name.empty() && name.front() == '/') return name;
     if (directory.empty() || directory.back() == '/') return directory + name;
     return directory + "/" + name;
+}
+
+std::optional<std::string> working_directory() {
+    std::vector<char> path(PATH_MAX);
+    if (getcwd(path.data(), path.size()) == nullptr) return std::nullopt;
+    return std::string(path.data());
 }
 
 std::string find_entry(const std::string& directory, const std::string& name) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ std::string upper_case(std::string_view text);
 // `name` as a full path: unchanged when it starts with '/', else under
 // `directory`.
 std::string join_path(const std::string& directory, const std::string& name);
+// The process's working directory as a full path; nothing, with errno set,
+// when it cannot be found (it was removed).
+std::optional<std::string> working_directory();
 
 // The full path of `name` (relative to `directory`). When the last part of
 // the path names no entry as spelt, an entry of its directory that matches

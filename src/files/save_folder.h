@@ -31,6 +31,9 @@ public:
     // read or by a save of ours since.
     bool taken(const std::string& file_name) const;
 
+    // Every entry when the folder was read, and every save of ours since.
+    const std::unordered_set<std::string>& entries() const { return exact_; }
+
     // Saves `bytes` as `file_name`. With `replace`, an existing file is
     // replaced atomically (see replace_file); without it the name is created
     // only if it is free at that moment, whatever the folder held when read.

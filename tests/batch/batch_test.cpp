@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"magic I 1", 2,
                      "talewright: unknown magic item category 'I': potions, scrolls, rings, rods, misc-magic, "
                      "armour, swords, misc-weapons, or A-H"},
-        ArgumentCase{"roll 3D6 --count 0", 2, "talewright: --count takes a number from 1 to 100000, not '0'"},
+        ArgumentCase{"roll 3D6 --count 0", 2, "talewright: --count takes a number from 1 to 4294967295, not '0'"},
         ArgumentCase{"roll 3D6 --count", 2, "talewright: option '--count' needs a value"},
         ArgumentCase{"roll 3D6 --seed -1", 2, "talewright: --seed takes a number from 0 to 4294967295, not '-1'"},
         ArgumentCase{"roll 3D6 --seed 4294967296", 2,
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"roll 3D6 -x", 2, "talewright: unknown option '-x'"},
         ArgumentCase{"roll 3D6 --help=yes", 2, "talewright: option '--help' takes no value"},
         ArgumentCase{"roll 3D6 --save /tmp", 2, "talewright: 'roll' makes no result that can be saved"},
-        ArgumentCase{"gems 3 --save /tmp", 2, "talewright: 'gems' makes no result that can be saved"},
+        ArgumentCase{"gems 3 --save /tmp", 2, "talewright: 'gems' makes no result that can be saved without --detailed (a brief list is its total alone)"},
         ArgumentCase{"gems 3 --detailed --save /tmp --name A/B", 2,
                      "talewright: --name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not 'A/B'"},
         ArgumentCase{"gems 3 --detailed --save /tmp --name .hidden", 2,
@@ -180,33 +180,29 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"gems 3 --detailed --save /tmp --name ABCDEFGHIJKLM", 2,
                      "talewright: --name takes 1 to 12 characters, none of them / \" or : and the first not a dot, "
                      "not 'ABCDEFGHIJKLM'"},
-        ArgumentCase{"gems 3 --detailed --save /tmp --name ABCDEFGHIJK --count 10", 2,
-                     "talewright: the file names would be longer than 12 characters: give a shorter --name or a "
-                     "smaller --count"},
-        ArgumentCase{"gems 3 --detailed --save /nonexistent/deeper", 1,
-                     "talewright: cannot save in /nonexistent/deeper: No such file or directory"},
-        ArgumentCase{"gems 3 --detailed --save /etc/hostname", 1,
-                     "talewright: cannot save in /etc/hostname: not a directory"},
+        ArgumentCase{"gems 3 --detailed --save /etc/hostname", 1, "talewright: /etc/hostname exists and is not a folder"},
+        ArgumentCase{"gems 3 --detailed --save /etc/hostname/deeper", 1,
+                     "talewright: /etc/hostname exists and is not a folder"},
         // GNU forms: "--" ends the options for the whole line, short forms,
         // a later option wins.
-        ArgumentCase{"roll --seed 1 -- 3D6", 0, "8"},
-        ArgumentCase{"--seed 1 -- roll 3D6", 0, "8"},
+        ArgumentCase{"roll --seed 1 -- 3D6", 0, "9"},
+        ArgumentCase{"--seed 1 -- roll 3D6", 0, "9"},
         ArgumentCase{"roll 3D6 --seed 1 -- --seed", 2, "talewright: unexpected argument '--seed'"},
         ArgumentCase{"--seed 1 -- dance", 2,
                      "talewright: unknown command 'dance': roll, gems, jewellery, magic, hoard or character"},
         ArgumentCase{"gems --seed 1 -- -3", 2,
                      "talewright: the number of gems must be a number from 1 to 1000, not '-3'"},
-        ArgumentCase{"roll 3D6 --seed 9 --seed 1", 0, "8"},
+        ArgumentCase{"roll 3D6 --seed 9 --seed 1", 0, "9"},
         ArgumentCase{"-V", 0, "talewright (TALEWRIGHT #2) " TALEWRIGHT_VERSION},
         ArgumentCase{"-h", 0, "Usage: talewright"},
         ArgumentCase{"gems -h", 0, "N gems (1-1000; 1-100 itemised), their number and total value"},
-        ArgumentCase{"roll 3D6 -q", 0, "13"},
-        ArgumentCase{"jewelry 2 --seed 1", 0, "2 JEWELRY - TOTAL VALUE 4100 GP"},
+        ArgumentCase{"roll 3D6 -q", 0, "12"},
+        ArgumentCase{"jewelry 2 --seed 1", 0, "2 JEWELRY - TOTAL VALUE 2100 GP"},
         ArgumentCase{"roll 3D6 --format xml", 2, "talewright: --format takes text or json, not 'xml'"},
         ArgumentCase{"roll 3D6 --format", 2, "talewright: option '--format' needs a value"},
         ArgumentCase{"roll 3D6 --seed 1 --format=json", 0,
-                     R"({"kind":"roll","seed":{"run":1,"index":0},"supplement":false,"expression":"3D6","rolls":[8],)"
-                     R"("text":"8\n"})"},
+                     R"({"kind":"roll","seed":{"run":1,"index":0},"supplement":false,"expression":"3D6","rolls":[9],)"
+                     R"("text":"9\n"})"},
         ArgumentCase{"magic swords 3 --detailed", 2,
                      "talewright: option '--detailed' goes with 'gems' and 'jewellery' only"},
         ArgumentCase{"gems 3 --detailed=yes", 2, "talewright: option '--detailed' takes no value"}));
@@ -407,7 +403,9 @@ TEST(BatchSave, AnEmptyHoardIsShownButNotKeptAndTheNumbersGoOn) {
         const bool none = results[i] == "NO TREASURE GENERATED";
         empty += none ? 1 : 0;
         struct stat st {};
-        EXPECT_EQ(::stat(dir.file("HOARD" + std::to_string(i + 1) + ".TRS").c_str(), &st) == 0, !none) << i;
+        // Numbered to the width of the last number, 12.
+        const std::string name = (i + 1 < 10 ? "HOARD0" : "HOARD") + std::to_string(i + 1) + ".TRS";
+        EXPECT_EQ(::stat(dir.file(name).c_str(), &st) == 0, !none) << i;
     }
     EXPECT_GT(empty, 0) << "type O comes out empty more often than not";
     EXPECT_LT(empty, 12);

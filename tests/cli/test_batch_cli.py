@@ -2,6 +2,7 @@
 """The built program from a shell: batch runs in pipes, to a full disk, and
 with no arguments still the interactive program."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,8 +21,9 @@ def run(args, **kw):
 
 
 # A closed pipe ends the run quietly, as it ends any shell tool: the status
-# SIGPIPE gives, nothing on standard error (no seed line either), in text and
-# in JSON, and from the shell's own pipeline.
+# SIGPIPE gives, nothing on standard error but the seed line, which comes
+# before the first result so that the pipe cannot lose it, in text and in
+# JSON, and from the shell's own pipeline.
 for fmt in ["text", "json"]:
     p = subprocess.Popen([PROGRAM, "roll", "255*1D6", "--count", "2000", "--format", fmt],
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -30,11 +32,11 @@ for fmt in ["text", "json"]:
     err = p.stderr.read().decode()
     status = p.wait()
     check(f"closed pipe status ({fmt})", status in (0, 141), f"status {status}, stderr {err!r}")
-    check(f"closed pipe says nothing ({fmt})", err == "", repr(err))
+    check(f"closed pipe says nothing but the seed ({fmt})", re.fullmatch(r"seed [0-9]+\n", err) is not None, repr(err))
 sh = subprocess.run(f"{PROGRAM} hoard A --count 100000 | head -1; echo \"${{PIPESTATUS[0]}}\"",
                     shell=True, executable="/bin/bash", capture_output=True, text=True)
-check("head -1 of a long run", sh.stdout.splitlines()[-1] in ("0", "141") and sh.stderr == "",
-      repr((sh.stdout[-20:], sh.stderr)))
+check("head -1 of a long run keeps its seed", sh.stdout.splitlines()[-1] in ("0", "141")
+      and re.fullmatch(r"seed [0-9]+\n", sh.stderr) is not None, repr((sh.stdout[-20:], sh.stderr)))
 
 # The shell's own pipeline with grep, as a referee would use it.
 sh = subprocess.run(f"{PROGRAM} gems 10 --detailed --count 20 --seed 4 | grep -c 'TOTAL VALUE'",
@@ -100,6 +102,8 @@ with tempfile.TemporaryDirectory() as top:
     r = run(["gems", "1", "--detailed", "--seed", "1", "--save", odd])
     check("save into a folder named with a line feed", r.returncode == 0 and os.listdir(odd) == ["GEMS1.TRS"],
           repr(r.stderr))
+    # A file where the folder would go: it is not made, and is named.
+    open(os.path.join(top, "x\ny"), "w").close()
     r = run(["gems", "1", "--detailed", "--seed", "1", "--save", os.path.join(top, "x\ny")])
     check("a message naming a line feed stays one line",
           r.returncode == 1 and r.stderr.count(b"\n") == 1 and b"x?y" in r.stderr, repr(r.stderr))

@@ -54,14 +54,16 @@ with tempfile.TemporaryDirectory() as top:
         print("note: without strace the descriptors of the files opened are not looked at")
 
     # closing, what the run gives: status, standard output, whether standard
-    # error says that the results could not be written.
+    # error says that the results could not be written, and how many results
+    # are saved: with standard output closed the first result's write fails,
+    # and the run ends before the second is saved.
     cases = [
-        ("0<&-", 0, reference.stdout, False),
-        ("1>&-", 1, b"", True),
-        ("2>&-", 0, reference.stdout, False),
-        ("0<&- 1>&- 2>&-", 1, b"", False),
+        ("0<&-", 0, reference.stdout, False, 3),
+        ("1>&-", 1, b"", True, 1),
+        ("2>&-", 0, reference.stdout, False, 3),
+        ("0<&- 1>&- 2>&-", 1, b"", False, 1),
     ]
-    for number, (closing, status, stdout, reports) in enumerate(cases):
+    for number, (closing, status, stdout, reports, saves) in enumerate(cases):
         folder = os.path.join(top, f"closed{number}")
         os.mkdir(folder)
         trace = os.path.join(top, os.path.basename(folder) + ".trace") if traced else None
@@ -69,7 +71,8 @@ with tempfile.TemporaryDirectory() as top:
         where = f"started with {closing}"
         check(f"{where}: status", r.returncode == status, f"{r.returncode}, stderr {r.stderr!r}")
         check(f"{where}: standard output", r.stdout == stdout, repr(r.stdout[:200]))
-        check(f"{where}: the files saved hold only the results", files_of(folder) == saved,
+        expected = {name: saved[name] for name in sorted(saved)[:saves]}
+        check(f"{where}: the files saved hold only the results", files_of(folder) == expected,
               str({n: len(b) for n, b in files_of(folder).items()}))
         check(f"{where}: no temporary file left", not [n for n in os.listdir(folder) if n.startswith(".")],
               str(os.listdir(folder)))
@@ -83,7 +86,7 @@ with tempfile.TemporaryDirectory() as top:
             with open(trace) as f:
                 opened = [(path, int(fd)) for path, fd in OPENED.findall(f.read()) if path.startswith(folder)]
             check(f"{where}: the temporary files were seen opened",
-                  sum(1 for path, _ in opened if "/.talewright-" in path) == 3, str(opened))
+                  sum(1 for path, _ in opened if "/.talewright-" in path) == saves, str(opened))
             low = [(path, fd) for path, fd in opened if fd <= 2]
             check(f"{where}: no file opened as a standard descriptor", not low, str(low))
 

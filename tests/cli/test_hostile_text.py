@@ -55,7 +55,7 @@ SITES = [
     ("an option's value", [b"character", b"--class", MARKER]),
     ("a name", [b"character", b"--name", MARKER + b"/"]),
     ("an option", [b"hoard", b"A", b"--" + MARKER]),
-    ("a folder to save in", [b"hoard", b"A", b"--seed", b"1", b"--save", MARKER]),
+    ("a folder to save in", [b"hoard", b"A", b"--seed", b"1", b"--save", b"/proc/" + MARKER]),
     ("the terminal's name", None),
 ]
 

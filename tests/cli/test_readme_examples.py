@@ -20,28 +20,12 @@ if len(blocks) < 3:
     sys.exit(1)
 
 
-def saves_into_a_missing_folder():
-    """Whether --save makes its folder when it is missing (the batch's save
-    loop calls files::make_folders for it)."""
-    with tempfile.TemporaryDirectory(prefix="tw-probe-") as work:
-        r = subprocess.run([PROGRAM, "gems", "1", "--seed", "1", "-q", "--save", "a/b"], cwd=work,
-                           capture_output=True)
-        return r.returncode == 0 and os.path.isdir(os.path.join(work, "a", "b"))
-
-
-makes_folders = saves_into_a_missing_folder()
-ran = skipped = 0
+ran = 0
 with tempfile.TemporaryDirectory(prefix="tw-bin-") as bin_dir:
     os.symlink(PROGRAM, os.path.join(bin_dir, "talewright"))
     env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
     for block in blocks:
         first = block.splitlines()[0]
-        # An example that saves into a folder it names but does not make
-        # waits for --save to make folders.
-        if not makes_folders and re.search(r"--save (?!\.)(\S+)", block) and "mkdir" not in block:
-            print(f"SKIPPED example {first!r}: --save does not make a missing folder yet")
-            skipped += 1
-            continue
         with tempfile.TemporaryDirectory(prefix="tw-example-") as work:
             r = subprocess.run(["bash", "-e", "-o", "pipefail", "-c", block], cwd=work, env=env,
                                capture_output=True, text=True, timeout=60)
@@ -53,4 +37,4 @@ with tempfile.TemporaryDirectory(prefix="tw-bin-") as bin_dir:
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print(f"{ran} examples ran, {skipped} skipped")
+print(f"{ran} examples ran")
