@@ -18,6 +18,7 @@
 #include "text/result_buffer.h"
 #include "text/file_names.h"
 #include "text/short_text.h"
+#include "text/writer.h"
 #include "platform/screen.h"
 #include "platform/terminal.h"
 
@@ -60,7 +61,7 @@ public:
     // out_char writes it, anything else as out_text writes text.
     template <typename... Pieces>
     void out(const Pieces&... pieces) {
-        (out_piece(pieces), ...);
+        (text::write_piece(*this, pieces), ...);
     }
     // Start and finish composing a result (capture mode on and off).
     void buffer_begin();
@@ -145,16 +146,6 @@ public:
     platform::Terminal& terminal() { return terminal_; }
 
 private:
-    template <typename Piece>
-    void out_piece(const Piece& piece) {
-        if constexpr (std::same_as<Piece, char>) {
-            out_char(piece);
-        } else if constexpr (std::integral<Piece> && !std::same_as<Piece, bool>) {
-            out_number(static_cast<long>(piece));
-        } else {
-            out_text(std::string_view(piece));
-        }
-    }
     void screen_out_text(std::string_view text);
     void screen_out_char(char c);
     // Ctrl-C was read: throws, unless it is a key now.

@@ -10,6 +10,20 @@
 
 namespace text {
 
+// One piece of a line as a writer of text takes it (`out` has out_text,
+// out_char and out_number): a whole number in decimal, a char as itself,
+// anything else as text.
+template <typename Out, typename Piece>
+void write_piece(Out& out, const Piece& piece) {
+    if constexpr (std::same_as<Piece, char>) {
+        out.out_char(piece);
+    } else if constexpr (std::integral<Piece> && !std::same_as<Piece, bool>) {
+        out.out_number(static_cast<long>(piece));
+    } else {
+        out.out_text(std::string_view(piece));
+    }
+}
+
 class Writer {
 public:
     explicit Writer(ResultBuffer& buffer) : buffer_(buffer) {}
@@ -21,22 +35,11 @@ public:
     // out_char writes it, anything else as out_text writes text.
     template <typename... Pieces>
     void out(const Pieces&... pieces) {
-        (piece(pieces), ...);
+        (write_piece(*this, pieces), ...);
     }
     void pad_to(int column) { buffer_.pad_to(column); }
 
 private:
-    template <typename Piece>
-    void piece(const Piece& p) {
-        if constexpr (std::same_as<Piece, char>) {
-            out_char(p);
-        } else if constexpr (std::integral<Piece> && !std::same_as<Piece, bool>) {
-            out_number(static_cast<long>(p));
-        } else {
-            out_text(std::string_view(p));
-        }
-    }
-
     ResultBuffer& buffer_;
 };
 
