@@ -34,7 +34,16 @@ with tempfile.TemporaryDirectory(prefix="tw-bin-") as bin_dir:
             failures.append(f"example {first!r}: status {r.returncode}, stderr {r.stderr!r}")
         ran += 1
 
+# The pictures of results are what their commands make.
+pictures = re.findall(r"\(`(talewright [^`]+)`\):\n\n```\n(.*?)```", open(README).read(), re.S)
+if len(pictures) < 2:
+    failures.append(f"README.md shows {len(pictures)} results with their commands; the pictures are gone")
+for command, picture in pictures:
+    made = subprocess.run([PROGRAM, *command.split()[1:]], capture_output=True, text=True).stdout
+    if made != picture:
+        failures.append(f"the picture of {command!r} is not what it makes")
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print(f"{ran} examples ran")
+print(f"{ran} examples ran, {len(pictures)} pictures hold")
