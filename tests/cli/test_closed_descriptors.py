@@ -34,9 +34,12 @@ def closed_run(closing, folder, trace=None):
     """Runs the program from a shell that closes `closing` first; with
     `trace`, under strace writing the files it opens there."""
     command = ["/bin/sh", "-c", f'exec "$0" "$@" {closing}', PROGRAM] + ARGS + ["--save", folder]
+    env = dict(os.environ)
     if trace:
         command = ["strace", "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat"] + command
-    return subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True)
+        # A sanitizer build's leak check cannot run under ptrace.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
+    return subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, env=env)
 
 
 with tempfile.TemporaryDirectory() as top:

@@ -32,7 +32,7 @@ void composed(run::Session& s, treasure::TreasureRequest& t, draws::Draws& d) {
     Generate(t, d);
     text::Writer out(s.buffer);
     for (std::size_t i = first_item; i < t.records->magic.size(); ++i) render::magic_item_text(out, t.records->magic[i]);
-    constexpr bool valuables = Generate == &treasure::list_gems || Generate == &treasure::list_jewellery ||
+    const bool valuables = Generate == &treasure::list_gems || Generate == &treasure::list_jewellery ||
                                Generate == &treasure::list_valuables;
     if (valuables && t.detailed == 1) {
         render::valuables_text(out, t.valuable_kind == treasure::VALUABLE_JEWELLERY, *t.records);
