@@ -1,6 +1,5 @@
 #include "batch/batch.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,18 +12,18 @@
 
 #include "batch/arguments.h"
 #include "batch/formats.h"
-#include "render/json_values.h"
 #include "batch/words.h"
 #include "character/character.h"
-#include "render/sheet.h"
 #include "character/unattended.h"
-#include "draws/draws.h"
 #include "dice/dice.h"
-#include "render/dice_text.h"
+#include "draws/draws.h"
 #include "files/batch_saving.h"
 #include "files/host_paths.h"
 #include "files/result_files.h"
 #include "platform/signals.h"
+#include "render/dice_text.h"
+#include "render/json_values.h"
+#include "render/sheet.h"
 #include "render/treasure_text.h"
 #include "text/file_names.h"
 #include "text/result_buffer.h"

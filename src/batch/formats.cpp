@@ -228,12 +228,6 @@ void write_json(std::string& out, const Json& value) {
 
 }  // namespace
 
-std::string json_string_body(std::string_view utf8) {
-    std::string json;
-    append_escaped(json, utf8);
-    return json;
-}
-
 std::string json_text(const Json& value) {
     std::string json;
     write_json(json, value);

@@ -28,9 +28,6 @@ struct Result {
     bool keepable = true;
 };
 
-// `utf8` (valid UTF-8) as the inside of a JSON string, escaped as the
-// serializer escapes it; the way a result's text goes into its JSON.
-std::string json_string_body(std::string_view utf8);
 // `value` as a line of the JSON output writes it (before DEL and the C1
 // controls are escaped): as Json::dump() writes it with no indentation,
 // invalid UTF-8 as U+FFFD.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "console/keys.h"
+#include "draws/draws.h"
 #include "draws/percent.h"
 #include "draws/random.h"
 #include "text/result_buffer.h"
@@ -121,11 +122,7 @@ public:
     // The draw's remainder by n, as `%` gives it.
     int random_below(int n) { return random.below(n); }
     int roll_die(int n) { return random_below(n) + 1; }
-    std::int32_t roll_dice(int count, int sides, int bonus) {
-        std::int32_t sum = bonus;
-        for (int i = 0; i < count; ++i) sum += roll_die(sides);
-        return sum;
-    }
+    std::int32_t roll_dice(int count, int sides, int bonus) { return draws::sum_of_dice(*this, count, sides, bonus); }
     int percent_index(std::span<const std::int8_t> bounds) {
         return draws::percent_lookup(bounds, random_below(100));
     }

@@ -13,6 +13,15 @@
 
 namespace draws {
 
+// bonus plus `count` dice of `sides`, each source.roll_die(sides), summed
+// in 32 bits.
+template <typename Source>
+std::int32_t sum_of_dice(Source& source, int count, int sides, int bonus) {
+    std::int32_t sum = bonus;
+    for (int i = 0; i < count; ++i) sum += source.roll_die(sides);
+    return sum;
+}
+
 class Draws {
 public:
     virtual ~Draws() = default;
@@ -20,11 +29,7 @@ public:
     virtual int roll_die(int n) = 0;      // 1 to n
 
     // bonus plus `count` roll_die(sides), summed in 32 bits.
-    std::int32_t roll_dice(int count, int sides, int bonus) {
-        std::int32_t sum = bonus;
-        for (int i = 0; i < count; ++i) sum += roll_die(sides);
-        return sum;
-    }
+    std::int32_t roll_dice(int count, int sides, int bonus) { return sum_of_dice(*this, count, sides, bonus); }
     // The percent_table lookups on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
     int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
@@ -59,11 +64,7 @@ public:
     explicit HeldDraws(const Random& from) : copy_(from) {}
     int random_below(int n) { return copy_.below(n); }
     int roll_die(int n) { return copy_.below(n) + 1; }
-    std::int32_t roll_dice(int count, int sides, int bonus) {
-        std::int32_t sum = bonus;
-        for (int i = 0; i < count; ++i) sum += roll_die(sides);
-        return sum;
-    }
+    std::int32_t roll_dice(int count, int sides, int bonus) { return sum_of_dice(*this, count, sides, bonus); }
     void put_back(Random& to) const { to = copy_; }
 
 private:

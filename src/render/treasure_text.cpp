@@ -61,6 +61,11 @@ void valuables_text(text::Writer& out, bool jewellery, const treasure::TreasureR
     valuables_total_text(out, jewellery, records);
 }
 
+void maps_text(text::Writer& out, int count) {
+    out.out(count, " MAP");
+    if (count != 1) out.out_char('S');
+}
+
 bool hoard_generated(const treasure::TreasureRecords& records) {
     for (std::int32_t coins : records.coins) {
         if (coins != 0) return true;
@@ -91,8 +96,7 @@ void hoard_text(text::Writer& out, const treasure::TreasureRecords& records) {
         const std::int16_t count = records.hoard_counts[at(category)];
         if (count == 0) continue;
         if (category == treasure::CATEGORY_MAPS) {
-            out.out(count, " MAP");
-            if (count != 1) out.out_char('S');
+            maps_text(out, count);
         } else {
             for (; item < records.magic.size() && records.magic[item].category == category; ++item) {
                 magic_item_text(out, records.magic[item]);

@@ -31,6 +31,9 @@ void valuables_text(text::Writer& out, bool jewellery, const treasure::TreasureR
 // The total alone, as a brief list shows it.
 void valuables_total_text(text::Writer& out, bool jewellery, const treasure::TreasureRecords& records);
 
+// "3 MAPS" (MAP for one), no line end.
+void maps_text(text::Writer& out, int count);
+
 // A hoard: its coin lines, its gem and jewellery totals, then each
 // category's items in category order and its maps.
 void hoard_text(text::Writer& out, const treasure::TreasureRecords& records);

@@ -12,15 +12,17 @@
 
 namespace {
 
-// One result whose "expression" is `value`, as the sink writes it.
-std::string json_line_with(const std::string& value) {
+// One result of `kind` whose `key` is `value` and whose text is `text`, as
+// the sink writes it.
+std::string json_line_with(const std::string& value, const char* kind = "roll", const char* key = "expression",
+                           const std::string& text = "7\n") {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     {
         batch::Sink sink(out, err, true, batch::Format::json);
-        batch::Fields* f = sink.begin_result({"roll", 1, 0, false});
-        render::set_string((*f)["expression"], value);
-        EXPECT_TRUE(sink.write_result({"7\n", true}));
+        batch::Fields* f = sink.begin_result({kind, 1, 0, false});
+        render::set_string((*f)[key], value);
+        EXPECT_TRUE(sink.write_result({text, true}));
         EXPECT_TRUE(sink.finish());
     }
     std::rewind(out);
@@ -78,49 +80,11 @@ TEST(JsonOutsideText, ControlsAreEscapedAndInvalidUtf8BecomesTheReplacementChara
     }
 }
 
-}  // namespace
-
-namespace {
-
-// A result's text goes into its JSON by an escaper of its own: it must
-// write what the serializer writes for the same string, for every code page
-// character (as UTF-8) at the start, in the middle and at the end of a text,
-// and for the characters JSON escapes next to each other.
-TEST(JsonText, EscapedAsTheSerializerEscapesIt) {
-    std::vector<std::string> texts = {"", "\n", "\"\\", "a\"b\\c\n", "\b\f\r\t\x01\x1f", "line\n\nline\n"};
-    for (int b = 0; b < 256; ++b) {
-        const std::string one = text::cp437_to_utf8(std::string(1, static_cast<char>(b)));
-        texts.push_back(one);
-        texts.push_back("before " + one + " after\n");
-        texts.push_back(one + one + "\n" + one);
-    }
-    for (const std::string& text : texts) {
-        const std::string serialized = render::Json(text).dump(-1, ' ', false, render::Json::error_handler_t::replace);
-        ASSERT_EQ('"' + batch::json_string_body(text) + '"', serialized) << testing::PrintToString(text);
-    }
-}
-
 // The text as the last field of a result's line: the line parses back to
 // the text, whatever it holds.
 TEST(JsonText, ALineCarriesItsTextWhole) {
     for (const std::string& text : {std::string("12 GP\n\nA \"QUOTE\" \\ HERE\n"), std::string("\x01\x7f\xb0\xdb\xfe\n")}) {
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        {
-            batch::Sink sink(out, err, true, batch::Format::json);
-            batch::Fields* f = sink.begin_result({"hoard", 1, 0, false});
-            render::set_string((*f)["letters"], "A");
-            ASSERT_TRUE(sink.write_result({text, true}));
-            ASSERT_TRUE(sink.finish());
-        }
-        std::rewind(out);
-        std::string line;
-        char chunk[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, out)) > 0) line.append(chunk, n);
-        std::fclose(out);
-        std::fclose(err);
-        const render::Json parsed = render::Json::parse(line);
+        const render::Json parsed = render::Json::parse(json_line_with("A", "hoard", "letters", text));
         std::string body(text);
         while (!body.empty() && body.back() == '\n') body.pop_back();
         EXPECT_EQ(parsed["text"].get<std::string>(), text::cp437_to_utf8(body) + "\n");
@@ -128,16 +92,21 @@ TEST(JsonText, ALineCarriesItsTextWhole) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The writer of a result's line against the serializer's dump, on values of
 // every kind the results hold and a few they never do: strings of every
 // byte, valid and invalid UTF-8, keys that need escapes, nesting, numbers of
 // both signs and sizes, a fraction, truth values and null.
 TEST(JsonText, WrittenAsTheSerializerDumpsIt) {
     render::Json values = render::Json::array();
+    // Every code page character as a result's text holds it, alone, amid
+    // others and repeated.
+    for (int b = 0; b < 256; ++b) {
+        const std::string one = text::cp437_to_utf8(std::string(1, static_cast<char>(b)));
+        values.push_back(one);
+        values.push_back("before " + one + " after\n");
+        values.push_back(one + one + "\n" + one);
+    }
+    for (const char* escapes : {"", "\n", "\"\\", "a\"b\\c\n", "\b\f\r\t\x01\x1f", "line\n\nline\n"}) values.push_back(escapes);
     std::string every_byte;
     for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
     for (const std::string& text : {std::string(), every_byte, std::string("\xc3\xa9\xe2\x98\xba\xf0\x9f\x99\x82"),

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The layer check names an include that points up, and passes the tree."""
+"""The layer check names an include that points up and lets one that points
+down pass (the ctest "layers" runs it on the tree itself)."""
 import pathlib
 import subprocess
 import sys
@@ -20,10 +21,6 @@ def run_on(files):
 
 
 class LayerCheck(unittest.TestCase):
-    def test_the_tree_passes(self):
-        result = subprocess.run([sys.executable, str(CHECK), str(ROOT)], capture_output=True, text=True)
-        self.assertEqual(result.returncode, 0, result.stdout)
-
     def test_includes_that_point_up_are_named(self):
         cases = [
             ("treasure/gems.cpp", '#include "run/session.h"\n', "treasure may not include run"),

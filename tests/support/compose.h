@@ -52,11 +52,10 @@ inline void add_intelligence(run::Session& s, treasure::TreasureRequest& t, draw
     out.out_char(text::PARAGRAPH_END);
 }
 
-// "%d MAP", with an S unless item_count is 1; no line end.
+// The request's maps as a hoard shows them, "%d MAP(S)", no line end.
 inline void generate_maps(run::Session& s, treasure::TreasureRequest& t) {
     text::Writer out(s.buffer);
-    out.out(t.item_count, " MAP");
-    if (t.item_count != 1) out.out_char('S');
+    render::maps_text(out, t.item_count);
 }
 
 }  // namespace test

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs of any size, made whole or in parts: every result of a run is made
+"""Runs of any size, made whole or split: every result of a run is made
 from a state of its own, so that --index K --count N gives results K to
 K+N-1 of the run byte for byte; counts past 100,000; --save making its
 folder and numbering its files; a run without a working directory; and a
@@ -35,7 +35,7 @@ KINDS = [
     ["character", "--classes", "FIGHTER/MAGIC-USER", "--supplement"],
 ]
 
-# A run of 12 is its two parts joined by the separator, for every kind and
+# A run of 12 is its two halves joined by the separator, for every kind and
 # both formats; the JSON's indexes follow the run.
 for kind in KINDS:
     for fmt in ["text", "json"]:
@@ -44,7 +44,7 @@ for kind in KINDS:
         first = run(base + ["--index", "0", "--count", "5"]).stdout
         second = run(base + ["--index", "5", "--count", "7"]).stdout
         joined = first + second if fmt == "json" else first + b"\f\n" + second
-        check(f"{' '.join(kind)} ({fmt}): 12 results are their parts 0-4 and 5-11", whole == joined and whole,
+        check(f"{' '.join(kind)} ({fmt}): 12 results are the runs of 0-4 and 5-11 joined", whole == joined and whole,
               f"{len(whole)} bytes against {len(joined)}")
         alone = run(base + ["--index", "7"]).stdout
         if fmt == "json":
