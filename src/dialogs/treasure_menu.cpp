@@ -47,10 +47,11 @@ constexpr int LARGE_DIGITS = 3;
 // Room for 20 letters and the 19 commas between them.
 constexpr int LETTERS_MAX_CHARS = 39;
 
-// The records of the request while `f` draws into them: its own, or these
-// when it has none.
+// The records of the request while `f` draws into them (its own, or these
+// when it has none), with the session's supplement switch.
 template <typename F>
-decltype(auto) with_records(TreasureRequest& t, F&& f) {
+decltype(auto) with_records(run::Session& s, TreasureRequest& t, F&& f) {
+    t.use_vornhalt = s.use_vornhalt;
     TreasureRecords own;
     TreasureRecords* const kept = t.records;
     if (kept == nullptr) t.records = &own;
@@ -98,7 +99,6 @@ int valuable_generator(run::Session& s, TreasureRequest& t, int kind) {
     t.valuable_kind = static_cast<std::int16_t>(kind);
     if (ask_valuable_count(s, t) == -1) return -1;
     draws::GeneratorDraws draws(s.con.random);
-    t.use_vornhalt = s.use_vornhalt;
     list_valuables(s, t, draws);
     if (t.detailed == 1) {
         s.con.buffer_finish();
@@ -249,8 +249,7 @@ void treasure_by_letters(run::Session& s, TreasureRequest& t, draws::Draws& d) {
 }
 
 void generate_magic_category(run::Session& s, TreasureRequest& t, draws::Draws& d, int category) {
-    t.use_vornhalt = s.use_vornhalt;
-    with_records(t, [&](TreasureRecords& records) {
+    with_records(s, t, [&](TreasureRecords& records) {
         treasure::generate_magic_category(t, d, category);
         text::Writer out(s.buffer);
         render::magic_items_text(out, records);
@@ -258,7 +257,7 @@ void generate_magic_category(run::Session& s, TreasureRequest& t, draws::Draws& 
 }
 
 void list_valuables(run::Session& s, TreasureRequest& t, draws::Draws& d) {
-    with_records(t, [&](TreasureRecords& records) {
+    with_records(s, t, [&](TreasureRecords& records) {
         treasure::list_valuables(t, d);
         if (t.detailed != 1) return;
         text::Writer out(s.buffer);
@@ -267,8 +266,7 @@ void list_valuables(run::Session& s, TreasureRequest& t, draws::Draws& d) {
 }
 
 bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGenerator generate) {
-    t.use_vornhalt = s.use_vornhalt;
-    return with_records(t, [&](TreasureRecords& records) {
+    return with_records(s, t, [&](TreasureRecords& records) {
         treasure::generate_hoard(t, h, d, generate);
         text::Writer out(s.buffer);
         render::hoard_text(out, records);
@@ -277,9 +275,8 @@ bool compose_hoard(run::Session& s, TreasureRequest& t, Hoard& h, draws::Draws& 
 }
 
 bool compose_letters(run::Session& s, TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d) {
-    t.use_vornhalt = s.use_vornhalt;
     s.con.buffer_begin();
-    const bool generated = with_records(t, [&](TreasureRecords& records) {
+    const bool generated = with_records(s, t, [&](TreasureRecords& records) {
         treasure::generate_letters(t, letters, d);
         text::Writer out(s.buffer);
         render::hoard_text(out, records);
