@@ -264,13 +264,20 @@ struct Run {
         require(saved.size() == FILE_SIZE, "the kept file is not 4096 bytes");
         require(has_file_form(saved), "the kept file has text behind its terminating zero");
         require(saved == buffer_bytes(), "the kept file is not the buffer");
-        if (host.meets == Meets::lower_case) {
-            require(!std::filesystem::exists(dir / "OUT.TRS") || std::filesystem::equivalent(dir / "OUT.TRS", dir / "out.trs"),
-                    "the kept file did not replace the one of its name in another case");
-        }
         if (!edited) {
             require(saved == buffer_form(file), "the kept file differs from the loaded one without an edit");
             if (has_file_form(file)) require(saved == file, "a valid file did not round-trip byte for byte");
+        }
+        if (host.meets == Meets::lower_case && !appeared_entry.empty()) {
+            // OUT.TRS, made while the name was typed, is another program's;
+            // the file replaced is the one the question named. OUT now
+            // finds the newcomer, so nothing is loaded back.
+            require(entry_form(dir / "OUT.TRS") == appeared_entry, "a file that appeared while the name was typed was replaced");
+            return;
+        }
+        if (host.meets == Meets::lower_case) {
+            require(!std::filesystem::exists(dir / "OUT.TRS") || std::filesystem::equivalent(dir / "OUT.TRS", dir / "out.trs"),
+                    "the kept file did not replace the one of its name in another case");
         }
 
         // Loaded back and left at once, the buffer holds the kept file.

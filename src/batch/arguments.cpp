@@ -313,7 +313,7 @@ private:
         for (std::string& n : names) {
             if (n[0] != '-') n = "--" + n;
             owners_[n].insert(owner != nullptr ? owner->get_name() : "");
-            if (option->get_type_size() == 0) flags_.insert(n);
+            if (option->get_expected_min() == 0) flags_.insert(n);
         }
     }
 
@@ -382,8 +382,23 @@ Options parse_arguments(const std::vector<std::string>& args) {
     // command, if none came before, and its operands.
     const auto marker = std::find(args.begin(), args.end(), "--");
     const std::vector<std::string> after(marker == args.end() ? args.end() : marker + 1, args.end());
+    // "--NAME=" gives NAME the empty value, as GNU tools take it; CLI11
+    // would take the next argument as the value instead ("--save= X" saving
+    // in X). A flag has no value to give.
+    std::vector<std::string> options;
+    for (auto a = args.begin(); a != marker; ++a) {
+        const std::string name = a->substr(0, a->size() - 1);
+        if (a->size() > 3 && a->starts_with("--") && a->back() == '=' && name.find('=') == std::string::npos &&
+            d.is_option(name)) {
+            if (d.is_flag(name)) throw Usage{"option '" + name + "' takes no value"};
+            options.push_back(name);
+            options.emplace_back();
+        } else {
+            options.push_back(*a);
+        }
+    }
     // CLI11 takes the arguments last first.
-    std::vector<std::string> reversed(std::make_reverse_iterator(marker), args.rend());
+    std::vector<std::string> reversed(options.rbegin(), options.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

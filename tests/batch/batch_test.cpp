@@ -205,7 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
                      R"("text":"9\n"})"},
         ArgumentCase{"magic swords 3 --detailed", 2,
                      "talewright: option '--detailed' goes with 'gems' and 'jewellery' only"},
-        ArgumentCase{"gems 3 --detailed=yes", 2, "talewright: option '--detailed' takes no value"}));
+        ArgumentCase{"gems 3 --detailed=yes", 2, "talewright: option '--detailed' takes no value"},
+        // "--NAME=" gives the empty value; the next argument stays its own.
+        ArgumentCase{"hoard A --save= B", 2, "talewright: --save needs a directory"},
+        ArgumentCase{"roll 3D6 --count= 2", 2, "talewright: --count takes a number from 1 to 4294967295, not ''"},
+        ArgumentCase{"character --name= --seed 1", 2,
+                     "talewright: --name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not ''"},
+        ArgumentCase{"hoard A --name= B", 2, "talewright: unexpected argument 'B'"},
+        ArgumentCase{"hoard A --force=", 2, "talewright: option '--force' takes no value"},
+        ArgumentCase{"roll 3D6 --quiet=", 2, "talewright: option '--quiet' takes no value"},
+        ArgumentCase{"roll --seed 1 -- 3D6 --save=", 2, "talewright: unexpected argument '--save='"}));
 
 // --- Seeds -------------------------------------------------------------------
 
