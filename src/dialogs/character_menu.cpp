@@ -7,7 +7,7 @@
 #include "character/computation.h"
 #include "character/level_alignment.h"
 #include "dialogs/character_wizard.h"
-#include "files/result_files.h"
+#include "dialogs/result_menu.h"
 #include "output/offer.h"
 #include "render/sheet.h"
 #include "run/session.h"
@@ -53,12 +53,10 @@ void character_menu(run::Session& s, Character& c) {
     bool redraw = true;
     for (;;) {
         if (redraw) con.clear_screen();
-        for (std::size_t i = 0; i < MENU_ENTRIES.size(); ++i) {
-            con.goto_xy(MENU_COLUMN, MENU_FIRST_LINE + static_cast<int>(i));
-            con.out_text(MENU_ENTRIES[i]);
-        }
+        show_entries(con, MENU_COLUMN, MENU_FIRST_LINE, MENU_ENTRIES);
         redraw = true;
-        switch (con.read_key_upper()) {
+        const int key = con.read_key_upper();
+        switch (key) {
         case 'S':
             c.multi_classed = 0;
             generate_character(s, c);
@@ -67,16 +65,10 @@ void character_menu(run::Session& s, Character& c) {
             c.multi_classed = 1;
             generate_character(s, c);
             break;
-        case 'D':
-            files::delete_result(s);
-            break;
-        case 'E':
-            output::edit_saved_result(s);
-            break;
         case 'Q':
             return;
         default:
-            redraw = false;
+            redraw = saved_result_key(s, key);
             break;
         }
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "files/result_files.h"
+#include "dialogs/result_menu.h"
 #include "output/offer.h"
 #include "render/treasure_text.h"
 #include "run/session.h"
@@ -116,15 +116,13 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
     bool redraw = true;
     for (;;) {
         if (redraw) con.clear_screen();
-        for (std::size_t i = 0; i < MENU_ENTRIES.size(); ++i) {
-            con.goto_xy(MENU_COLUMN, MENU_FIRST_LINE + static_cast<int>(i));
-            con.out_text(MENU_ENTRIES[i]);
-        }
+        show_entries(con, MENU_COLUMN, MENU_FIRST_LINE, MENU_ENTRIES);
         // A result generated from here is saved under a name typed afresh.
         con.name_text.clear();
 
         redraw = true;
-        switch (con.read_key_upper()) {
+        const int key = con.read_key_upper();
+        switch (key) {
         case 'T':
             treasure_by_letters(s, t);
             break;
@@ -137,17 +135,11 @@ void treasure_menu(run::Session& s, TreasureRequest& t) {
         case 'J':
             jewellery_generator(s, t);
             break;
-        case 'D':
-            files::delete_result(s);
-            break;
-        case 'E':
-            output::edit_saved_result(s);
-            break;
         case 'Q':
             return;
         default:
-            // Nothing ran, so the screen is left as it is.
-            redraw = false;
+            // Unless a dialog ran, the screen is left as it is.
+            redraw = saved_result_key(s, key);
             break;
         }
     }

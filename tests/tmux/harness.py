@@ -208,6 +208,36 @@ def walk_to_format_warning(s, directory, drive="a", density="h"):
     s.wait_text(14, 9, "DRIVE %s. ALL DATA ON THE DISK WILL BE DESTROYED." % drive.upper())
 
 
+def answer(s, prompt, text):
+    """Waits for `prompt` on the status line, types `text` and Enter."""
+    s.wait_for(lambda: s.line(22).startswith(prompt), "the prompt %r" % prompt)
+    s.type(text)
+    s.keys("Enter")
+
+
+TYPED_SCORES = ["15", "10", "11", "12", "14", "9"]
+
+
+def generate_typed_fighter(s, race_key, level, name):
+    """From the character menu: a male lawful good fighter of the race on
+    `race_key` and of `level`, with TYPED_SCORES typed, named `name`."""
+    s.keys("s")
+    s.wait_text(8, 21, "(C) FIGHTER")
+    s.keys("c")
+    s.wait_anywhere("(G) HUMAN")
+    s.keys(race_key)
+    s.wait_text(10, 21, "(A) MALE")
+    s.keys("a")
+    answer(s, "ENTER STRENGTH (A=ACCEPT, M=MANUAL):", "m")
+    for ability, score in zip(["STRENGTH", "INTELLIGENCE", "WISDOM", "DEXTERITY", "CONSTITUTION", "CHARISMA"],
+                              TYPED_SCORES):
+        answer(s, "ENTER %s (3-18):" % ability, score)
+    answer(s, "ENTER LEVEL FOR FIGHTER (1-", str(level))
+    s.wait_text(6, 21, "(A) LAWFUL GOOD")
+    s.keys("a")
+    answer(s, "ENTER CHARACTER NAME:", name)
+
+
 EDITOR_HELP_24 = "   (CTRL-Q) QUIT   (<CR>) LINEFEED   ANYTHING ELSE TO INSERT?"
 
 

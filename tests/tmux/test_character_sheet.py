@@ -12,7 +12,6 @@ import harness  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 FILE_SIZE = 4096
-SCORES = ["15", "10", "11", "12", "14", "9"]
 
 
 def Scratch():
@@ -28,29 +27,9 @@ def wait_character_menu(s):
     s.wait_text(13, 21, "(Q)UIT")
 
 
-def answer(s, prompt, text):
-    s.wait_for(lambda: s.line(22).startswith(prompt), "the prompt %r" % prompt)
-    s.type(text)
-    s.keys("Enter")
-
-
 def generate_fighter(s):
     """A human male fighter of level 3 with typed scores, named TESTER."""
-    s.keys("s")
-    s.wait_text(8, 21, "(C) FIGHTER")
-    s.keys("c")
-    s.wait_anywhere("(G) HUMAN")
-    s.keys("g")
-    s.wait_text(10, 21, "(A) MALE")
-    s.keys("a")
-    answer(s, "ENTER STRENGTH (A=ACCEPT, M=MANUAL):", "m")
-    for ability, score in zip(["STRENGTH", "INTELLIGENCE", "WISDOM", "DEXTERITY", "CONSTITUTION", "CHARISMA"],
-                              SCORES):
-        answer(s, "ENTER %s (3-18):" % ability, score)
-    answer(s, "ENTER LEVEL FOR FIGHTER (1-", "3")
-    s.wait_text(6, 21, "(A) LAWFUL GOOD")
-    s.keys("a")
-    answer(s, "ENTER CHARACTER NAME:", "tester")
+    harness.generate_typed_fighter(s, "g", 3, "tester")
 
 
 def wait_sheet(s):

@@ -10,34 +10,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
-SCORES = ["15", "10", "11", "12", "14", "9"]
 QUESTION = "BORIN.CHR EXISTS. REPLACE IT(Y/N)?"
 
 
-def answer(s, prompt, text):
-    s.wait_for(lambda: s.line(22).startswith(prompt), "the prompt %r" % prompt)
-    s.type(text)
-    s.keys("Enter")
-
-
 def generate_borin(s, race_key, race):
-    """From the character menu: a male fighter of level 1 of the race on
+    """From the character menu: a fighter of level 1 of the race on
     `race_key`, typed scores, named Borin; waits for the sheet."""
-    s.keys("s")
-    s.wait_text(8, 21, "(C) FIGHTER")
-    s.keys("c")
-    s.wait_anywhere("(G) HUMAN")
-    s.keys(race_key)
-    s.wait_text(10, 21, "(A) MALE")
-    s.keys("a")
-    answer(s, "ENTER STRENGTH (A=ACCEPT, M=MANUAL):", "m")
-    for ability, score in zip(["STRENGTH", "INTELLIGENCE", "WISDOM", "DEXTERITY", "CONSTITUTION", "CHARISMA"],
-                              SCORES):
-        answer(s, "ENTER %s (3-18):" % ability, score)
-    answer(s, "ENTER LEVEL FOR FIGHTER (1-", "1")
-    s.wait_text(6, 21, "(A) LAWFUL GOOD")
-    s.keys("a")
-    answer(s, "ENTER CHARACTER NAME:", "Borin")
+    harness.generate_typed_fighter(s, race_key, 1, "Borin")
     s.wait_text(1, 1, "NAME:BORIN")
     s.wait_text(4, 1, "RACE:" + race)
 
