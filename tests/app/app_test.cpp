@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "support/read_stream.h"
 #include "support/test_session.h"
 
 namespace {
@@ -30,11 +31,7 @@ std::string run_capturing(const app::StartOptions& options, const std::string& k
             return t;
         },
         printer, out, options);
-    std::rewind(out);
-    std::string text;
-    for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
-    std::fclose(out);
-    return text;
+    return test::read_and_close(out);
 }
 
 TEST(StartUp, NoBufferGivesMessageAndExitCode4WithoutAScreen) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "files/result_files.h"
+#include "support/read_stream.h"
 #include "support/test_session.h"
 
 namespace {
@@ -22,24 +23,14 @@ struct BatchRun {
     std::string err;
 };
 
-std::string read_all(std::FILE* f) {
-    std::rewind(f);
-    std::string text;
-    char chunk[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-    std::fclose(f);
-    return text;
-}
-
 BatchRun run(const std::vector<std::string>& args, const std::string& directory = "/tmp", bool utf8 = true) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     batch::BatchEnvironment env{directory, utf8, 99};
     BatchRun r;
     r.status = batch::run_batch(args, out, err, env);
-    r.out = read_all(out);
-    r.err = read_all(err);
+    r.out = test::read_and_close(out);
+    r.err = test::read_and_close(err);
     return r;
 }
 

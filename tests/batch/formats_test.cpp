@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/read_stream.h"
+
 namespace {
 
 // One result of `kind` whose `key` is `value` and whose text is `text`, as
@@ -25,14 +27,8 @@ std::string json_line_with(const std::string& value, const char* kind = "roll", 
         EXPECT_TRUE(sink.write_result({text, true}));
         EXPECT_TRUE(sink.finish());
     }
-    std::rewind(out);
-    std::string bytes;
-    char chunk[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, out)) > 0) bytes.append(chunk, n);
-    std::fclose(out);
     std::fclose(err);
-    return bytes;
+    return test::read_and_close(out);
 }
 
 TEST(JsonOutsideText, ControlsAreEscapedAndInvalidUtf8BecomesTheReplacementCharacter) {

@@ -4,17 +4,9 @@
 #include <string>
 
 #include "files/result_stream.h"
+#include "support/read_stream.h"
 
 namespace {
-
-std::string contents(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string out;
-    char buf[65536];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-    return out;
-}
 
 TEST(ResultStream, ResultsAreSetOffByFormFeedsAndEndInOneLineEnd) {
     std::FILE* f = std::tmpfile();
@@ -26,7 +18,7 @@ TEST(ResultStream, ResultsAreSetOffByFormFeedsAndEndInOneLineEnd) {
         EXPECT_TRUE(stream.add("\xCD\n"));
         EXPECT_EQ(stream.results(), 3);
     }  // what is gathered goes out with the stream
-    EXPECT_EQ(contents(f), "ONE\n\f\nTWO\n\f\n\xCD\n");
+    EXPECT_EQ(test::read_whole(f), "ONE\n\f\nTWO\n\f\n\xCD\n");
     std::fclose(f);
 }
 
@@ -51,7 +43,7 @@ TEST(ResultStream, ManyBlocksOfUtf8ComeOutWholeAndInOrder) {
         }
         ASSERT_TRUE(stream.flush());
     }
-    const std::string got = contents(f);
+    const std::string got = test::read_whole(f);
     ASSERT_EQ(got.size(), expected.size());
     EXPECT_TRUE(got == expected);
     std::fclose(f);

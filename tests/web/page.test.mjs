@@ -134,7 +134,7 @@ async function open(page, address = '/') {
 // Fills the form with a choice (what it leaves out as the page starts) and
 // generates by the form's own submit; returns what the page shows.
 async function generate(page, c) {
-  return page.evaluate((choice) => {
+  await page.evaluate((choice) => {
     const form = document.getElementById('choice');
     form.reset();
     const kind = document.getElementById('kind');
@@ -147,19 +147,8 @@ async function generate(page, c) {
       else el.value = String(v);
     }
     form.requestSubmit();
-    return shownNow();
-    function shownNow() {
-      const error = document.getElementById('error');
-      return {
-        text: document.getElementById('result').textContent,
-        error: error.hidden ? null : document.getElementById('error-text').textContent,
-        status: error.hidden ? 0 : document.getElementById('error-status').textContent,
-        seed: document.getElementById('seed').value,
-        index: document.getElementById('index').value,
-        search: location.search,
-      };
-    }
   }, c);
+  return shown(page);
 }
 
 async function shown(page) {
