@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
