@@ -282,12 +282,12 @@ public:
         : single_(o.name && o.count == 1),
           stem_(o.name ? files::upper_case(*o.name) : job.file_stem),
           kind_(job.result_kind),
-          first_(static_cast<std::uint32_t>(o.index + 1)),
-          last_(static_cast<std::uint32_t>(o.index + o.count)) {}
+          first_(static_cast<std::uint64_t>(o.index + 1)),
+          last_(static_cast<std::uint64_t>(o.index + o.count)) {}
 
     // The name of the result of index `index`.
     std::string of(long long index) const {
-        return single_ ? stem_ : files::numbered_name(stem_, static_cast<std::uint32_t>(index + 1), last_);
+        return single_ ? stem_ : files::numbered_name(stem_, static_cast<std::uint64_t>(index + 1), last_);
     }
     // Whether `entry` of the folder is the file of one of this run's results,
     // in any letter case, as the folder compares names.
@@ -305,7 +305,7 @@ private:
     bool single_;
     std::string stem_;
     files::ResultKind kind_;
-    std::uint32_t first_, last_;
+    std::uint64_t first_, last_;
 };
 
 // Everything that can be known before the first result: the directory is

@@ -76,13 +76,13 @@ FolderOutcome make_folders(const std::string& path) {
     return entry_at(path) == Entry::folder ? FolderOutcome{} : stopped(path, ENOTDIR);
 }
 
-int number_width(std::uint32_t largest) {
+int number_width(std::uint64_t largest) {
     int width = 1;
-    for (std::uint32_t n = largest; n >= 10; n /= 10) ++width;
+    for (std::uint64_t n = largest; n >= 10; n /= 10) ++width;
     return width;
 }
 
-std::string numbered_name(std::string_view stem, std::uint32_t number, std::uint32_t largest) {
+std::string numbered_name(std::string_view stem, std::uint64_t number, std::uint64_t largest) {
     if (number == 0 || number > largest) return {};
     const auto width = static_cast<std::size_t>(number_width(largest));
     std::size_t keep = std::min(stem.size(), NAME_LIMIT - width);

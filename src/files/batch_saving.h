@@ -30,8 +30,9 @@ FolderOutcome make_folders(const std::string& path);
 
 // The longest name a result is saved under, without its extension.
 inline constexpr std::size_t NAME_LIMIT = 12;
-// The largest number a run gives its results.
-inline constexpr std::uint32_t LARGEST_NUMBER = 4294967295U;
+// The largest number a run gives its results: that of its last index,
+// 4294967295, counted from 1.
+inline constexpr std::uint64_t LARGEST_NUMBER = 4294967296ULL;
 
 // The name of result `number` (1 to `largest`) of a run of `largest`
 // numbered results: `stem`, then the number with zeros in front to the
@@ -40,11 +41,11 @@ inline constexpr std::uint32_t LARGEST_NUMBER = 4294967295U;
 // stem is cut at its end to leave the number its room within NAME_LIMIT
 // (never inside a UTF-8 character): CHARACTER for 1,500 results gives
 // CHARACTE0001 ... CHARACTE1500, for 9 CHARACTER1 ... CHARACTER9, and for
-// 4,294,967,295 CH0000000001 ... CH4294967295. Numbers out of range give
+// 4,294,967,296 CH0000000001 ... CH4294967296. Numbers out of range give
 // an empty name.
-std::string numbered_name(std::string_view stem, std::uint32_t number, std::uint32_t largest);
+std::string numbered_name(std::string_view stem, std::uint64_t number, std::uint64_t largest);
 
 // The digits of `largest`: the width numbered_name pads every number to.
-int number_width(std::uint32_t largest);
+int number_width(std::uint64_t largest);
 
 }  // namespace files

@@ -325,6 +325,15 @@ TEST(BatchSave, EachResultIsAFileTheProgramLoads) {
     EXPECT_EQ(t.s().buffer.text() + "\n", second);
 }
 
+TEST(BatchSave, TheLastResultOfARunIsSavedUnderItsNumber) {
+    test::TempDir dir;
+    BatchRun r = run({"hoard", "A", "--seed", "8", "--index", "4294967295", "--save", dir.path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("HO4294967296.TRS").c_str(), &st), 0) << r.err;
+    EXPECT_EQ(st.st_size, 4096);
+}
+
 TEST(BatchSave, ACharacterIsKeptUnderItsNameAsTheProgramKeepsIt) {
     test::TempDir dir;
     BatchRun r = run({"character", "--class", "monk", "--seed", "4", "--name", "Kwai", "--save", dir.path()});

@@ -185,7 +185,7 @@ TEST(MakeFolders, WhatWasMadeBeforeARefusalStays) {
 
 struct NameCase {
     const char* stem;
-    std::uint32_t number, largest;
+    std::uint64_t number, largest;
     const char* name;
 };
 
@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"CHARACTER", 1, 100000, "CHARAC000001"},
                       NameCase{"CHARACTER", 1, 4294967295U, "CH0000000001"},
                       NameCase{"CHARACTER", 4294967295U, 4294967295U, "CH4294967295"},
+                      // The last index of a run, 4294967295, is result 4294967296.
+                      NameCase{"HOARD", 4294967296ULL, 4294967296ULL, "HO4294967296"},
                       NameCase{"ABCDEFGHIJKL", 3, 9, "ABCDEFGHIJK3"}, NameCase{"A", 5, 1000, "A0005"},
                       NameCase{"", 5, 10, "05"},
                       // A character of two bytes is kept whole or dropped.
@@ -218,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"GEMS", 0, 10, ""}, NameCase{"GEMS", 11, 10, ""}, NameCase{"GEMS", 1, 0, ""}));
 
 // The names of a run of `largest`, in the order of their numbers.
-std::vector<std::string> run_of(const std::string& stem, std::uint32_t largest) {
+std::vector<std::string> run_of(const std::string& stem, std::uint64_t largest) {
     std::vector<std::string> names;
-    for (std::uint32_t n = 1; n <= largest; ++n) names.push_back(files::numbered_name(stem, n, largest));
+    for (std::uint64_t n = 1; n <= largest; ++n) names.push_back(files::numbered_name(stem, n, largest));
     return names;
 }
 
@@ -257,14 +259,14 @@ TEST(NumberedNames, FifteenHundredCharactersFitAndSortInTheirOrder) {
 }
 
 TEST(NumberedNames, EveryWidthUpToTheLargestCountFits) {
-    std::vector<std::uint32_t> largest = {1};
-    for (std::uint32_t p = 10; p <= 1000000000U; p *= 10) {
+    std::vector<std::uint64_t> largest = {1};
+    for (std::uint64_t p = 10; p <= 1000000000U; p *= 10) {
         largest.push_back(p - 1);
         largest.push_back(p);
         if (p == 1000000000U) break;
     }
     largest.push_back(files::LARGEST_NUMBER);
-    for (std::uint32_t l : largest) {
+    for (std::uint64_t l : largest) {
         const auto width = static_cast<std::size_t>(files::number_width(l));
         EXPECT_EQ(width, std::to_string(l).size()) << l;
         for (const char* stem : {"G", "GEMS", "CHARACTER", "ABCDEFGHIJKLMNOP"}) {
