@@ -166,9 +166,9 @@ character::Choices character_choices(const Options& o) {
 // The values of a result are filled only in JSON; the records they come
 // from are kept only then.
 Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureRequest& t, draws::Draws& draws,
-             character::Character& hero, treasure::TreasureRecords& records) {
+             character::Character& hero) {
     const std::string& c = o.command;
-    t.records = &records;
+    treasure::TreasureRecords& records = t.records;
     t.use_vornhalt = o.supplement;
     if (c == "character") {
         expect_operands(o, 0);
@@ -382,12 +382,11 @@ int run_batch(const std::vector<std::string>& args, std::FILE* out, std::FILE* e
     draws::GeneratorDraws draws(generator);
     treasure::TreasureRequest t;
     character::Character hero;
-    treasure::TreasureRecords records;
 
     Job job;
     try {
         if (o.command.empty()) throw Usage{"no command given"};
-        job = make_job(o, buffer, t, draws, hero, records);
+        job = make_job(o, buffer, t, draws, hero);
         if (o.name && !valid_name(*o.name)) {
             throw Usage{"--name takes 1 to 12 characters, none of them / \" or : and the first not a dot, not '" + *o.name + "'"};
         }

@@ -47,21 +47,13 @@ constexpr int LARGE_DIGITS = 3;
 // Room for 20 letters and the 19 commas between them.
 constexpr int LETTERS_MAX_CHARS = 39;
 
-// The records of the request while `f` draws into them (its own, or these
-// when it has none), with the session's supplement switch.
+// The request's records, cleared, while `f` draws into them with the
+// session's supplement switch.
 template <typename F>
 decltype(auto) with_records(run::Session& s, TreasureRequest& t, F&& f) {
     t.use_vornhalt = s.use_vornhalt;
-    TreasureRecords own;
-    TreasureRecords* const kept = t.records;
-    if (kept == nullptr) t.records = &own;
-    t.records->clear();
-    struct Restore {
-        TreasureRequest& t;
-        TreasureRecords* kept;
-        ~Restore() { t.records = kept; }
-    } restore{t, kept};
-    return f(*t.records);
+    t.records.clear();
+    return f(t.records);
 }
 
 // The count, asked until it is 1 to the category's limit; -1 on Escape.

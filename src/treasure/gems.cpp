@@ -21,7 +21,7 @@ constexpr int MAX_STEPS_DOWN = 5;
 
 // One itemised piece, "<first> <second>", and its value.
 void keep_valuable(TreasureRequest& t, std::string_view first, std::string_view second, std::int32_t value) {
-    ValuableLine& line = t.records->valuables.add();
+    ValuableLine& line = t.records.valuables.add();
     line.description.append(first).append(" ").append(second);
     line.value = value;
 }
@@ -29,8 +29,8 @@ void keep_valuable(TreasureRequest& t, std::string_view first, std::string_view 
 // After the last piece: the number and total value of the request.
 void keep_total(TreasureRequest& t) {
     const bool jewellery = t.valuable_kind == VALUABLE_JEWELLERY;
-    (jewellery ? t.records->jewellery : t.records->gems) = t.item_count;
-    (jewellery ? t.records->jewellery_gp : t.records->gems_gp) = t.total_value;
+    (jewellery ? t.records.jewellery : t.records.gems) = t.item_count;
+    (jewellery ? t.records.jewellery_gp : t.records.gems_gp) = t.total_value;
 }
 
 // A gem, drawn from `draws` (the Draws of roll_gem, or a held generator).

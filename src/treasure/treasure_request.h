@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace treasure {
+#include "treasure/records.h"
 
-struct TreasureRecords;
+namespace treasure {
 
 // What `valuable_kind` holds.
 inline constexpr std::int16_t VALUABLE_GEMS = 0;
@@ -22,7 +22,7 @@ struct TreasureRequest {
     std::int32_t total_value = 0;    // gold pieces over the request
     std::int16_t weapon_index = 0;   // row of the sword or weapon just generated
     bool use_vornhalt = false;       // admit the supplement's items
-    TreasureRecords* records = nullptr;  // where the generators put what they drew (must be set)
+    TreasureRecords records;         // what the generators drew, kept until the next request clears it
 };
 
 }  // namespace treasure

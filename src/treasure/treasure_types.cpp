@@ -113,7 +113,7 @@ std::int32_t shown_coin_total(int column, std::int32_t total, draws::Draws& d) {
     return total - unit + d.roll_die(unit);
 }
 
-void generate_maps(TreasureRequest& t) { t.records->maps = t.item_count; }
+void generate_maps(TreasureRequest& t) { t.records.maps = t.item_count; }
 
 void generate_hoard_category(TreasureRequest& t, draws::Draws& d) {
     if (t.category == CATEGORY_MAPS) {
@@ -128,7 +128,7 @@ void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGener
     t.detailed = 0;
     for (int column = 0; column < data::COIN_COLUMNS; ++column) {
         const std::int32_t total = h.coin_totals[index_of(column)];
-        if (total != 0) t.records->coins[index_of(column)] = shown_coin_total(column, total, d);
+        if (total != 0) t.records.coins[index_of(column)] = shown_coin_total(column, total, d);
     }
     if (h.coin_totals[data::COLUMN_GEMS] != 0) total_valuables(t, h.coin_totals[data::COLUMN_GEMS], VALUABLE_GEMS, d);
     if (h.coin_totals[data::COLUMN_JEWELLERY] != 0) {
@@ -136,7 +136,7 @@ void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGener
     }
     for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
         const std::int16_t count = h.magic_counts[index_of(category)];
-        t.records->hoard_counts[index_of(category)] = count;
+        t.records.hoard_counts[index_of(category)] = count;
         if (count == 0) continue;
         t.category = static_cast<std::int16_t>(category);
         t.item_count = count;

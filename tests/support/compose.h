@@ -3,7 +3,6 @@
 // point of a test session (between buffer_begin and buffer_finish).
 #pragma once
 
-#include <cstddef>
 
 #include "draws/draws.h"
 #include "render/treasure_text.h"
@@ -24,20 +23,16 @@ using RuleGenerator = void (*)(treasure::TreasureRequest&, draws::Draws&);
 // its total, and nothing for a brief one.
 template <RuleGenerator Generate>
 void composed(run::Session& s, treasure::TreasureRequest& t, draws::Draws& d) {
-    treasure::TreasureRecords own;
-    treasure::TreasureRecords* const kept = t.records;
-    if (kept == nullptr) t.records = &own;
-    const std::size_t first_item = t.records->magic.size();
+    t.records.clear();
     t.use_vornhalt = s.use_vornhalt;
     Generate(t, d);
     text::Writer out(s.buffer);
-    for (std::size_t i = first_item; i < t.records->magic.size(); ++i) render::magic_item_text(out, t.records->magic[i]);
+    render::magic_items_text(out, t.records);
     const bool valuables = Generate == &treasure::list_gems || Generate == &treasure::list_jewellery ||
                                Generate == &treasure::list_valuables;
     if (valuables && t.detailed == 1) {
-        render::valuables_text(out, t.valuable_kind == treasure::VALUABLE_JEWELLERY, *t.records);
+        render::valuables_text(out, t.valuable_kind == treasure::VALUABLE_JEWELLERY, t.records);
     }
-    t.records = kept;
 }
 
 // The mind of the weapon just drawn, as it follows the weapon's name, and

@@ -266,7 +266,7 @@ void stand_in(treasure::TreasureRequest& t, draws::Draws&) {
         treasure::generate_maps(t);
         return;
     }
-    treasure::MagicItem& item = t.records->magic.add();
+    treasure::MagicItem& item = t.records.magic.add();
     item.category = t.category;
     item.name = console::format("%s x%d", treasure::magic_category_words[static_cast<std::size_t>(t.category)],
                                 static_cast<int>(t.item_count));
@@ -302,10 +302,9 @@ TEST(TreasureTypeRoll, HeldLettersDrawWhatTheSourceWouldDraw) {
         ASSERT_TRUE(treasure::parse_treasure_letters(answer, letters));
         for (std::uint32_t seed = 1; seed <= 100; ++seed) {
             test::SameSeedDraws draws(seed);
-            treasure::TreasureRecords held_records, plain_records;
             treasure::TreasureRequest held, plain;
-            held.records = &held_records;
-            plain.records = &plain_records;
+            const treasure::TreasureRecords& held_records = held.records;
+            const treasure::TreasureRecords& plain_records = plain.records;
             treasure::generate_letters(held, letters, draws.on_the_generator);
             treasure::generate_letters(plain, letters, draws.through_the_source);
             ASSERT_EQ(held_records.coins, plain_records.coins) << answer << " " << seed;
