@@ -70,11 +70,7 @@ bool hoard_generated(const treasure::TreasureRecords& records) {
     for (std::int32_t coins : records.coins) {
         if (coins != 0) return true;
     }
-    if (records.gems != 0 || records.jewellery != 0) return true;
-    for (std::int16_t count : records.hoard_counts) {
-        if (count != 0) return true;
-    }
-    return false;
+    return records.gems != 0 || records.jewellery != 0 || !records.magic.empty() || records.maps != 0;
 }
 
 void hoard_text(text::Writer& out, const treasure::TreasureRecords& records) {
@@ -92,17 +88,19 @@ void hoard_text(text::Writer& out, const treasure::TreasureRecords& records) {
     }
     out.out_char(text::PARAGRAPH_END);
     std::size_t item = 0;
+    // The items come category by category, in the categories' order.
     for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
-        const std::int16_t count = records.hoard_counts[at(category)];
-        if (count == 0) continue;
+        bool shown = false;
         if (category == treasure::CATEGORY_MAPS) {
-            maps_text(out, count);
+            shown = records.maps != 0;
+            if (shown) maps_text(out, records.maps);
         } else {
             for (; item < records.magic.size() && records.magic[item].category == category; ++item) {
                 magic_item_text(out, records.magic[item]);
+                shown = true;
             }
         }
-        if (data::category_breaks[at(category)] != 0) out.out_char(text::PARAGRAPH_END);
+        if (shown && data::category_breaks[at(category)] != 0) out.out_char(text::PARAGRAPH_END);
     }
 }
 

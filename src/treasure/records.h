@@ -106,9 +106,7 @@ struct TreasureRecords {
     std::int32_t jewellery_gp = 0;
     RecordList<ValuableLine> valuables;   // itemised lists only
     RecordList<MagicItem> magic;          // in the order drawn, a hoard's by category
-    int maps = 0;
-    // A hoard's items of each category 0-7, and its maps as 8.
-    std::array<std::int16_t, 9> hoard_counts{};
+    int maps = 0;                         // a hoard's maps
 
     // Ready for the next result, keeping the lists' room.
     void clear() {
@@ -117,7 +115,6 @@ struct TreasureRecords {
         valuables.clear();
         magic.clear();
         maps = 0;
-        hoard_counts = {};
     }
 };
 

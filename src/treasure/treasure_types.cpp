@@ -136,7 +136,6 @@ void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGener
     }
     for (int category = 0; category < data::HOARD_CATEGORIES; ++category) {
         const std::int16_t count = h.magic_counts[index_of(category)];
-        t.records.hoard_counts[index_of(category)] = count;
         if (count == 0) continue;
         t.category = static_cast<std::int16_t>(category);
         t.item_count = count;

@@ -308,7 +308,7 @@ TEST(TreasureTypeRoll, HeldLettersDrawWhatTheSourceWouldDraw) {
             treasure::generate_letters(held, letters, draws.on_the_generator);
             treasure::generate_letters(plain, letters, draws.through_the_source);
             ASSERT_EQ(held_records.coins, plain_records.coins) << answer << " " << seed;
-            ASSERT_EQ(held_records.hoard_counts, plain_records.hoard_counts) << answer << " " << seed;
+            ASSERT_EQ(held_records.maps, plain_records.maps) << answer << " " << seed;
             ASSERT_EQ(held_records.gems_gp, plain_records.gems_gp) << answer << " " << seed;
             ASSERT_EQ(held_records.jewellery_gp, plain_records.jewellery_gp) << answer << " " << seed;
             ASSERT_EQ(held_records.magic.size(), plain_records.magic.size()) << answer << " " << seed;
