@@ -1,22 +1,20 @@
 #include "app/app.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "character/character.h"
 #include "dialogs/character_menu.h"
 #include "dialogs/dice_dialog.h"
 #include "dice/dice.h"
 #include "files/disk_utilities.h"
+#include "files/host_paths.h"
 #include "dialogs/treasure_menu.h"
 #include "treasure/treasure_request.h"
 
@@ -42,14 +40,14 @@ void write_at(console::Console& con, int column, int line, std::string_view text
 }  // namespace
 
 std::string current_directory_path() {
-    std::vector<char> buf(PATH_MAX);
-    if (getcwd(buf.data(), buf.size()) == nullptr) {
+    std::optional<std::string> path = files::working_directory();
+    if (!path) {
         // Saving anywhere else instead would put the user's results where
         // they would never look for them.
         throw std::runtime_error(std::string("the current directory cannot be found (") + std::strerror(errno) +
                                  "); start talewright in a directory that exists");
     }
-    return buf.data();
+    return *path;
 }
 
 void program_init(run::Session& s) {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     // Before anything opens a file: a standard descriptor the program was
     // started without is filled, so that no file can take its number.
     if (!platform::fill_closed_standard_descriptors()) {
-        std::fprintf(stderr, "talewright: cannot open /dev/null for a closed standard descriptor: %s\n",
+        std::fprintf(stderr, "talewright: cannot fill a closed standard descriptor: %s\n",
                      std::strerror(errno));
         return 1;
     }

@@ -363,6 +363,10 @@ std::string option_named_in(const Declaration& d, const std::string& message) {
 
 }  // namespace
 
+Usage unknown_command(const std::string& word) {
+    return Usage{"unknown command '" + word + "': roll, gems, jewellery, magic, hoard or character"};
+}
+
 std::optional<long long> parse_decimal(const std::string& text, long long low, long long high) {
     if (text.empty() || text.size() > 12) return std::nullopt;
     long long value = 0;
@@ -445,7 +449,7 @@ Options parse_arguments(const std::vector<std::string>& args) {
             if (candidate->check_name(word)) sub = candidate;
         }
         if (sub == nullptr) {
-            throw Usage{"unknown command '" + word + "': roll, gems, jewellery, magic, hoard or character"};
+            throw unknown_command(word);
         }
         o.command = sub->get_name();
     }
@@ -473,7 +477,7 @@ Options parse_arguments(const std::vector<std::string>& args) {
             throw Usage{"unknown option '" + first + "'"};
         }
         if (o.command.empty()) {
-            throw Usage{"unknown command '" + first + "': roll, gems, jewellery, magic, hoard or character"};
+            throw unknown_command(first);
         }
         throw Usage{"unexpected argument '" + first + "'"};
     }
@@ -490,7 +494,7 @@ Options parse_arguments(const std::vector<std::string>& args) {
                 return o;
             }
         }
-        throw Usage{"unknown command '" + o.operands[0] + "': roll, gems, jewellery, magic, hoard or character"};
+        throw unknown_command(o.operands[0]);
     }
     return o;
 }

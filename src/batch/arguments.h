@@ -22,6 +22,9 @@ struct Usage {
     std::string message;
 };
 
+// The refusal of `word` where a command was looked for.
+Usage unknown_command(const std::string& word);
+
 struct Options {
     std::string command;
     std::vector<std::string> operands;

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "batch/arguments.h"
 #include "batch/formats.h"
@@ -40,8 +38,6 @@ namespace batch {
 namespace {
 
 constexpr const char* USAGE_LINE = "usage: talewright [COMMAND [ARGUMENTS] [OPTIONS]]; 'talewright --help' tells more\n";
-
-constexpr std::size_t MAX_NAME = 12;  // as the name prompt takes it
 
 // A value as a message shows it: a control byte as '?', so that the message
 // stays one line and sends the terminal nothing it would act on.
@@ -263,12 +259,12 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
         };
         return {compose, files::ResultKind::treasure, "HOARD", "hoard"};
     }
-    throw Usage{"unknown command '" + c + "': roll, gems, jewellery, magic, hoard or character"};
+    throw unknown_command(c);
 }
 
 // As the name prompt and the save take names.
 bool valid_name(const std::string& name) {
-    if (name.empty() || name.size() > MAX_NAME || !files::acceptable_name(name)) return false;
+    if (name.empty() || name.size() > files::NAME_LIMIT || !files::acceptable_name(name)) return false;
     return std::all_of(name.begin(), name.end(), text::name_character);
 }
 

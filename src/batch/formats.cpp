@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101u;
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+constexpr char HEX[] = "0123456789abcdef";
 
 // Where the first DEL or C1 control (U+0080-U+009F, C2 80 to C2 9F in
 // UTF-8) stands in `json`, which is valid UTF-8; npos when there is none.
@@ -50,7 +51,6 @@ void escape_del_and_c1(std::string& json) {
     while (at != std::string_view::npos) {
         const auto b = static_cast<unsigned char>(json[at]);
         const unsigned code = b == 0x7F ? 0x7Fu : static_cast<unsigned char>(json[at + 1]);
-        static constexpr char HEX[] = "0123456789abcdef";
         escaped += "\\u00";
         escaped += HEX[code >> 4];
         escaped += HEX[code & 0xFu];
@@ -76,7 +76,6 @@ constexpr bool escape_in(std::uint64_t word) {
 // and as \u00xx where not; everything else as it is. The runs that need no
 // escape are found eight bytes at a time and go in one copy each.
 void append_escaped(std::string& json, std::string_view utf8) {
-    static constexpr char HEX[] = "0123456789abcdef";
     std::size_t run = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -155,17 +154,6 @@ bool valid_utf8(std::string_view text) {
     return true;
 }
 
-// `value` as the serializer writes it with no indentation, each byte of
-// invalid UTF-8 in a string as U+FFFD. The serializer reads every string
-// byte by byte through a UTF-8 decoder, and the strings are most of a
-// result's JSON: written here, valid strings go by runs of eight bytes, and
-// potions' JSON goes out at 396 MB/s where the serializer wrote 308
-// (bench/json_bytes.py), characters' at 287 where it wrote 215. What is not a plain object, list,
-// string, whole number, truth value or null, and a string that is not
-// valid UTF-8, is left to the serializer. Tests hold the two to the same
-// bytes.
-void write_json(std::string& out, const Json& value);
-
 void write_string(std::string& out, std::string_view text) {
     if (valid_utf8(text)) {
         out += '"';
@@ -176,6 +164,15 @@ void write_string(std::string& out, std::string_view text) {
     }
 }
 
+// `value` as the serializer writes it with no indentation, each byte of
+// invalid UTF-8 in a string as U+FFFD. The serializer reads every string
+// byte by byte through a UTF-8 decoder, and the strings are most of a
+// result's JSON: written here, valid strings go by runs of eight bytes, and
+// potions' JSON goes out at 396 MB/s where the serializer wrote 308
+// (bench/json_bytes.py), characters' at 287 where it wrote 215. What is not a plain object, list,
+// string, whole number, truth value or null, and a string that is not
+// valid UTF-8, is left to the serializer. Tests hold the two to the same
+// bytes.
 void write_json(std::string& out, const Json& value) {
     switch (value.type()) {
     case Json::value_t::object: {
@@ -237,8 +234,6 @@ std::string json_text(const Json& value) {
 Sink::Sink(std::FILE* out, std::FILE* err, bool utf8, Format format)
     : out_(out), err_(err), format_(format), stream_(out, utf8) {}
 
-Sink::~Sink() = default;
-
 Fields* Sink::begin_result(const ResultHeader& header) {
     if (format_ != Format::json) return nullptr;
     fields_.reset();
@@ -257,7 +252,6 @@ bool Sink::write_result(const Result& result) {
     std::string_view body(result.text);
     while (!body.empty() && body.back() == '\n') body.remove_suffix(1);
     if (failed_) return false;
-    ++written_;
     if (format_ == Format::json) {
         bytes_.clear();
         // As Json::dump() writes, no indentation and UTF-8 as it is, but

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +14,8 @@
 namespace batch {
 
 // The JSON of a result is the renderer's.
-using render::Elements;
 using render::Fields;
 using render::Json;
-
 
 // One result: its text, and whether the program would offer to keep it (an
 // empty hoard is only reported). Its values for JSON go straight into the
@@ -44,7 +41,6 @@ struct ResultHeader {
 class Sink {
 public:
     Sink(std::FILE* out, std::FILE* err, bool utf8, Format format);
-    ~Sink();
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
@@ -70,14 +66,12 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     Format format_;
-    long written_ = 0;
     bool failed_ = false;
     bool reader_gone_ = false;
     std::string bytes_;  // one result's, reused
     files::ResultStream stream_;  // text results, written in large blocks
 
-    // JSON: one object filled again for each result, written by one
-    // serializer into bytes_.
+    // JSON: one object filled again for each result, written into bytes_.
     Json object_;
     std::optional<Fields> fields_;
 };

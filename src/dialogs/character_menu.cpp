@@ -3,7 +3,6 @@
 #include <array>
 
 #include "character/abilities.h"
-#include "character/class_race.h"
 #include "character/computation.h"
 #include "character/level_alignment.h"
 #include "dialogs/character_wizard.h"

@@ -1,7 +1,6 @@
 #include "dialogs/treasure_menu.h"
 
 #include <array>
-#include <string_view>
 
 #include "console/console.h"
 #include "dialogs/result_menu.h"

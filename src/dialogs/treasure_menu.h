@@ -19,7 +19,7 @@ namespace dialogs {
 
 using treasure::TreasureRequest;
 
-// Runs until Q; result_kind is 1 meanwhile.
+// Runs until Q; the session's result kind is treasure meanwhile.
 void treasure_menu(run::Session& s, TreasureRequest& t);
 
 // "D)ETAILED OR B)RIEF?": sets detailed and count_limit (100 detailed, 1000

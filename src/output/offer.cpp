@@ -1,6 +1,5 @@
 #include "output/offer.h"
 
-#include <cstring>
 #include <set>
 #include <string>
 
