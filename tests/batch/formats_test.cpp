@@ -122,4 +122,15 @@ TEST(JsonText, WrittenAsTheSerializerDumpsIt) {
     EXPECT_EQ(batch::json_text(values), values.dump(-1, ' ', false, render::Json::error_handler_t::replace));
 }
 
+// The values the writer hands to the serializer, as written out by hand:
+// an invalid byte of a key or a string as U+FFFD, fractions as the
+// shortest text that reads back.
+TEST(JsonText, WhatTheWriterLeavesToTheSerializerReadsAsWritten) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    render::Json object = render::Json::object();
+    object["\xC0x"] = "a\xFF" "b";
+    EXPECT_EQ(batch::json_text(object), "{\"" + replacement + "x\":\"a" + replacement + "b\"}");
+    EXPECT_EQ(batch::json_text(render::Json{12.5, 0.1, -2.0}), "[12.5,0.1,-2.0]");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/gems.h"
+#include "dialogs/treasure_menu.h"
 #include "support/compose.h"
 #include "support/generator_draws.h"
 #include "support/scripted_draws.h"
@@ -148,8 +149,9 @@ TEST_F(Listing, NameBandFollowsTheBandRolledNotTheValue) {
 TEST_F(Listing, BriefGemsDrawNoNamesAndPrintNothing) {
     request(2, 0);
     ts.s().buffer.set_text("UNTOUCHED");
+    t.valuable_kind = treasure::VALUABLE_GEMS;
     test::ScriptedDraws draws(std::vector{below(100, 0), die(10, 2), below(100, 99), die(10, 4)});
-    test::composed<treasure::list_gems>(ts.s(), t, draws);
+    dialogs::list_valuables(ts.s(), t, draws);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.total_value, 5020);
     EXPECT_EQ(t.remaining, 0);
@@ -193,8 +195,9 @@ TEST_F(Listing, DetailedJewelleryRollsMaterialValueThenKind) {
 
 TEST_F(Listing, BriefJewelleryRollsNoKind) {
     request(2, 0);
+    t.valuable_kind = treasure::VALUABLE_JEWELLERY;
     test::ScriptedDraws draws(std::vector{below(100, 10), die(6, 1), die(6, 2), below(100, 70), die(4, 1), die(4, 1)});
-    test::composed<treasure::list_jewellery>(ts.s(), t, draws);
+    dialogs::list_valuables(ts.s(), t, draws);
     EXPECT_EQ(draws.left(), 0u);
     EXPECT_EQ(t.total_value, 300 + 2000);
     EXPECT_EQ(ts.line(1), "");
