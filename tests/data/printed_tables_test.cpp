@@ -377,11 +377,53 @@ std::string amount_text(int column, const data::TreasureAmount& a) {
     return text;
 }
 
+// A named magic item of the treasure types, one or several.
+std::string item_words(int category, int count) {
+    static const char* const one[] = {"potion", "scroll", "ring", "rod", "miscellaneous magic item",
+                                      "armour", "sword", "miscellaneous weapon", "map"};
+    std::string words = one[category];
+    if (count != 1) words += "s";
+    return words;
+}
+
+// The categories 0-7 of `set` (bit n for category n) as the table names a
+// run of them, "a-b".
+std::string category_run(unsigned set) {
+    int first = -1, last = -1;
+    for (int c = 0; c < 8; ++c) {
+        if ((set & (1u << c)) == 0) continue;
+        if (first < 0) first = c;
+        if (last >= 0 && last != c - 1) return "categories not in one run";
+        last = c;
+    }
+    return std::to_string(first) + "-" + std::to_string(last);
+}
+
+// A letter's stored magic entry in the words of the treasure-type table.
 std::string magic_text(const data::TreasureMagic& m) {
     if (m.kind == data::MAGIC_NONE) return "none";
-    const auto byte = [](int b) { return b == 255 ? std::string("-") : std::to_string(b); };
-    return std::to_string(m.kind) + " " + std::to_string(m.chance) + " " + std::to_string(m.count) + " " +
-           std::to_string(m.extra) + " " + std::to_string(m.set) + " " + byte(m.first) + " " + byte(m.second);
+    std::string text = std::to_string(m.chance) + "% ";
+    switch (m.kind) {
+    case data::MAGIC_RANDOM: {
+        std::string named;
+        if (m.first != data::NO_CATEGORY) named = "1 " + item_words(m.first, 1);
+        if (m.second != data::NO_CATEGORY) named += " and 1 " + item_words(m.second, 1);
+        if (m.count == 0) return text + named;
+        text += std::to_string(m.count) + " random" + (m.set == 255 ? std::string(", any") : " of " + category_run(m.set));
+        text += m.extra != 0 ? ", maps" : ", no maps";
+        return named.empty() ? text : text + ", plus " + named;
+    }
+    case data::MAGIC_DICE:
+        return text + std::to_string(m.count) + "d" + std::to_string(m.extra) + " " + item_words(m.first, 2);
+    case data::MAGIC_SET: {
+        const unsigned set = m.extra * 256u + m.set;
+        text += std::to_string(m.count) + " each of " + category_run(set & 0xFFu);
+        if ((set & 0x100u) != 0) text += " and " + std::to_string(m.count) + " " + item_words(8, m.count);
+        return text;
+    }
+    default:
+        return "an unknown kind " + std::to_string(m.kind);
+    }
 }
 
 TEST(PrintedTables, EveryTreasureTypeHasThePrintedColumnsAndMagic) {
