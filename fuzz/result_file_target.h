@@ -100,6 +100,7 @@ struct Run {
     run::Session s;
 
     bool refused_save = false;  // the save's refusal was shown
+    bool asked_replace = false;  // the question whether to replace OUT.TRS was shown
     std::string appeared_entry;  // the file that appeared while SAVE AS was answered
 
     std::string buffer_bytes() const { return std::string(reinterpret_cast<const char*>(s.buffer.data()), FILE_SIZE); }
@@ -199,16 +200,16 @@ struct Run {
         if (catalogue) term.type("C\r");
         term.type(host.lies == Lies::mixed_case ? "IN.TRS\r" : "IN\r");
         const bool loads = readable && file.size() == FILE_SIZE;
+        // An entry under OUT when SAVE AS is asked is another result's:
+        // the question whether to replace it is answered Y.
+        const bool asked = host.meets == Meets::same_name || host.meets == Meets::lower_case ||
+                           host.meets == Meets::directory || host.meets == Meets::read_only ||
+                           host.meets == Meets::dangling_link;
         if (loads) {
             for (const platform::RawKey& k : keys) term.raw(k);
             // Leave the editor, keep it as OUT, do not print; a refused save
             // is acknowledged and the result left unkept.
             const std::string erase(host.lies == Lies::mixed_case ? 6 : 2, '\b');  // the name offered
-            // An entry under OUT when SAVE AS is asked is another result's:
-            // the question whether to replace it is answered Y.
-            const bool asked = host.meets == Meets::same_name || host.meets == Meets::lower_case ||
-                               host.meets == Meets::directory || host.meets == Meets::read_only ||
-                               host.meets == Meets::dangling_link;
             term.type("\x11Y" + erase + "OUT\r" + (asked ? "Y" : "") + (may_save ? "N" : "\r\x11NN"));
         } else {
             term.type("\r");  // acknowledges the refusal
@@ -220,6 +221,7 @@ struct Run {
                 s.current_directory = (dir / "GONE").string();
             }
             if (status.starts_with("DOS ERROR! TREASURE NOT SAVED.")) refused_save = true;
+            if (status.starts_with("OUT.TRS EXISTS. REPLACE IT(Y/N)?")) asked_replace = true;
             if (appears && status.starts_with("SAVE TREASURE AS:") && !std::filesystem::exists(dir / "OUT.TRS")) {
                 std::ofstream(dir / "OUT.TRS") << "ANOTHER PROGRAM'S";
                 appeared_entry = entry_form(dir / "OUT.TRS");
@@ -249,6 +251,8 @@ struct Run {
         }
         if (!edited) require(term.keys_left() == 0, "keys left over after the EDIT flow");
         if (term.keys_left() != 0) return;
+        require(asked_replace == asked, asked ? "a taken name was saved over without the question"
+                                              : "the question whether to replace came for a free name");
         require(may_save || refused_save, "a save the folder refuses was not refused with its message");
         require(!may_save || !refused_save, "a save the folder allows was refused");
         term.between_keys = nullptr;
