@@ -198,7 +198,7 @@ Job make_job(const Options& o, text::ResultBuffer& buffer, treasure::TreasureReq
     }
     if (c == "gems" || c == "jewellery") {
         const bool gems = c == "gems";
-        const int limit = o.detailed ? 100 : 1000;
+        const int limit = treasure::valuable_count_limit(o.detailed);
         const int n = count_operand(o, 0, limit, gems ? "the number of gems" : "the number of pieces of jewellery");
         expect_operands(o, 1);
         const bool detailed = o.detailed;

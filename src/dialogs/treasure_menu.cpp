@@ -28,8 +28,6 @@ constexpr std::array<const char*, 7> MENU_ENTRIES = {
     "(D)ELETE TREASURE",    "(E)DIT TREASURE", "(Q)UIT",
 };
 
-constexpr std::int16_t DETAILED_LIMIT = 100;
-constexpr std::int16_t BRIEF_LIMIT = 1000;
 // Enough characters for the largest count and no more, so the count can
 // never wrap the console's 16-bit number reading.
 constexpr int DETAILED_DIGITS = 3;
@@ -144,11 +142,11 @@ int ask_detail_mode(run::Session& s, TreasureRequest& t) {
         switch (con.read_key_upper()) {
         case 'D':
             t.detailed = 1;
-            t.count_limit = DETAILED_LIMIT;
+            t.count_limit = static_cast<std::int16_t>(valuable_count_limit(true));
             return 0;
         case 'B':
             t.detailed = 0;
-            t.count_limit = BRIEF_LIMIT;
+            t.count_limit = static_cast<std::int16_t>(valuable_count_limit(false));
             return 0;
         case console::KEY_ESCAPE:
             return -1;

@@ -46,4 +46,8 @@ void list_jewellery(TreasureRequest& t, Draws& draws);
 // Gems or jewellery, as `t.valuable_kind` says.
 void list_valuables(TreasureRequest& t, Draws& draws);
 
+// The most gems or pieces of jewellery one request lists: 100 itemised,
+// 1000 as a total alone.
+constexpr int valuable_count_limit(bool detailed) { return detailed ? 100 : 1000; }
+
 }  // namespace treasure
