@@ -7,17 +7,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = sys.argv[1]
-failures = []
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
-
-
-def run(args, **kw):
-    return subprocess.run([PROGRAM] + args, capture_output=True, **kw)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report, run  # noqa: E402
 
 
 # A closed pipe ends the run quietly, as it ends any shell tool: the status
@@ -125,7 +116,4 @@ if os.path.exists(man):
         if word in helptext:
             check(f"man page has {word}", word.replace("-", "\\-") in page or word in page)
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()
