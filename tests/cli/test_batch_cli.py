@@ -105,7 +105,9 @@ check("usage status", e.returncode == 2, str(e.returncode))
 check("usage line", b"usage: talewright" in e.stderr, repr(e.stderr))
 
 # The man page describes what --help lists.
-man = os.path.join(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."), "talewright.1")
+SOURCE = os.environ.get("TALEWRIGHT_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+man = os.path.join(SOURCE, "talewright.1")
+check("the man page is there", os.path.exists(man), man)
 if os.path.exists(man):
     page = open(man).read()
     helptext = run(["--help"]).stdout.decode() + "JSON OUTPUT"

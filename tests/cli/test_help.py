@@ -95,6 +95,7 @@ check("--format XML is refused by name",
 # The man page and the README tell of the help command.
 for doc in ["talewright.1", "README.md"]:
     path = os.path.join(SOURCE, doc)
+    check(f"{doc} is there", os.path.exists(path), path)
     if os.path.exists(path):
         page = open(path).read()
         # Roff's font macros and quotes out, spaces as one.
