@@ -32,9 +32,6 @@ function native(args) {
   return { status: r.status, bytes: r.stdout, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8') };
 }
 
-const HAS_INDEX = native(['--help']).out.includes('--index');
-const NO_INDEX = HAS_INDEX ? false : `${PROGRAM} --help lists no --index: the batch cannot start at a later result yet`;
-
 // A choice as the command line takes it, written apart from the page's own
 // code so that each checks the other.
 function commandLine(c, format) {
@@ -294,9 +291,7 @@ describe('seeds, indexes and Next', () => {
     await page.click('#next');
     got = await shown(page);
     assert.equal(got.index, '6');
-    if (HAS_INDEX) {
-      assertSame(got, { kind: 'gems', n: '5', detailed: true, seed: 42, count: 3, index: 6 }, 'after Next');
-    }
+    assertSame(got, { kind: 'gems', n: '5', detailed: true, seed: 42, count: 3, index: 6 }, 'after Next');
   });
 
   test('an index is passed only when it is not 0', async () => {
@@ -305,7 +300,7 @@ describe('seeds, indexes and Next', () => {
     assert.ok(!new URLSearchParams(got.search).has('index'));
   });
 
-  test('results from a later index are the program\'s from that index', { skip: NO_INDEX }, async () => {
+  test('results from a later index are the program\'s from that index', async () => {
     const next = seeds(2024);
     const table = [
       { kind: 'roll', expr: '10*1D20+2' }, { kind: 'gems', n: '10', detailed: true }, { kind: 'jewellery', n: '4' },
@@ -320,7 +315,7 @@ describe('seeds, indexes and Next', () => {
     }
   });
 
-  test('a run from index K is a run from 0 from its K-th result on', { skip: NO_INDEX }, async () => {
+  test('a run from index K is a run from 0 from its K-th result on', async () => {
     for (const base of [{ kind: 'hoard', letters: 'A,H,V' }, { kind: 'character' }, { kind: 'gems', n: '3', detailed: true }]) {
       const whole = native(commandLine({ ...base, seed: 8, count: 9 })).out;
       const parts = whole.slice(0, -1).split('\n\f\n').map((t) => `${t}\n`);
