@@ -2,12 +2,10 @@
 // flow as a CHARACTER.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "dialogs/character_menu.h"
 #include "render/sheet.h"
 #include "sheet_support.h"
+#include "support/files.h"
 #include "support/test_session.h"
 
 namespace {
@@ -18,10 +16,7 @@ using namespace render;
 
 const std::string QUIT = "\x11";  // leaves the editor
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::file_bytes;
 
 class SheetOffer : public testing::Test {
 protected:

@@ -7,17 +7,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = sys.argv[1]
-failures = []
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
-
-
-def run(args, **kw):
-    return subprocess.run([PROGRAM] + args, capture_output=True, **kw)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report, run  # noqa: E402
 
 
 # A closed pipe ends the run quietly, as it ends any shell tool: the status
@@ -114,7 +105,9 @@ check("usage status", e.returncode == 2, str(e.returncode))
 check("usage line", b"usage: talewright" in e.stderr, repr(e.stderr))
 
 # The man page describes what --help lists.
-man = os.path.join(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."), "talewright.1")
+SOURCE = os.environ.get("TALEWRIGHT_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+man = os.path.join(SOURCE, "talewright.1")
+check("the man page is there", os.path.exists(man), man)
 if os.path.exists(man):
     page = open(man).read()
     helptext = run(["--help"]).stdout.decode() + "JSON OUTPUT"
@@ -125,7 +118,4 @@ if os.path.exists(man):
         if word in helptext:
             check(f"man page has {word}", word.replace("-", "\\-") in page or word in page)
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

@@ -2,11 +2,12 @@
 """Levels asked for on the command line: reached by drawing again what was
 left to chance, whatever the seed, or refused in one line that names the
 highest level possible for what was fixed."""
+import os
 import subprocess
 import sys
 
-PROGRAM = sys.argv[1]
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, failures, report  # noqa: E402
 
 # Reached: the arguments, then the sheet lines that must be there.
 REACHED = [
@@ -52,6 +53,4 @@ for args, line in REFUSED:
     if r.returncode != 2 or err != f"talewright: {line}\n" or r.stdout:
         failures.append(f"{args}: status {r.returncode}, stderr {err!r}, {len(r.stdout)} bytes out")
 
-for f in failures:
-    print("FAIL:", f)
-sys.exit(1 if failures else 0)
+report()

@@ -11,15 +11,10 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = sys.argv[1]
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report  # noqa: E402
 ARGS = ["hoard", "A", "--count", "3", "--seed", "1"]
 OPENED = re.compile(r'^\d+\s+(?:open|openat|creat)\((?:AT_FDCWD, )?"([^"]*)".*\)\s+=\s+(\d+)', re.M)
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
 
 
 def files_of(folder):
@@ -93,7 +88,4 @@ with tempfile.TemporaryDirectory() as top:
             low = [(path, fd) for path, fd in opened if fd <= 2]
             check(f"{where}: no file opened as a standard descriptor", not low, str(low))
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

@@ -6,10 +6,10 @@ import os
 import subprocess
 import sys
 
-PROGRAM = sys.argv[1]
 SOURCE = os.environ.get("TALEWRIGHT_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 COMPLETION = os.path.join(SOURCE, "completion", "talewright.bash")
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, failures, report  # noqa: E402
 
 
 def complete(*words):
@@ -78,7 +78,4 @@ for half in (letters[:13], letters[13:]):
     if r.returncode != 0 or not half:
         failures.append(f"hoard {','.join(half)}: status {r.returncode}, {r.stderr.strip()!r}")
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

@@ -9,13 +9,13 @@ import shutil
 import subprocess
 import sys
 
-PROGRAM = sys.argv[1]
 SOURCE = pathlib.Path(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."))
 SCRIPT = SOURCE / "completion" / "talewright.bash"
 if not SCRIPT.exists() or shutil.which("bash") is None:
     print("no completion file or no bash")
     sys.exit(77)
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, failures, report  # noqa: E402
 
 # The declaration's words: "context: word word ...".
 declared = {}
@@ -63,7 +63,4 @@ expect(["talewright", "hoard", ""], declared["LETTERS"])
 expect(["talewright", "help", ""], declared["COMMAND"])
 expect(["talewright", "help", "roll", ""], set())
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

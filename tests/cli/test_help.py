@@ -9,14 +9,9 @@ import re
 import subprocess
 import sys
 
-PROGRAM = sys.argv[1]
 SOURCE = os.environ.get("TALEWRIGHT_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
-failures = []
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report  # noqa: E402
 
 
 def run(*args):
@@ -100,6 +95,7 @@ check("--format XML is refused by name",
 # The man page and the README tell of the help command.
 for doc in ["talewright.1", "README.md"]:
     path = os.path.join(SOURCE, doc)
+    check(f"{doc} is there", os.path.exists(path), path)
     if os.path.exists(path):
         page = open(path).read()
         # Roff's font macros and quotes out, spaces as one.
@@ -107,7 +103,4 @@ for doc in ["talewright.1", "README.md"]:
         check(f"{doc} tells of talewright help [COMMAND]",
               re.search(r"talewright help ?\[ ?command ?\]", plain, re.I), doc)
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

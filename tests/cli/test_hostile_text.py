@@ -11,13 +11,9 @@ import sys
 import tempfile
 
 PROGRAM = os.fsencode(os.path.abspath(sys.argv[1]))
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import check, failures, report  # noqa: E402
 MARKER = b"qqq"
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
 
 
 # The value as given, and as a message must show it.
@@ -82,7 +78,4 @@ with tempfile.TemporaryDirectory() as cwd:
                   f"{r.returncode}, not {template.returncode}")
             check(f"{site}, {value!r}: standard error", r.stderr == expected, f"{r.stderr!r}, not {expected!r}")
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

@@ -10,20 +10,15 @@ import re
 import subprocess
 import sys
 
-PROGRAM = sys.argv[1]
 SOURCE = pathlib.Path(os.environ.get("TALEWRIGHT_SOURCE_DIR", "."))
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report  # noqa: E402
 
 try:
     import jsonschema
 except ImportError:
     print("python3-jsonschema is not installed")
     sys.exit(77)
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
 
 
 def run(args, fmt):
@@ -215,7 +210,4 @@ env = dict(os.environ, LANG="C", LC_ALL="C")
 r = subprocess.run([PROGRAM, "character", "--seed", "19", "--format", "json"], capture_output=True, env=env)
 check("UTF-8 under the C locale", r.stdout.decode("utf-8") is not None and r.returncode == 0, r.stderr)
 
-if failures:
-    print("\n".join(failures[:40]))
-    sys.exit(1)
-print("ok", counted)
+report(f"ok {counted}", shown=40)

@@ -9,10 +9,10 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = os.path.abspath(sys.argv[1])
 SOURCE = os.environ.get("TALEWRIGHT_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 README = os.path.join(SOURCE, "README.md")
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, failures, report  # noqa: E402
 
 blocks = re.findall(r"^```sh example\n(.*?)^```$", open(README).read(), re.M | re.S)
 if len(blocks) < 3:
@@ -43,7 +43,4 @@ for command, picture in pictures:
     if made != picture:
         failures.append(f"the picture of {command!r} is not what it makes")
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print(f"{ran} examples ran, {len(pictures)} pictures hold")
+report(f"{ran} examples ran, {len(pictures)} pictures hold")

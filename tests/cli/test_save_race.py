@@ -9,15 +9,10 @@ import sys
 import tempfile
 import time
 
-PROGRAM = sys.argv[1]
-failures = []
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report  # noqa: E402
 COUNT = 8
 ROUNDS = 30
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
 
 
 def args(seed, folder, force=False):
@@ -138,7 +133,4 @@ with tempfile.TemporaryDirectory() as top:
         check("the next save is there", "AFTER.TRS" in after, str(after))
         check("other files kept", "NOTES.TXT" in after, str(after))
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

@@ -9,17 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-PROGRAM = os.path.abspath(sys.argv[1])
-failures = []
-
-
-def check(what, condition, detail=""):
-    if not condition:
-        failures.append(f"{what}: {detail}")
-
-
-def run(args, **kw):
-    return subprocess.run([PROGRAM, *args], capture_output=True, **kw)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cli_support import PROGRAM, check, failures, report, run  # noqa: E402
 
 
 KINDS = [
@@ -118,7 +109,4 @@ with tempfile.TemporaryDirectory() as top:
           repr(r.stderr))
     check("no more saved than shown and one more", len(saved) <= 1, str(len(saved)))
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("ok")
+report()

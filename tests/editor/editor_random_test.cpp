@@ -18,7 +18,10 @@ namespace {
 using namespace console;
 
 // The text as the referee sees it: the buffer with the edit line in place
-// of the cursor's display line.
+// of the cursor's display line. Not fuzz::editor_detail::effective_text,
+// which clamps a line start, length or end past the text so that the fuzzer
+// goes on: here substr throws on such a state and the test fails on the
+// key that made it.
 std::string effective_text(const text::ResultBuffer& buf, const editor::Editor& ed) {
     std::string text = buf.text();
     std::string out = text.substr(0, ed.curline_ptr);

@@ -161,10 +161,10 @@ TEST(MakeFolders, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     files::FolderOutcome out = files::make_folders(dir.file("locked/a/b"));
     fs::permissions(dir.file("locked"), fs::perms::owner_all);
     if (::geteuid() == 0) {
-        // The superuser writes any folder: the test proves only that it
-        // was made.
+        // The superuser writes any folder: the folder is made, and the
+        // refusal is left to a run as an ordinary user.
         EXPECT_TRUE(out.made) << out.message();
-        return;
+        GTEST_SKIP() << "root writes in a read-only folder";
     }
     EXPECT_FALSE(out.made);
     EXPECT_EQ(out.at, dir.file("locked/a"));

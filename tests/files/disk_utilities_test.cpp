@@ -5,20 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "files/disk_utilities.h"
 #include "files/result_files.h"
+#include "support/files.h"
 #include "support/test_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::file_bytes;
 
 std::string real(const std::string& path) { return fs::canonical(path).string(); }
 

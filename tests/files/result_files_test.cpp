@@ -8,13 +8,12 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "files/result_files.h"
 #include "output/offer.h"
 #include "platform/signals.h"
+#include "support/files.h"
 #include "support/test_session.h"
 
 namespace {
@@ -23,14 +22,8 @@ namespace fs = std::filesystem;
 
 const std::string QUIT = "\x11";
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::file_bytes;
+using test::write_bytes;
 
 std::set<std::string> names_in(const std::string& dir) {
     std::set<std::string> names;

@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -17,18 +15,15 @@
 #include "files/save_folder.h"
 #include "output/offer.h"
 #include "platform/headless.h"
+#include "support/files.h"
 #include "support/test_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using test::file_bytes;
+using test::write_bytes;
 
 std::set<std::string> names_in(const std::string& dir) {
     std::set<std::string> names;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "output/offer.h"
+#include "support/files.h"
 #include "support/test_session.h"
 
 namespace {
@@ -13,10 +14,7 @@ namespace {
 const std::string QUIT = "\x11";
 const std::string ESC = "\x1b";
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::file_bytes;
 
 std::size_t entries(const std::string& dir) {
     auto it = std::filesystem::directory_iterator(dir);

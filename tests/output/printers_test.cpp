@@ -10,20 +10,17 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "output/offer.h"
 #include "platform/printers.h"
 #include "platform/signals.h"
+#include "support/files.h"
 #include "support/test_session.h"
 
 namespace {
 
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::file_bytes;
 
 std::string script(const test::TempDir& dir, const std::string& name, const std::string& body) {
     std::string path = dir.file(name);

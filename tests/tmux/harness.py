@@ -218,6 +218,12 @@ def answer(s, prompt, text):
 TYPED_SCORES = ["15", "10", "11", "12", "14", "9"]
 
 
+def wait_character_menu(s):
+    """The character menu, from its first entry to its last."""
+    s.wait_text(9, 21, "(S)INGLE-CLASSED CHARACTER")
+    s.wait_text(13, 21, "(Q)UIT")
+
+
 def generate_typed_fighter(s, race_key, level, name):
     """From the character menu: a male lawful good fighter of the race on
     `race_key` and of `level`, with TYPED_SCORES typed, named `name`."""
@@ -255,12 +261,13 @@ def gems_in_editor(s, count):
     s.wait_text(24, 1, EDITOR_HELP_24)
 
 
-def to_save_prompt(s):
-    """Ctrl-Q in the editor and Yes to keeping: at the save prompt."""
+def to_save_prompt(s, kind="TREASURE"):
+    """Ctrl-Q in the editor and Yes to keeping the TREASURE or CHARACTER:
+    at the save prompt."""
     s.keys("C-q")
-    s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS TREASURE(Y/N)?")
+    s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS %s(Y/N)?" % kind)
     s.keys("y")
-    s.wait_text(22, 1, "SAVE TREASURE AS:")
+    s.wait_text(22, 1, "SAVE %s AS:" % kind)
 
 
 def keep_treasure_as(s, name):

@@ -22,11 +22,6 @@ def session(scratch):
     return scratch.session(PROGRAM)
 
 
-def wait_character_menu(s):
-    s.wait_text(9, 21, "(S)INGLE-CLASSED CHARACTER")
-    s.wait_text(13, 21, "(Q)UIT")
-
-
 def generate_fighter(s):
     """A human male fighter of level 3 with typed scores, named TESTER."""
     harness.generate_typed_fighter(s, "g", 3, "tester")
@@ -45,14 +40,11 @@ def test_generate_keep_print_edit():
     with Scratch() as scratch, session(scratch) as s:
         harness.to_main_menu(s)
         s.keys("c")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
         generate_fighter(s)
         wait_sheet(s)
 
-        s.keys("C-q")
-        s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS CHARACTER(Y/N)?")
-        s.keys("y")
-        s.wait_text(22, 1, "SAVE CHARACTER AS:")
+        harness.to_save_prompt(s, "CHARACTER")
         s.wait_text(23, 1, "TESTER")  # the character's name is offered
         s.keys("Enter")
         s.wait_text(22, 1, "PRINT THIS CHARACTER(Y/N)?")
@@ -76,7 +68,7 @@ def test_generate_keep_print_edit():
             return data.startswith(b"\r\nNAME:TESTER\r\n\r\nCLASS:FIGHTER\r\n") and data.endswith(b"\r\n\r\n\r\n\r\n")
 
         s.wait_for(printed, "the printed sheet")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
 
         s.keys("e")
         s.wait_text(22, 1, "ENTER NAME OF CHARACTER TO EDIT, OR (C)ATALOG")
@@ -88,13 +80,8 @@ def test_generate_keep_print_edit():
         s.keys("n")
         s.wait_text(22, 1, "PRINT THIS CHARACTER(Y/N)?")
         s.keys("n")
-        wait_character_menu(s)
-
-        s.keys("q")
-        s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
-        s.keys("q")
-        status = s.wait_exit()
-        assert status == 0, "exit status %d" % status
+        harness.wait_character_menu(s)
+        harness.quit_from_submenu(s)
 
 
 SINGLE = ["CLERIC", "DRUID", "FIGHTER", "PALADIN", "RANGER", "MAGIC-USER", "ILLUSIONIST", "THIEF", "ASSASSIN",
@@ -150,7 +137,7 @@ def test_every_class_and_combination():
         s.keys("u")  # the supplement admits the cavalier and the barbarian
         s.wait_text(11, 21, "(U)SE VORNHALT:Y")
         s.keys("c")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
         cases = [("s", i, n) for i, n in enumerate(SINGLE)] + [("m", i, n) for i, n in enumerate(COMBINATIONS)]
         for number, (menu, index, class_name) in enumerate(cases):
             name = "HERO%d" % number
@@ -164,14 +151,12 @@ def test_every_class_and_combination():
                        "the class line of " + class_name)
             levels = "/".join("1" for _ in class_name.split("/"))
             s.wait_text(6, 1, "LEVEL:" + levels)
-            s.keys("C-q")
-            s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS CHARACTER(Y/N)?")
-            s.keys("y")
+            harness.to_save_prompt(s, "CHARACTER")
             s.wait_text(23, 1, name)
             s.keys("Enter")
             s.wait_text(22, 1, "PRINT THIS CHARACTER(Y/N)?")
             s.keys("y")
-            wait_character_menu(s)
+            harness.wait_character_menu(s)
 
             with open(os.path.join(scratch.path, name + ".CHR"), "rb") as f:
                 content = f.read()
@@ -193,13 +178,8 @@ def test_every_class_and_combination():
             s.keys("n")
             s.wait_text(22, 1, "PRINT THIS CHARACTER(Y/N)?")
             s.keys("n")
-            wait_character_menu(s)
-
-        s.keys("q")
-        s.wait_text(15, 21, "(Q)UIT TALEWRIGHT #2")
-        s.keys("q")
-        status = s.wait_exit()
-        assert status == 0, "exit status %d" % status
+            harness.wait_character_menu(s)
+        harness.quit_from_submenu(s)
 
 
 harness.run([test_generate_keep_print_edit, test_every_class_and_combination])

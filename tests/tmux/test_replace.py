@@ -22,10 +22,8 @@ def generate_borin(s, race_key, race):
 
 
 def to_save_as(s):
-    s.keys("C-q")
-    s.wait_text(22, 1, "DO YOU WANT TO KEEP THIS CHARACTER(Y/N)?")
-    s.keys("y")
-    s.wait_text(22, 1, "SAVE CHARACTER AS:")
+    """At SAVE CHARACTER AS, with BORIN offered."""
+    harness.to_save_prompt(s, "CHARACTER")
     s.wait_text(23, 1, "BORIN")
 
 
@@ -39,16 +37,12 @@ def race_in(path):
     raise AssertionError("no race line in %r" % data[:80])
 
 
-def wait_character_menu(s):
-    s.wait_text(13, 21, "(Q)UIT")
-
-
 def test_another_results_file_is_asked_about():
     with harness.Scratch("tw-replace-") as scratch, scratch.session(PROGRAM) as s:
         borin = os.path.join(scratch.path, "BORIN.CHR")
         harness.to_main_menu(s)
         s.keys("c")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
 
         # The dwarf: a new name, saved without a question; saved again in
         # the same flow (Escape at PRINT, back to KEEP), still none.
@@ -63,7 +57,7 @@ def test_another_results_file_is_asked_about():
         s.keys("Enter")
         s.wait_text(22, 1, "PRINT THIS CHARACTER(Y/N)?")
         s.keys("n")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
 
         # The human named Borin: BORIN.CHR is the dwarf's.
         generate_borin(s, "g", "HUMAN")
@@ -85,7 +79,7 @@ def test_another_results_file_is_asked_about():
         s.wait_text(22, 1, "PRINT THIS CHARACTER(Y/N)?")
         assert race_in(borin) == "HUMAN"
         s.keys("n")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
 
         # Loaded with E, the human's own file takes its changes without a
         # question.
@@ -102,7 +96,7 @@ def test_another_results_file_is_asked_about():
             assert f.read().startswith(b"XNAME:BORIN")
         assert sorted(os.listdir(scratch.path)) == ["BORIN.CHR", "printer.out"], os.listdir(scratch.path)
         s.keys("n")
-        wait_character_menu(s)
+        harness.wait_character_menu(s)
         harness.quit_from_submenu(s)
 
 

@@ -7,8 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "console/keys.h"
 #include "data/treasure_types.h"
 #include "support/compose.h"
+#include "support/files.h"
 #include "support/frequency.h"
 #include "support/generator_draws.h"
 #include "support/scripted_draws.h"
@@ -32,6 +31,7 @@ using test::b100;
 using test::below;
 using test::die;
 using test::Draw;
+using test::file_bytes;
 using treasure::Hoard;
 
 const std::string ESC = "\x1b";
@@ -66,11 +66,6 @@ std::array<std::int16_t, 9> counts(std::initializer_list<std::pair<int, int>> se
     std::array<std::int16_t, 9> out{};
     for (auto [category, count] : set) out[static_cast<std::size_t>(category)] = static_cast<std::int16_t>(count);
     return out;
-}
-
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // --- The answer ----------------------------------------------------------------

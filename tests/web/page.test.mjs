@@ -11,21 +11,18 @@
 //   PYTHON      a Python with jsonschema (default /usr/bin/python3, else python3)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync, execFileSync } from 'node:child_process';
-import { createServer } from 'node:http';
+import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, serveSite } from './site_server.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE = path.resolve(process.env.SITE ?? path.join(ROOT, 'build-web/site'));
 const PROGRAM = path.resolve(process.env.TALEWRIGHT ?? path.join(ROOT, 'build/talewright'));
 const PYTHON = process.env.PYTHON ?? (existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3');
 const SCHEMAS = path.join(ROOT, 'share/talewright');
-const CHROMIUM_ARGS = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run'];
 
 // --- The native program ----------------------------------------------------
 
@@ -34,9 +31,6 @@ function native(args) {
   if (r.error) throw r.error;
   return { status: r.status, bytes: r.stdout, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8') };
 }
-
-const HAS_INDEX = native(['--help']).out.includes('--index');
-const NO_INDEX = HAS_INDEX ? false : `${PROGRAM} --help lists no --index: the batch cannot start at a later result yet`;
 
 // A choice as the command line takes it, written apart from the page's own
 // code so that each checks the other.
@@ -81,8 +75,6 @@ function seeds(start) {
 
 // --- The site's server, every request recorded ----------------------------
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
 const served = [];  // [path, status]
 let server;
 let origin;
@@ -92,22 +84,8 @@ const requests = [];  // every URL any page of the tests asked for
 before(async () => {
   assert.ok(existsSync(path.join(SITE, 'index.html')), `no site in ${SITE}: run scripts/build-web.sh`);
   assert.ok(existsSync(PROGRAM), `no native program ${PROGRAM}`);
-  server = createServer((req, res) => {
-    const p = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(SITE, p === '/' ? 'index.html' : p);
-    if (!file.startsWith(SITE + path.sep) || !existsSync(file)) {
-      served.push([p, 404]);
-      res.writeHead(404).end();
-      return;
-    }
-    served.push([p, 200]);
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream' });
-    res.end(readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-  browser = await chromium.launch({ executablePath, args: CHROMIUM_ARGS });
+  ({ server, origin } = await serveSite(SITE, (p, status) => served.push([p, status])));
+  browser = await launchChromium();
 });
 
 after(async () => {
@@ -313,9 +291,7 @@ describe('seeds, indexes and Next', () => {
     await page.click('#next');
     got = await shown(page);
     assert.equal(got.index, '6');
-    if (HAS_INDEX) {
-      assertSame(got, { kind: 'gems', n: '5', detailed: true, seed: 42, count: 3, index: 6 }, 'after Next');
-    }
+    assertSame(got, { kind: 'gems', n: '5', detailed: true, seed: 42, count: 3, index: 6 }, 'after Next');
   });
 
   test('an index is passed only when it is not 0', async () => {
@@ -324,7 +300,7 @@ describe('seeds, indexes and Next', () => {
     assert.ok(!new URLSearchParams(got.search).has('index'));
   });
 
-  test('results from a later index are the program\'s from that index', { skip: NO_INDEX }, async () => {
+  test('results from a later index are the program\'s from that index', async () => {
     const next = seeds(2024);
     const table = [
       { kind: 'roll', expr: '10*1D20+2' }, { kind: 'gems', n: '10', detailed: true }, { kind: 'jewellery', n: '4' },
@@ -339,7 +315,7 @@ describe('seeds, indexes and Next', () => {
     }
   });
 
-  test('a run from index K is a run from 0 from its K-th result on', { skip: NO_INDEX }, async () => {
+  test('a run from index K is a run from 0 from its K-th result on', async () => {
     for (const base of [{ kind: 'hoard', letters: 'A,H,V' }, { kind: 'character' }, { kind: 'gems', n: '3', detailed: true }]) {
       const whole = native(commandLine({ ...base, seed: 8, count: 9 })).out;
       const parts = whole.slice(0, -1).split('\n\f\n').map((t) => `${t}\n`);
