@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "draws/percent.h"
 #include "draws/random.h"
@@ -70,5 +71,21 @@ public:
 private:
     Random copy_;
 };
+
+// f(draws) on a HeldDraws of the generator when `d` are a generator's draws,
+// the generator then put where the copy stands; else f(d) itself. f takes
+// either by `auto&`, and both give the same draws.
+template <class F>
+decltype(auto) with_held(Draws& d, F&& f) {
+    if (Random* generator = d.generator()) {
+        struct Held {
+            Random& generator;
+            HeldDraws draws{generator};
+            ~Held() { draws.put_back(generator); }
+        } held{*generator};
+        return std::forward<F>(f)(held.draws);
+    }
+    return std::forward<F>(f)(d);
+}
 
 }  // namespace draws

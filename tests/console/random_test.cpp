@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "draws/draws.h"
 #include "draws/random.h"
+#include "support/generator_draws.h"
 #include "support/frequency.h"
 
 namespace {
@@ -124,6 +127,31 @@ TEST(RandomSkip, LeavesTheStateWhereTheDrawsWould) {
     once.seed(5);
     once.skip(std::uint64_t{1} << 32);
     EXPECT_EQ(r.state(), once.state());
+}
+
+// with_held draws a generator's draws on a held copy and puts the generator
+// where the copy stands; other draws are drawn on themselves.
+TEST(WithHeld, DrawsOnAHeldCopyOnlyOfAGenerator) {
+    test::SameSeedDraws d(31);
+    const auto three = [](auto& source) {
+        return source.roll_die(6) * 100 + source.random_below(10) * 10 + source.roll_die(4);
+    };
+    bool on_held = false;
+    const int held = draws::with_held(d.on_the_generator, [&](auto& source) {
+        on_held = std::is_same_v<decltype(source), draws::HeldDraws&>;
+        return three(source);
+    });
+    EXPECT_TRUE(on_held);
+    const int through = draws::with_held(d.through_the_source, [&](auto& source) {
+        on_held = std::is_same_v<decltype(source), draws::HeldDraws&>;
+        return three(source);
+    });
+    EXPECT_FALSE(on_held);
+    EXPECT_EQ(held, through);
+    EXPECT_EQ(d.fast.state(), d.slow.state());
+    draws::with_held(d.on_the_generator, [](auto& source) { source.roll_die(20); });
+    d.slow.draw();
+    EXPECT_EQ(d.fast.state(), d.slow.state());
 }
 
 }  // namespace
