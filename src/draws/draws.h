@@ -31,9 +31,8 @@ public:
 
     // bonus plus `count` roll_die(sides), summed in 32 bits.
     std::int32_t roll_dice(int count, int sides, int bonus) { return sum_of_dice(*this, count, sides, bonus); }
-    // The percent_table lookups on one random_below(100).
+    // The percent_table lookup on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
-    int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
 
     // The generator these draws are made on, if they are a generator's.
     virtual Random* generator() { return nullptr; }
