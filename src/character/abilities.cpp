@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <climits>
 #include <span>
-#include <string>
 
 #include "character/class_race.h"
 #include "character/table_rows.h"
 #include "data/character_classes.h"
-#include "data/character_names.h"
 
 namespace character {
 

@@ -1,13 +1,11 @@
 #include "character/level_alignment.h"
 
 #include <algorithm>
-#include <string>
 
 #include "character/abilities.h"
 #include "character/class_race.h"
 #include "character/table_rows.h"
 #include "data/character_classes.h"
-#include "data/character_names.h"
 
 namespace character {
 

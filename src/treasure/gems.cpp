@@ -1,9 +1,6 @@
 #include "treasure/gems.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "data/gems.h"
