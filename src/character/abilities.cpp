@@ -126,5 +126,4 @@ void roll_exceptional_strength(Character& c, draws::Draws& d) {
     cap_exceptional_strength(c);
 }
 
-
 }  // namespace character

@@ -30,5 +30,4 @@ std::string rolls_text(const DiceExpression& e, const Rolls& r) {
     return text;
 }
 
-
 }  // namespace render

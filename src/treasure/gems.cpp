@@ -77,7 +77,6 @@ GemRoll gem_from(Source& draws) {
     }
 }
 
-
 template <typename Source>
 JewelleryRoll jewellery_from(Source& draws) {
     JewelleryRoll piece;
@@ -108,7 +107,6 @@ JewelleryRoll roll_jewellery(Draws& draws) { return jewellery_from(draws); }
 int gem_name_band(int band, int size) {
     return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
 }
-
 
 int roll_jewellery_kind(Draws& draws) {
     return data::jewellery_kind_entries[static_cast<std::size_t>(draws.random_below(100))];
