@@ -162,6 +162,9 @@ inline constexpr int MAP_CHANCE = 10;
 inline constexpr auto random_magic_categories = std::to_array<std::int8_t>({20, 35, 40, 45, 60, 75, 86, 100});
 inline constexpr auto random_magic_category_entries = draws::percent_entries(random_magic_categories);
 
+// Categories 0-8 (8 maps) whose items are followed by a paragraph break; the
+// others' items each end with one already.
+inline constexpr auto category_breaks = std::to_array<std::uint8_t>({1, 0, 1, 1, 1, 1, 0, 0, 1});
 inline constexpr int HOARD_CATEGORIES = 9;
 
 // --- Compile-time checks ------------------------------------------------------
@@ -169,6 +172,7 @@ inline constexpr int HOARD_CATEGORIES = 9;
 static_assert(treasure_type_table.size() == 182);
 static_assert(treasure_type_magic.size() == TREASURE_LETTERS);
 static_assert(random_magic_categories.size() == 8);
+static_assert(category_breaks.size() == HOARD_CATEGORIES);
 static_assert(draws::bounds_rise_to_100(random_magic_categories));
 
 constexpr bool same_amount(const TreasureAmount& a, const TreasureAmount& b) {
@@ -319,5 +323,6 @@ static_assert(MULTIPLIED == 0x80 && PP_MULTIPLIER == 100 && COIN_MULTIPLIER == 1
 static_assert(MAGIC_NONE == 255 && MAGIC_RANDOM == 0 && MAGIC_DICE == 1 && MAGIC_SET == 2 && NO_CATEGORY == 255);
 static_assert(MAP_CHANCE == 10);
 static_assert(random_magic_categories == std::to_array<std::int8_t>({20, 35, 40, 45, 60, 75, 86, 100}));
+static_assert(category_breaks == std::to_array<std::uint8_t>({1, 0, 1, 1, 1, 1, 0, 0, 1}));
 
 }  // namespace data

@@ -124,9 +124,7 @@ void hoard_text(text::Writer& out, const treasure::TreasureRecords& records) {
                 magic_item_text(out, records.magic[item]);
             }
         }
-        // A category's last line is followed by an empty one: its items' own
-        // when they end with one, else a break of its own (maps' too).
-        if (!treasure::ends_with_paragraph(category)) out.out_char(text::PARAGRAPH_END);
+        if (data::category_breaks[at(category)] != 0) out.out_char(text::PARAGRAPH_END);
     }
 }
 
