@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <climits>
 #include <span>
-#include <string>
 
 #include "character/class_race.h"
 #include "character/table_rows.h"
 #include "data/character_classes.h"
-#include "data/character_names.h"
 
 namespace character {
 
@@ -128,6 +125,5 @@ void roll_exceptional_strength(Character& c, draws::Draws& d) {
     c.exceptional_strength = static_cast<std::int16_t>(d.roll_die(100));
     cap_exceptional_strength(c);
 }
-
 
 }  // namespace character

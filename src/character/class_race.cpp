@@ -71,8 +71,4 @@ int subrace_group(const Character& c) {
     return NONE;
 }
 
-
-
-
-
 }  // namespace character

@@ -1,18 +1,15 @@
 #include "character/level_alignment.h"
 
 #include <algorithm>
-#include <string>
 
 #include "character/abilities.h"
 #include "character/class_race.h"
 #include "character/table_rows.h"
 #include "data/character_classes.h"
-#include "data/character_names.h"
 
 namespace character {
 
 namespace {
-
 
 // Below 17 costs two levels, 17 one, 18 and more none.
 int score_rule(int score) {
@@ -65,7 +62,6 @@ int level_limit(const Character& c, int slot, bool use_vornhalt) {
     return std::max(1, limit - limit_loss(c, cls));
 }
 
-
 bool supplement_paladin(const Character& c, bool use_vornhalt) { return use_vornhalt && c.classes[0] == PALADIN; }
 
 bool grows_like_cavalier(const Character& c, bool use_vornhalt) {
@@ -111,6 +107,5 @@ AlignmentChoice permitted_alignments(const Character& c) {
     }
     return {NONE, allowed};
 }
-
 
 }  // namespace character

@@ -126,9 +126,6 @@ public:
     int percent_index(std::span<const std::int8_t> bounds) {
         return draws::percent_lookup(bounds, random_below(100));
     }
-    int percent_value(std::span<const std::int8_t> pairs) {
-        return draws::percent_lookup_pairs(pairs, random_below(100));
-    }
 
     // --- Shared text areas and flags ---------------------------------------
     std::string input_text;                  // the last entry, and formatted messages

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "dice/dice.h"
+#include "render/dice_text.h"
 #include "run/session.h"
 
 namespace dialogs {
@@ -18,7 +19,6 @@ constexpr int MAX_ENTRY = 15;  // 255*255D255+255
 constexpr int ROLLS_PER_PAGE = 24;
 
 std::string roll_line(std::int32_t roll) { return std::to_string(roll); }
-std::string total_line(std::int32_t total) { return "TOTAL - " + std::to_string(total); }
 
 }  // namespace
 
@@ -69,7 +69,8 @@ void roll_dice_dialog(run::Session& s) {
             con.clear_screen();
         }
         con.out_char('\n');
-        con.input_text = total_line(total);
+        con.input_text.clear();
+        render::append_total_line(con.input_text, total);
         con.out_text(con.input_text);
         con.wait_continue();
         return;

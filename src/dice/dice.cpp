@@ -1,8 +1,6 @@
 #include "dice/dice.h"
 
 #include <algorithm>
-#include <string>
-
 
 namespace dice {
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "draws/percent.h"
 #include "draws/random.h"
@@ -30,9 +31,8 @@ public:
 
     // bonus plus `count` roll_die(sides), summed in 32 bits.
     std::int32_t roll_dice(int count, int sides, int bonus) { return sum_of_dice(*this, count, sides, bonus); }
-    // The percent_table lookups on one random_below(100).
+    // The percent_table lookup on one random_below(100).
     int percent_index(std::span<const std::int8_t> bounds) { return percent_lookup(bounds, random_below(100)); }
-    int percent_value(std::span<const std::int8_t> pairs) { return percent_lookup_pairs(pairs, random_below(100)); }
 
     // The generator these draws are made on, if they are a generator's.
     virtual Random* generator() { return nullptr; }
@@ -70,5 +70,21 @@ public:
 private:
     Random copy_;
 };
+
+// f(draws) on a HeldDraws of the generator when `d` are a generator's draws,
+// the generator then put where the copy stands; else f(d) itself. f takes
+// either by `auto&`, and both give the same draws.
+template <class F>
+decltype(auto) with_held(Draws& d, F&& f) {
+    if (Random* generator = d.generator()) {
+        struct Held {
+            Random& generator;
+            HeldDraws draws{generator};
+            ~Held() { draws.put_back(generator); }
+        } held{*generator};
+        return std::forward<F>(f)(held.draws);
+    }
+    return std::forward<F>(f)(d);
+}
 
 }  // namespace draws

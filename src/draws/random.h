@@ -36,21 +36,6 @@ public:
     static constexpr std::uint64_t advance(std::uint64_t state, std::uint64_t increment = INCREMENT) {
         return state * MULTIPLIER + increment;
     }
-    // The state `count` steps on, in as many rounds as count has bits: the
-    // steps' multiplier and increment are squared up from one step's.
-    static constexpr std::uint64_t advance_by(std::uint64_t state, std::uint64_t count,
-                                              std::uint64_t increment = INCREMENT) {
-        std::uint64_t multiplier = MULTIPLIER, total_multiplier = 1, total_increment = 0;
-        for (; count != 0; count >>= 1u) {
-            if (count & 1u) {
-                total_multiplier *= multiplier;
-                total_increment = total_increment * multiplier + increment;
-            }
-            increment *= multiplier + 1;
-            multiplier *= multiplier;
-        }
-        return total_multiplier * state + total_increment;
-    }
     // The 32-bit output of a state: its high bits folded onto the middle and
     // rotated by its top five.
     static constexpr std::uint32_t output(std::uint64_t state) {
@@ -83,8 +68,6 @@ public:
         state_ = advance(old);
         return output(old);
     }
-    // Where `count` more draws would leave the generator, without them.
-    void skip(std::uint64_t count) { state_ = advance_by(state_, count); }
     // 0 to 32767.
     int draw() { return static_cast<int>(next() >> 17u); }
     // A draw's remainder by n, as `%` gives it; for the divisors the draws

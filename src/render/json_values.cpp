@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdint>
-#include <cstring>
 
 #include "treasure/magic_category.h"
 #include "render/sheet.h"
@@ -57,27 +55,6 @@ Json& Elements::next() {
     return elements_->emplace_back();
 }
 
-namespace {
-
-// Eight bytes at a time: a byte from 0x7F up has its top bit set, or gets it
-// when 1 is added (a carry out of 0xFF only follows such a byte).
-bool ascii(std::string_view bytes) {
-    constexpr std::uint64_t ONES = 0x0101010101010101u;
-    constexpr std::uint64_t TOPS = 0x8080808080808080u;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + i, 8);
-        if (((word | (word + ONES)) & TOPS) != 0) return false;
-    }
-    for (; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x7F) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void set_string(Json& value, std::string_view s) {
     if (value.is_string()) {
         value.get_ref<std::string&>().assign(s);
@@ -88,23 +65,22 @@ void set_string(Json& value, std::string_view s) {
 
 // Most of what the generators write is ASCII, which stays as it is.
 void set_text(Json& value, std::string_view cp437) {
-    if (ascii(cp437)) {
+    if (text::all_below_7f(cp437)) {
         set_string(value, cp437);
     } else {
-        value = text::cp437_to_utf8(std::string(cp437));
+        value = text::cp437_to_utf8(cp437);
     }
 }
 
 void append_utf8(std::string& out, std::string_view cp437) {
-    if (ascii(cp437)) {
+    if (text::all_below_7f(cp437)) {
         out += cp437;
     } else {
-        out += text::cp437_to_utf8(std::string(cp437));
+        out += text::cp437_to_utf8(cp437);
     }
 }
 
 namespace {
-
 
 // A label of the sheet as a JSON key: "PICK POCKETS" is "pick_pockets".
 // Labels are short ASCII, and the key is made on the stack.

@@ -1,7 +1,9 @@
 #include "render/treasure_text.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/treasure_types.h"
 #include "treasure/magic_category.h"
@@ -15,6 +17,24 @@ constexpr std::size_t at(int n) { return static_cast<std::size_t>(n); }
 
 // What stands between the number and the value of a total line.
 std::string_view total_words(bool jewellery) { return jewellery ? " JEWELRY - TOTAL VALUE " : " GEMS - TOTAL VALUE "; }
+
+// The total line onto `out`: a Writer, or a LineOut for a text of its own.
+template <typename Out>
+void write_value_total(Out& out, bool jewellery, std::int32_t count, std::int32_t total) {
+    out.out(count, total_words(jewellery), total, " GP");
+}
+
+// A line built as a string from the pieces a Writer takes.
+struct LineOut {
+    std::string line;
+    void out_text(std::string_view text) { line.append(text); }
+    void out_char(char c) { line.push_back(c); }
+    void out_number(long value) { line.append(std::to_string(value)); }
+    template <typename... Pieces>
+    void out(const Pieces&... pieces) {
+        (text::write_piece(*this, pieces), ...);
+    }
+};
 
 }  // namespace
 
@@ -40,11 +60,13 @@ void magic_items_text(text::Writer& out, const treasure::TreasureRecords& record
 }
 
 void value_total_text(text::Writer& out, bool jewellery, std::int32_t count, std::int32_t total) {
-    out.out(count, total_words(jewellery), total, " GP");
+    write_value_total(out, jewellery, count, total);
 }
 
 std::string value_total_line(bool jewellery, std::int32_t count, std::int32_t total) {
-    return std::to_string(count).append(total_words(jewellery)).append(std::to_string(total)).append(" GP");
+    LineOut to;
+    write_value_total(to, jewellery, count, total);
+    return std::move(to.line);
 }
 
 void valuables_total_text(text::Writer& out, bool jewellery, const treasure::TreasureRecords& records) {

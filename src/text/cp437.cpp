@@ -6,12 +6,6 @@ namespace text {
 
 namespace {
 
-constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101u;
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
-
-// True when all eight bytes of `word` are below 0x7F: none has its high bit
-// set, and none reaches it when one is added.
-constexpr bool all_below_7f(std::uint64_t word) { return ((word | (word + EVERY_BYTE)) & HIGH_BITS) == 0; }
 // The same of two words, on one test.
 constexpr bool both_below_7f(std::uint64_t a, std::uint64_t b) {
     return ((a | (a + EVERY_BYTE) | b | (b + EVERY_BYTE)) & HIGH_BITS) == 0;

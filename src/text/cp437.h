@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +94,28 @@ static_assert(CP437_UTF8[0x41].length == 1 && CP437_UTF8[0x7F].length == 3 && CP
 
 // The most bytes the conversion below makes of one byte.
 inline constexpr std::size_t UTF8_PER_CP437_MAX = 3;
+
+inline constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101u;
+inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+
+// True when all eight bytes of `word` are below 0x7F: none has its high bit
+// set, and none reaches it when one is added.
+constexpr bool all_below_7f(std::uint64_t word) { return ((word | (word + EVERY_BYTE)) & HIGH_BITS) == 0; }
+
+// True when every byte of `bytes` is below 0x7F, so that the conversion below
+// gives them back as they are; eight bytes at a time.
+inline bool all_below_7f(std::string_view bytes) {
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if (!all_below_7f(word)) return false;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<std::uint8_t>(bytes[i]) >= 0x7F) return false;
+    }
+    return true;
+}
 
 // Printable text for files and spoolers: bytes below 0x20 other than the
 // line controls pass through unchanged, everything else becomes UTF-8.

@@ -1,9 +1,6 @@
 #include "treasure/gems.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "data/gems.h"
@@ -80,7 +77,6 @@ GemRoll gem_from(Source& draws) {
     }
 }
 
-
 template <typename Source>
 JewelleryRoll jewellery_from(Source& draws) {
     JewelleryRoll piece;
@@ -91,25 +87,15 @@ JewelleryRoll jewellery_from(Source& draws) {
     return piece;
 }
 
-// The total value of `count` gems or pieces, each drawn by `one` from the
-// Draws of the request, or, when those are the run's generator, from a held
-// copy of it that goes back when the total is made. A hoard's gems and
-// jewellery, a few hundred draws, are then made in registers with no call
-// each. With the letters' held draws (generate_letters) this makes hoards
-// A,H,V 11 % faster and hoards A 18 % (bench/paired.py, against the same
-// program drawing every number through the Draws). The tests hold the two
-// ways to the same totals and the same generator after them.
+// The total value of `count` gems or pieces, each drawn by `one`; held, as a
+// hoard's few hundred draws are then made in registers.
 template <typename One>
 std::int32_t total_value(int count, Draws& draws, One one) {
-    std::int32_t total = 0;
-    if (draws::Random* generator = draws.generator()) {
-        draws::HeldDraws held(*generator);
-        for (int i = 0; i < count; ++i) total += one(held);
-        held.put_back(*generator);
+    return draws::with_held(draws, [&](auto& source) {
+        std::int32_t total = 0;
+        for (int i = 0; i < count; ++i) total += one(source);
         return total;
-    }
-    for (int i = 0; i < count; ++i) total += one(draws);
-    return total;
+    });
 }
 
 }  // namespace
@@ -121,7 +107,6 @@ JewelleryRoll roll_jewellery(Draws& draws) { return jewellery_from(draws); }
 int gem_name_band(int band, int size) {
     return std::clamp(band + 2 - size, 0, static_cast<int>(data::gem_name_bands.size()) - 1);
 }
-
 
 int roll_jewellery_kind(Draws& draws) {
     return data::jewellery_kind_entries[static_cast<std::size_t>(draws.random_below(100))];

@@ -5,11 +5,9 @@
 
 #include "draws/draws.h"
 
-
 namespace treasure {
 
 struct TreasureRequest;
-
 
 using draws::Draws;
 

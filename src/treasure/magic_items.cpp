@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "data/treasure_types.h"
 #include "treasure/magic_category.h"
 #include "treasure/treasure_request.h"
 
@@ -24,7 +25,12 @@ bool small_category(int category) {
 
 int magic_item_limit(int category) { return small_category(category) ? SMALL_LIMIT : LARGE_LIMIT; }
 
-bool ends_with_paragraph(int category) { return small_category(category); }
+// What the hoard's table of breaks says: a category without a break of its
+// own after its items is one whose every item ends with an empty line.
+bool ends_with_paragraph(int category) {
+    return category >= 0 && category < data::HOARD_CATEGORIES &&
+           data::category_breaks[static_cast<std::size_t>(category)] == 0;
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "data/magic_potions.h"
 #include "data/magic_rings.h"
 #include "data/magic_wands.h"
+#include "treasure/item_pieces.h"
 #include "treasure/magic_items.h"
 #include "treasure/records.h"
 #include "treasure/treasure_request.h"
@@ -17,14 +18,6 @@ namespace {
 constexpr int POTION_SUPPLEMENT_ROLL = 65;  // with the supplement, 65-99 take its potions
 constexpr int RING_SUPPLEMENT_ROLL = 67;    // with the supplement, 67-99 take its rings
 constexpr int WAND_SUPPLEMENT_RODS_ROLL = 40;  // with the supplement, 0-39 rods and staves, the rest wands
-
-// The word drawn for an item, in brackets after its name.
-void add_variant(ItemText& line, std::string_view word) {
-    line.add(" (");
-    line.add(word);
-    line.add(")");
-    line.record()->variant = word;
-}
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 // intelligence, which ends the item with an empty line.
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "data/magic_armour.h"
@@ -11,6 +10,7 @@
 #include "data/magic_swords.h"
 #include "data/magic_weapons.h"
 #include "treasure/intelligence.h"
+#include "treasure/item_pieces.h"
 #include "treasure/magic_items.h"
 #include "treasure/records.h"
 #include "treasure/treasure_request.h"
@@ -37,20 +37,13 @@ void generate_misc_magic(TreasureRequest& t, draws::Draws& d) {
             int javelins = 0;
             if (row - first == data::MISC_JAVELINS_OF_LIGHTNING) javelins = d.roll_die(4) + 1;
             if (row - first == data::MISC_JAVELINS_OF_PIERCING) javelins = d.roll_die(7) + 1;
-            if (javelins > 0) {
-                line.add(std::to_string(javelins).append(" "));
-                line.record()->quantity = javelins;
-            }
+            if (javelins > 0) add_quantity(line, javelins);
         }
         line.add_row(data::misc_magic_table[static_cast<std::size_t>(row)].name);
         const int variant = data::misc_variant_of(row);
         if (variant != data::NO_VARIANT) {
-            const std::string_view word =
-                data::word_at(data::misc_variant_words, data::misc_variant_lookup, variant, d.random_below(100));
-            line.add(" (");
-            line.add(word);
-            line.add(")");
-            line.record()->variant = word;
+            add_variant(line,
+                        data::word_at(data::misc_variant_words, data::misc_variant_lookup, variant, d.random_below(100)));
         }
     }
 }
@@ -109,9 +102,7 @@ void generate_misc_weapons(TreasureRequest& t, draws::Draws& d) {
         ItemText line(t);
         if (entry >= 0) {
             const data::QuantityDice& dice = data::misc_weapon_counts[static_cast<std::size_t>(entry)];
-            const std::int32_t quantity = d.roll_dice(dice.count, dice.sides, 0);
-            line.add(std::to_string(quantity).append(" "));
-            line.record()->quantity = static_cast<int>(quantity);
+            add_quantity(line, static_cast<int>(d.roll_dice(dice.count, dice.sides, 0)));
         } else if (row >= data::WEAPON_FIRST_CROSSBOW && row <= data::WEAPON_LAST_CROSSBOW) {
             line.add(d.random_below(100) < HEAVY_CROSSBOW_ROLL ? "HEAVY " : "LIGHT ");
         }

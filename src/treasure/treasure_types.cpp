@@ -145,17 +145,10 @@ void generate_hoard(TreasureRequest& t, Hoard& h, draws::Draws& d, CategoryGener
 
 void generate_letters(TreasureRequest& t, const TreasureLetters& letters, draws::Draws& d) {
     Hoard h;
-    // The letters' chances and dice, some dozens of draws, are made on a
-    // held copy of the run's generator, as a hoard's gem totals are (see
-    // total_value in gems.cpp, which gives what the two buy). The tests hold
-    // both ways to the same hoards.
-    if (draws::Random* generator = d.generator()) {
-        draws::HeldDraws held(*generator);
-        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, held);
-        held.put_back(*generator);
-    } else {
-        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, d);
-    }
+    // Held, as the letters' some dozens of draws are then made in registers.
+    draws::with_held(d, [&](auto& source) {
+        for (int i = 0; i < letters.count; ++i) roll_letter(letters.rows[index_of(i)], h, source);
+    });
     generate_hoard(t, h, d);
 }
 

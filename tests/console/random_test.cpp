@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "draws/draws.h"
 #include "draws/random.h"
+#include "support/generator_draws.h"
 #include "support/frequency.h"
 
 namespace {
@@ -100,30 +103,72 @@ TEST(RandomSerial, TheJudgesRejectATruncatedCongruentialGenerator) {
     }
 }
 
-// The generator steps past skipped draws as drawing them would.
-TEST(RandomSkip, LeavesTheStateWhereTheDrawsWould) {
-    for (std::uint64_t count : {0u, 1u, 2u, 3u, 7u, 20u, 64u, 1000u}) {
-        draws::Random drawn, skipped;
-        drawn.seed(77);
-        skipped.seed(77);
-        for (std::uint64_t i = 0; i < count; ++i) drawn.draw();
-        skipped.skip(count);
-        EXPECT_EQ(skipped.state(), drawn.state()) << count;
-        EXPECT_EQ(skipped.draw(), drawn.draw()) << count;
+// The state `count` steps of the generator on, in as many rounds as count
+// has bits: the steps' multiplier and increment are squared up from one
+// step's.
+constexpr std::uint64_t advance_by(std::uint64_t state, std::uint64_t count) {
+    std::uint64_t multiplier = draws::Random::MULTIPLIER, increment = draws::Random::INCREMENT;
+    std::uint64_t total_multiplier = 1, total_increment = 0;
+    for (; count != 0; count >>= 1u) {
+        if (count & 1u) {
+            total_multiplier *= multiplier;
+            total_increment = total_increment * multiplier + increment;
+        }
+        increment *= multiplier + 1;
+        multiplier *= multiplier;
     }
-    // The whole period of 2^64 steps comes back to the start.
+    return total_multiplier * state + total_increment;
+}
+
+// The draw a generator standing at `state` makes next.
+int draw_at(std::uint64_t state) { return static_cast<int>(draws::Random::output(state) >> 17u); }
+
+// Steps taken at once land where drawing them would, and the whole period
+// of 2^64 steps comes back to the start.
+TEST(RandomPeriod, StepsAtOnceLandWhereTheDrawsWould) {
+    for (std::uint64_t count : {0u, 1u, 2u, 3u, 7u, 20u, 64u, 1000u}) {
+        draws::Random drawn, start;
+        drawn.seed(77);
+        start.seed(77);
+        for (std::uint64_t i = 0; i < count; ++i) drawn.draw();
+        const std::uint64_t skipped = advance_by(start.state(), count);
+        EXPECT_EQ(skipped, drawn.state()) << count;
+        EXPECT_EQ(draw_at(skipped), drawn.draw()) << count;
+    }
     draws::Random r;
     r.seed(5);
     const std::uint64_t start = r.state();
-    r.skip(~std::uint64_t{0});
-    r.draw();
-    EXPECT_EQ(r.state(), start);
-    r.skip(1u << 30);
-    r.skip(3u << 30);
-    draws::Random once;
-    once.seed(5);
-    once.skip(std::uint64_t{1} << 32);
-    EXPECT_EQ(r.state(), once.state());
+    std::uint64_t state = advance_by(start, ~std::uint64_t{0});
+    state = draws::Random::advance(state);
+    EXPECT_EQ(state, start);
+    state = advance_by(state, 1u << 30);
+    state = advance_by(state, 3u << 30);
+    EXPECT_EQ(state, advance_by(start, std::uint64_t{1} << 32));
+}
+
+// with_held draws a generator's draws on a held copy and puts the generator
+// where the copy stands; other draws are drawn on themselves.
+TEST(WithHeld, DrawsOnAHeldCopyOnlyOfAGenerator) {
+    test::SameSeedDraws d(31);
+    const auto three = [](auto& source) {
+        return source.roll_die(6) * 100 + source.random_below(10) * 10 + source.roll_die(4);
+    };
+    bool on_held = false;
+    const int held = draws::with_held(d.on_the_generator, [&](auto& source) {
+        on_held = std::is_same_v<decltype(source), draws::HeldDraws&>;
+        return three(source);
+    });
+    EXPECT_TRUE(on_held);
+    const int through = draws::with_held(d.through_the_source, [&](auto& source) {
+        on_held = std::is_same_v<decltype(source), draws::HeldDraws&>;
+        return three(source);
+    });
+    EXPECT_FALSE(on_held);
+    EXPECT_EQ(held, through);
+    EXPECT_EQ(d.fast.state(), d.slow.state());
+    draws::with_held(d.on_the_generator, [](auto& source) { source.roll_die(20); });
+    d.slow.draw();
+    EXPECT_EQ(d.fast.state(), d.slow.state());
 }
 
 }  // namespace

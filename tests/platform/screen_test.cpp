@@ -275,6 +275,24 @@ TEST(Cp437, Utf8ConversionOfEveryByteAtEveryOffset) {
     EXPECT_EQ(text::cp437_to_utf8(""), "");
 }
 
+// A text is all below 0x7F, and given back as it is, only with no byte from
+// 0x7F up anywhere in its words or its last few bytes.
+TEST(Cp437, AllBelow7fFindsAByteFrom7fUpAtEveryOffset) {
+    EXPECT_TRUE(text::all_below_7f(std::string_view()));
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string plain(length, '~');
+        EXPECT_TRUE(text::all_below_7f(plain)) << length;
+        EXPECT_EQ(text::cp437_to_utf8(plain), plain);
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int b : {0x7F, 0x80, 0xFF}) {
+                std::string in = plain;
+                in[at] = static_cast<char>(b);
+                EXPECT_FALSE(text::all_below_7f(in)) << "length " << length << ", byte " << b << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(HeadlessTerminal, KeysArriveAfterTheirDelayAndTheClockAdvances) {
     platform::HeadlessTerminal t;
     t.type("A", 250);

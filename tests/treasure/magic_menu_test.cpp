@@ -157,6 +157,16 @@ TEST(MagicCategory, OutsideTheEightComposesNothing) {
     }
 }
 
+// Scrolls, swords and miscellaneous weapons end each item with an empty
+// line; the other categories, and maps, are followed by one in a hoard.
+TEST(MagicCategory, OnlyTheLongItemsEndWithAnEmptyLine) {
+    for (int category = 0; category <= treasure::CATEGORY_MAPS; ++category) {
+        const bool long_items = category == treasure::CATEGORY_SCROLLS || category == treasure::CATEGORY_SWORDS ||
+                                category == treasure::CATEGORY_MISC_WEAPONS;
+        EXPECT_EQ(treasure::ends_with_paragraph(category), long_items) << category;
+    }
+}
+
 TEST(MagicFromTheTreasureMenu, MOpensTheCategoriesAndEscapeComesBackToAClearedMenu) {
     test::TestSession ts;
     ts.s().result_kind = text::ResultKind::treasure;
