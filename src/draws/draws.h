@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
+#include <type_traits>
 
 #include "draws/percent.h"
 #include "draws/random.h"
@@ -72,19 +72,23 @@ private:
 };
 
 // f(draws) on a HeldDraws of the generator when `d` are a generator's draws,
-// the generator then put where the copy stands; else f(d) itself. f takes
+// the generator then put back where the copy stands; else f(d) itself. f takes
 // either by `auto&`, and both give the same draws.
 template <class F>
-decltype(auto) with_held(Draws& d, F&& f) {
+auto with_held(Draws& d, F&& f) {
     if (Random* generator = d.generator()) {
-        struct Held {
-            Random& generator;
-            HeldDraws draws{generator};
-            ~Held() { draws.put_back(generator); }
-        } held{*generator};
-        return std::forward<F>(f)(held.draws);
+        HeldDraws held(*generator);
+        if constexpr (std::is_void_v<decltype(f(held))>) {
+            f(held);
+            held.put_back(*generator);
+            return;
+        } else {
+            auto result = f(held);
+            held.put_back(*generator);
+            return result;
+        }
     }
-    return std::forward<F>(f)(d);
+    return f(d);
 }
 
 }  // namespace draws
